@@ -1,0 +1,130 @@
+// The maze: its content, the editing operations, the text file and the path search.
+//
+// Coordinates: a cell is (x, y), x the column counted from 0 to the right, y the row counted
+// from 0 downwards (row 0 is the file's first row line). Every grid is indexed [x][y].
+// Cell values: '.' free (the only cell the search enters and the heroine or the television may
+// stand on), 'X' wall, any other character an obstacle; 0 in a cell that was never filled.
+//
+// The model has fixed capacities and allocates nothing but the strings it takes or returns.
+// Expected failures are small result codes (0 = success) and a failing call changes nothing;
+// file-system faults and a header without width or height leave LoadFromFile/SaveToFile as the
+// exceptions declared below.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace orvela {
+
+inline constexpr int MaxRozmer = 80;        // at most 80 columns and 80 rows
+inline constexpr int MaxZvedu = 64;         // scouts in the table
+inline constexpr int MaxTrasa = 8;          // patrol cells of one scout
+inline constexpr int MaxBodu = 80 * 80;     // path cells: a shortest path visits each cell once
+inline constexpr int MaxFronta = 80 * 80;   // queue entries: each cell enters the queue once
+
+// A cell position (X the column, Y the row), or the size of a new maze (X width, Y height).
+struct TPoint {
+  std::int32_t X = 0;
+  std::int32_t Y = 0;
+  friend bool operator==(const TPoint&, const TPoint&) = default;
+};
+
+// One scout. Trasa[k] is the cell the scout stands on after step k+1 of its move string;
+// entries DelkaTrasy..7 repeat the last cell reached (Pos when the string was empty).
+struct TZved {
+  TPoint Pos;
+  TPoint Trasa[MaxTrasa] = {};
+  std::int32_t DelkaTrasy = 0;
+};
+
+// The maze's content as a plain record. Only the cells with x < Sirka and y < Vyska and the
+// first PocetZvedu scouts are meaningful.
+struct TBludisteData {
+  char16_t Pole[MaxRozmer][MaxRozmer] = {};
+  std::int32_t Sirka = 0;
+  std::int32_t Vyska = 0;
+  std::int32_t OrvelaX = 0;
+  std::int32_t OrvelaY = 0;
+  std::int32_t TelevizorX = 0;
+  std::int32_t TelevizorY = 0;
+  std::int32_t PocetZvedu = 0;
+  TZved Zvedove[MaxZvedu] = {};
+};
+
+// The result of a search: Delka cells from the heroine's cell (Body[0]) to the television's
+// (Body[Delka-1]), consecutive cells neighbours; Delka is -1 when there is no path, and then no
+// entry of Body is written. Entries from Delka on are never written by the search.
+struct TCesta {
+  std::int32_t Delka = 0;
+  TPoint Body[MaxBodu] = {};
+};
+
+// A file could not be opened, read, created or written. what() names the file and the
+// system's reason.
+class EMazeFileError : public std::runtime_error {
+ public:
+  using std::runtime_error::runtime_error;
+};
+
+// The file's header lacks the width or the height. what() names the file and the missing item.
+class EMazeHeaderError : public std::out_of_range {
+ public:
+  using std::out_of_range::out_of_range;
+};
+
+// The one maze of the application. A new object is all zeros: size 0 x 0, heroine and
+// television at (0, 0), no scouts, every cell code 0.
+class TBludiste {
+ public:
+  // The content, with the meanings of TBludisteData.
+  char16_t Pole[MaxRozmer][MaxRozmer] = {};
+  std::int32_t Sirka = 0;
+  std::int32_t Vyska = 0;
+  std::int32_t OrvelaX = 0;
+  std::int32_t OrvelaY = 0;
+  std::int32_t TelevizorX = 0;
+  std::int32_t TelevizorY = 0;
+  std::int32_t PocetZvedu = 0;
+  TZved Zvedove[MaxZvedu] = {};
+
+  // Makes an empty maze of Size.X columns and Size.Y rows: all 6400 cells '.', heroine at
+  // (0, 0), television at (Sirka-1, Vyska-1), no scouts. 1 when a side lies outside 1..80.
+  std::uint8_t NewBludiste(TPoint Size);
+  // Moves the heroine / the television to P. 1 when P lies outside the maze, 2 when the cell
+  // is not '.'. Neither looks at the other figure or at the scouts.
+  std::uint8_t SetOrvela(TPoint P);
+  std::uint8_t SetTelevizor(TPoint P);
+  // Appends a scout starting at Start whose patrol follows Moves ('<' '>' '^' 'v'; any other
+  // character is a step that stays in place). Only the first 8 steps are kept. 1 when the
+  // table already holds 64 scouts. No position is tested against the maze.
+  std::uint8_t AddZved(TPoint Start, std::u16string_view Moves);
+  // The move string that leads from scout Index's Pos through its patrol; empty for an index
+  // outside 0..PocetZvedu-1.
+  std::u16string ZvedTrasaToStr(int Index) const;
+  // Copies the content into Dest: the cells inside the maze and the scouts in use; the rest
+  // of Dest keeps what it held.
+  void GetData(TBludisteData& Dest) const;
+
+  // Reads a maze file. 0 read; 1 no file of that name exists; 2 the file ended before all row
+  // lines were read (the rows read so far stay in the model); 3 the header's width or height is
+  // above 80 (nothing changed). Throws EMazeFileError, EMazeHeaderError.
+  std::uint8_t LoadFromFile(const std::filesystem::path& FileName);
+  // Writes the maze file, replacing an existing one only once the new content is complete.
+  // Throws EMazeFileError; the file it would have replaced is then intact.
+  void SaveToFile(const std::filesystem::path& FileName) const;
+
+  // The shortest path from the heroine to the television through '.' cells (scouts do not
+  // block it); Delka -1 when there is none or the maze's size or positions are out of range.
+  TCesta FindCesta();
+
+ private:
+  // Working storage of FindCesta; no part of the content.
+  TPoint Fronta[MaxFronta] = {};
+  std::int32_t DelkaFronty = 0;
+  std::int32_t Vzdalenost[MaxRozmer][MaxRozmer] = {};
+};
+
+}  // namespace orvela

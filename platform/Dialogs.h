@@ -1,0 +1,41 @@
+// The seam through which the application shows its modal boxes and file dialogs. The
+// application uses Qt's message box and file dialogs; tests install a recorder that answers
+// them instead.
+#pragma once
+
+#include <QString>
+#include <optional>
+
+class QWidget;
+
+namespace platform {
+
+// Message box flags, in the values the application's message boxes were designed with.
+inline constexpr unsigned MB_OK = 0x00;
+inline constexpr unsigned MB_ICONERROR = 0x10;
+inline constexpr unsigned MB_ICONWARNING = 0x30;
+
+class TDialogs {
+ public:
+  virtual ~TDialogs() = default;
+  // A modal box with Text under Caption, the icon Flags names and an OK button, owned by Owner
+  // (may be null). Returns when the user has closed it.
+  virtual void MessageBox(QWidget* Owner, const QString& Text, const QString& Caption,
+                          unsigned Flags) = 0;
+  // A modal open dialog that accepts the name of a file that does not exist, offering
+  // Proposed; the chosen name, or nothing when the user cancelled.
+  virtual std::optional<QString> OpenFileName(QWidget* Owner, const QString& Proposed) = 0;
+  // A modal save dialog that does not ask before overwriting, offering Proposed; the chosen
+  // name, or nothing when the user cancelled.
+  virtual std::optional<QString> SaveFileName(QWidget* Owner, const QString& Proposed) = 0;
+};
+
+// The dialogs in use: Qt's own unless a test installed others.
+TDialogs& Dialogs();
+// Installs Replacement (not owned; it must outlive its use); null restores Qt's dialogs.
+void SetDialogs(TDialogs* Replacement);
+
+// The application's message box: modal, owned by the active window.
+void ApplicationMessageBox(const QString& Text, const QString& Caption, unsigned Flags);
+
+}  // namespace platform

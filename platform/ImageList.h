@@ -1,0 +1,33 @@
+// An image list of small images with one-bit masks, drawn onto a canvas through the mask.
+#pragma once
+
+#include <QImage>
+#include <vector>
+
+namespace platform {
+
+class TDirectDrawSurfaceCanvas;
+
+class TImageList {
+ public:
+  // Adds an image; Mask is a one-bit image of the same size whose set pixels are visible.
+  void Add(const QImage& Image, const QImage& Mask);
+  int Count() const { return static_cast<int>(Images_.size()); }
+  // Draws image Index with its top-left pixel at (X, Y): visible pixels take the image's
+  // colour, transparent ones leave the surface as it was; pixels off the surface are dropped.
+  // An index outside the list draws nothing.
+  void Draw(TDirectDrawSurfaceCanvas& Canvas, int X, int Y, int Index, bool Enabled = true) const;
+
+ private:
+  struct TEntry {
+    QImage Image;
+    QImage Mask;
+  };
+  std::vector<TEntry> Images_;
+};
+
+// The application's three 9 x 9 icons: 0 the heroine (a letter O), 1 the television, 2 a scout
+// (a letter Z); every visible pixel black, the outermost ring transparent.
+TImageList MakeOrvelaIcons();
+
+}  // namespace platform

@@ -1,0 +1,45 @@
+// The modal dialog that takes the heroine's or the television's new cell, or the size of a
+// new maze.
+#pragma once
+
+#include <QDialog>
+#include <cstdint>
+
+#include "maze/Blud.h"
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace orvela {
+
+class TF_OrvelaPos : public QDialog {
+  Q_OBJECT
+ public:
+  // Data is the main window's snapshot of the last redraw, Bludiste the one maze; both must
+  // outlive every showing of the dialog.
+  TF_OrvelaPos(const TBludisteData& Data, TBludiste& Bludiste, QWidget* Parent = nullptr);
+
+  QLabel* Label1 = nullptr;
+  QLabel* Label2 = nullptr;
+  QLineEdit* E_X = nullptr;
+  QLineEdit* E_Y = nullptr;
+  QPushButton* B_Save = nullptr;
+  QPushButton* B_Storno = nullptr;
+  std::uint8_t Rezim = 0;  // 0 heroine, 1 television, 2 size of a new maze
+
+  // Fills both edits for the mode and shows the dialog modally; returns once it has closed.
+  void ShowPozice(std::uint8_t NewRezim);
+
+  // The key filter of both edits: backspace, tab and the digits pass, any other character
+  // becomes the null character, which the edit ignores.
+  static char16_t E_XKeyPress(char16_t Key);
+  void B_SaveClick();
+  void B_StornoClick();
+
+ private:
+  const TBludisteData& Data_;
+  TBludiste& Bludiste_;
+};
+
+}  // namespace orvela

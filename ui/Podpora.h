@@ -1,0 +1,21 @@
+// The documentation window: a fixed list of the application's features in a read-only memo.
+#pragma once
+
+#include <QWidget>
+
+class QPlainTextEdit;
+
+namespace orvela {
+
+class TF_Document : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TF_Document(QWidget* Parent = nullptr);
+
+  QPlainTextEdit* M_Document = nullptr;
+
+  // Shows the window without making it modal, or brings it to the front when it is shown.
+  void ShowDocument();
+};
+
+}  // namespace orvela
