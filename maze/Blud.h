@@ -19,11 +19,11 @@
 
 namespace orvela {
 
-inline constexpr int MaxRozmer = 80;        // at most 80 columns and 80 rows
-inline constexpr int MaxZvedu = 64;         // scouts in the table
-inline constexpr int MaxTrasa = 8;          // patrol cells of one scout
-inline constexpr int MaxBodu = 80 * 80;     // path cells: a shortest path visits each cell once
-inline constexpr int MaxFronta = 80 * 80;   // queue entries: each cell enters the queue once
+inline constexpr int MaxRozmer = 80;       // at most 80 columns and 80 rows
+inline constexpr int MaxZvedu = 64;        // scouts in the table
+inline constexpr int MaxTrasa = 8;         // patrol cells of one scout
+inline constexpr int MaxBodu = 80 * 80;    // path cells: a shortest path visits each cell once
+inline constexpr int MaxFronta = 80 * 80;  // queue entries: each cell enters the queue once
 
 // A cell position (X the column, Y the row), or the size of a new maze (X width, Y height).
 struct TPoint {
@@ -121,9 +121,12 @@ class TBludiste {
   TCesta FindCesta();
 
  private:
-  // Working storage of FindCesta; no part of the content.
+  // Working storage of FindCesta; no part of the content. The queue's waiting entries are
+  // Fronta[ZacatekFronty..DelkaFronty-1]: a removal advances ZacatekFronty. Vzdalenost[x][y] is
+  // the cell's step count from the television, -1 while not reached.
   TPoint Fronta[MaxFronta] = {};
   std::int32_t DelkaFronty = 0;
+  std::int32_t ZacatekFronty = 0;
   std::int32_t Vzdalenost[MaxRozmer][MaxRozmer] = {};
 };
 

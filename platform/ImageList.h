@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QImage>
+#include <QRgb>
 #include <vector>
 
 namespace platform {
@@ -10,18 +11,26 @@ class TDirectDrawSurfaceCanvas;
 
 class TImageList {
  public:
-  // Adds an image; Mask is a one-bit image of the same size whose set pixels are visible.
+  // Adds an image; Mask is a one-bit image (Format_Mono or Format_MonoLSB) of the same size
+  // whose set pixels (index 1) are visible. Image pixels outside the mask are transparent.
   void Add(const QImage& Image, const QImage& Mask);
   int Count() const { return static_cast<int>(Images_.size()); }
   // Draws image Index with its top-left pixel at (X, Y): visible pixels take the image's
   // colour, transparent ones leave the surface as it was; pixels off the surface are dropped.
-  // An index outside the list draws nothing.
+  // An index outside the list draws nothing. Enabled is accepted for the callers' sake; the
+  // images are always drawn as they are. The draw takes the canvas's hold on its surface.
   void Draw(TDirectDrawSurfaceCanvas& Canvas, int X, int Y, int Index, bool Enabled = true) const;
 
  private:
+  struct TPixel {
+    int X;
+    int Y;
+    QRgb Value;
+  };
   struct TEntry {
     QImage Image;
     QImage Mask;
+    std::vector<TPixel> Visible;  // the pixels the mask shows, with the image's opaque colour
   };
   std::vector<TEntry> Images_;
 };

@@ -58,10 +58,10 @@ class TF_Main : public QMainWindow {
   QAction* Dokumentace1 = nullptr;
 
   // State shared by the commands.
-  QString FileName;              // the current maze file; empty until one is chosen
-  std::int32_t AktualniKrok = -1;  // the step shown; -1 the whole path or patrol
-  TBludisteData Data;            // snapshot of the maze taken at the latest redraw
-  TCesta Cesta;                  // result of the latest search
+  QString FileName;                     // the current maze file; empty until one is chosen
+  std::int32_t AktualniKrok = -1;       // the step shown; -1 the whole path or patrol
+  TBludisteData Data;                   // snapshot of the maze taken at the latest redraw
+  TCesta Cesta;                         // result of the latest search
   std::unique_ptr<TBludiste> Bludiste;  // the one maze; none after FormClose
 
   // The other two forms, handed over at start-up (not owned).
@@ -88,7 +88,21 @@ class TF_Main : public QMainWindow {
   void Dokumentace1Click();
 
  protected:
+  // Runs FormClose, lets the window close and ends the application's event loop.
   void closeEvent(QCloseEvent* Event) override;
+
+ private:
+  void BuildMenu();
+  void ConnectCommands();
+  // The maze object; a command that runs after FormClose fails with std::logic_error.
+  TBludiste& Maze();
+  // The 9 x 9 square inside the grid lines of Cell, in the canvas's current colours; a cell
+  // off the surface is clipped.
+  static void DrawCell(platform::TDirectDrawSurfaceCanvas& Canvas, TPoint Cell);
+  // The heroine's icon, then the television's, at the positions of the snapshot Data.
+  void DrawFigures(platform::TDirectDrawSurfaceCanvas& Canvas);
+  // The number of scouts in the snapshot, within the table's capacity.
+  int ZvedCount() const;
 };
 
 }  // namespace orvela

@@ -1,1 +1,12 @@
-int main() { return 0; }  // placeholder: to be written
+// The application's entry: the three windows, the main one shown, and the event loop until
+// the main window closes.
+#include <QApplication>
+
+#include "ui/Startup.h"
+
+int main(int argc, char** argv) {
+  QApplication Application(argc, argv);
+  orvela::TForms Forms = orvela::CreateForms();
+  Forms.F_Main->show();
+  return QApplication::exec();
+}

@@ -7,8 +7,11 @@
 
 #include "maze/Blud.h"
 
+class QEvent;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
+class QObject;
 class QPushButton;
 
 namespace orvela {
@@ -38,6 +41,14 @@ class TF_OrvelaPos : public QDialog {
   void B_StornoClick();
 
  private:
+  // Applies E_XKeyPress to the characters a key press types into E_X or E_Y; a press that
+  // types no character (navigation, Delete, shortcuts) reaches the edit untouched.
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+  // Enter and Esc press no button and do not close the dialog.
+  void keyPressEvent(QKeyEvent* Event) override;
+  // Puts the dialog's centre on the centre of its screen.
+  void CenterOnScreen();
+
   const TBludisteData& Data_;
   TBludiste& Bludiste_;
 };

@@ -12,13 +12,19 @@ void TRecordingDialogs::MessageBox(QWidget* /*Owner*/, const QString& Text,
 }
 
 namespace {
+// Takes the front answer; an empty queue answers "cancelled". The name is moved out as a plain
+// QString so no optional is copied (GCC 12 at -O2 warns falsely on that copy).
 std::optional<QString> Next(std::deque<std::optional<QString>>& Answers) {
   if (Answers.empty()) {
     return std::nullopt;
   }
-  auto Answer = Answers.front();
+  const bool Chosen = Answers.front().has_value();
+  QString Name = Chosen ? std::move(*Answers.front()) : QString();
   Answers.pop_front();
-  return Answer;
+  if (!Chosen) {
+    return std::nullopt;
+  }
+  return Name;
 }
 }  // namespace
 

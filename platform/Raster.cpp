@@ -1,0 +1,143 @@
+#include "platform/Raster.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+
+namespace platform::raster {
+
+namespace {
+
+using std::int64_t;
+
+// Products of two coordinate differences need more than 64 bits at the extremes of int.
+__extension__ typedef __int128 TWide;
+
+int64_t Sign(int64_t V) {
+  return V > 0 ? 1 : (V < 0 ? -1 : 0);
+}
+
+// Pixels XBegin <= x < XEnd of row Y, clipped.
+void Span(const TPixelView& View, int64_t Y, int64_t XBegin, int64_t XEnd, QRgb Value) {
+  if (Y < 0 || Y >= View.Height) {
+    return;
+  }
+  const int64_t From = std::max<int64_t>(XBegin, 0);
+  const int64_t To = std::min<int64_t>(XEnd, View.Width);
+  if (From >= To) {
+    return;
+  }
+  QRgb* Row = View.Row(static_cast<int>(Y));
+  std::fill(Row + From, Row + To, Value);
+}
+
+// Pixels YBegin <= y < YEnd of column X, clipped.
+void Column(const TPixelView& View, int64_t X, int64_t YBegin, int64_t YEnd, QRgb Value) {
+  if (X < 0 || X >= View.Width) {
+    return;
+  }
+  const int64_t From = std::max<int64_t>(YBegin, 0);
+  const int64_t To = std::min<int64_t>(YEnd, View.Height);
+  for (int64_t Y = From; Y < To; ++Y) {
+    View.Row(static_cast<int>(Y))[X] = Value;
+  }
+}
+
+}  // namespace
+
+TPixelView ViewOf(QImage& Image) {
+  TPixelView View;
+  View.Bits = reinterpret_cast<QRgb*>(Image.bits());
+  View.Stride = Image.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(QRgb));
+  View.Width = Image.width();
+  View.Height = Image.height();
+  return View;
+}
+
+void DrawLine(const TPixelView& View, int X0, int Y0, int X1, int Y1, QRgb Value) {
+  const int64_t Dx = int64_t{X1} - X0;
+  const int64_t Dy = int64_t{Y1} - Y0;
+  if (Dy == 0) {
+    if (Dx > 0) {
+      Span(View, Y0, X0, X1, Value);
+    } else {
+      Span(View, Y0, int64_t{X1} + 1, int64_t{X0} + 1, Value);
+    }
+    return;
+  }
+  if (Dx == 0) {
+    if (Dy > 0) {
+      Column(View, X0, Y0, Y1, Value);
+    } else {
+      Column(View, X0, int64_t{Y1} + 1, int64_t{Y0} + 1, Value);
+    }
+    return;
+  }
+
+  // Step i = 0 .. N-1 moves the major coordinate by one; the minor one is
+  // Minor0 + round(i * M / N), halves rounded onwards.
+  const bool XMajor = std::abs(Dx) >= std::abs(Dy);
+  const int64_t N = XMajor ? std::abs(Dx) : std::abs(Dy);
+  const int64_t M = XMajor ? std::abs(Dy) : std::abs(Dx);
+  const int64_t Major0 = XMajor ? X0 : Y0;
+  const int64_t Minor0 = XMajor ? Y0 : X0;
+  const int64_t MajorStep = Sign(XMajor ? Dx : Dy);
+  const int64_t MinorStep = Sign(XMajor ? Dy : Dx);
+  const int64_t MajorSize = XMajor ? View.Width : View.Height;
+  const int64_t MinorSize = XMajor ? View.Height : View.Width;
+
+  // The steps whose major coordinate lies on the image.
+  int64_t First = 0;
+  int64_t Last = N;  // exclusive
+  if (MajorStep > 0) {
+    First = std::max(First, -Major0);
+    Last = std::min(Last, MajorSize - Major0);
+  } else {
+    First = std::max(First, Major0 - MajorSize + 1);
+    Last = std::min(Last, Major0 + 1);
+  }
+  for (int64_t I = First; I < Last; ++I) {
+    const int64_t Offset = static_cast<int64_t>((TWide{2} * I * M + N) / (TWide{2} * N));
+    const int64_t Minor = Minor0 + MinorStep * Offset;
+    if (Minor < 0 || Minor >= MinorSize) {
+      continue;
+    }
+    const int64_t Major = Major0 + MajorStep * I;
+    const int X = static_cast<int>(XMajor ? Major : Minor);
+    const int Y = static_cast<int>(XMajor ? Minor : Major);
+    View.Row(Y)[X] = Value;
+  }
+}
+
+void DrawRectangle(const TPixelView& View, int X1, int Y1, int X2, int Y2, QRgb Pen, QRgb Brush) {
+  if (X2 <= X1 || Y2 <= Y1) {
+    return;
+  }
+  const int64_t Left = std::max<int64_t>(X1, 0);
+  const int64_t Right = std::min<int64_t>(X2, View.Width);  // exclusive
+  const int64_t Top = std::max<int64_t>(Y1, 0);
+  const int64_t Bottom = std::min<int64_t>(Y2, View.Height);  // exclusive
+  if (Left >= Right || Top >= Bottom) {
+    return;
+  }
+  const int64_t LastX = int64_t{X2} - 1;
+  const int64_t LastY = int64_t{Y2} - 1;
+  const bool LeftEdgeShown = X1 >= 0;              // then X1 == Left < Width
+  const bool RightEdgeShown = LastX < View.Width;  // then LastX == Right - 1 >= 0
+  for (int64_t Y = Top; Y < Bottom; ++Y) {
+    QRgb* Row = View.Row(static_cast<int>(Y));
+    if (Y == Y1 || Y == LastY || Pen == Brush) {
+      std::fill(Row + Left, Row + Right, Pen);
+      continue;
+    }
+    std::fill(Row + Left, Row + Right, Brush);
+    if (LeftEdgeShown) {
+      Row[X1] = Pen;
+    }
+    if (RightEdgeShown) {
+      Row[LastX] = Pen;
+    }
+  }
+}
+
+}  // namespace platform::raster

@@ -1,0 +1,35 @@
+// Exact pixel primitives on a 32-bit image, the drawing behind the surface's canvas. Nothing
+// is blended or antialiased: every covered pixel takes the given value as it is.
+//
+// Coordinates are image pixels; anything outside 0 <= x < Width, 0 <= y < Height is dropped.
+// Any int coordinate is accepted, however far outside the image.
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+#include <cstddef>
+
+namespace platform::raster {
+
+// The writable pixels of one 32-bit image. Taking the view detaches the image from any copy
+// that shares its data; the view is valid until the image is next assigned or resized.
+struct TPixelView {
+  QRgb* Bits = nullptr;
+  std::ptrdiff_t Stride = 0;  // in pixels
+  int Width = 0;
+  int Height = 0;
+
+  QRgb* Row(int Y) const { return Bits + Stride * Y; }
+};
+
+TPixelView ViewOf(QImage& Image);
+
+// The line from (X0, Y0) towards (X1, Y1) without its end point: max(|dx|, |dy|) pixels, one
+// per step along the longer axis, the other coordinate rounded to the nearest pixel.
+void DrawLine(const TPixelView& View, int X0, int Y0, int X1, int Y1, QRgb Value);
+
+// The area X1 <= x < X2, Y1 <= y < Y2: its first and last rows and columns in Pen, the rest in
+// Brush. Nothing when X2 <= X1 or Y2 <= Y1.
+void DrawRectangle(const TPixelView& View, int X1, int Y1, int X2, int Y2, QRgb Pen, QRgb Brush);
+
+}  // namespace platform::raster

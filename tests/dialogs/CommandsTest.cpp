@@ -1,0 +1,509 @@
+// The main window's file and edit commands, run from its menu actions on the real forms of
+// start-up. The file dialogs and message boxes are answered and recorded by the test; the
+// position dialog is driven inside its modal loop. Maze files live in a fresh temp folder.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTest>
+#include <functional>
+#include <string>
+
+#include "tests/dialogs/ModalRun.h"
+#include "tests/support/RecordingDialogs.h"
+#include "ui/Startup.h"
+
+namespace orvela {
+namespace {
+
+using testing_support::RunModal;
+using testing_support::TModalRun;
+
+// A 4 x 3 maze with a scout, written as the application writes it.
+const QByteArray MazeA = "4 3\r\n&.X.\r\n.@>v.#\r\nX...\r\n";
+// A corridor: the path from the heroine to the television has 5 cells.
+const QByteArray Corridor = "5 1\r\n&...#\r\n";
+
+class CommandsTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QApplication::setQuitOnLastWindowClosed(false);
+    ASSERT_TRUE(Dir.isValid());
+    Forms = CreateForms();
+    Main = Forms.F_Main.get();
+    ASSERT_NE(Main, nullptr);
+    ASSERT_NE(Forms.F_OrvelaPos, nullptr);
+    ASSERT_NE(Forms.F_Document, nullptr);
+    ASSERT_NE(Main->Bludiste, nullptr);
+  }
+  void TearDown() override {
+    if (Forms.F_Document != nullptr) {
+      Forms.F_Document->hide();
+    }
+  }
+
+  QString PathOf(const char* Name) const { return Dir.filePath(QString::fromLatin1(Name)); }
+  void Write(const char* Name, const QByteArray& Bytes) const {
+    QFile File(PathOf(Name));
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    ASSERT_EQ(File.write(Bytes), Bytes.size());
+  }
+  QByteArray Read(const char* Name) const {
+    QFile File(PathOf(Name));
+    EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << Name;
+    return File.readAll();
+  }
+  QStringList Files() const { return QDir(Dir.path()).entryList(QDir::Files); }
+  int Presents() const { return Main->DXD_Main->Presents(); }
+
+  // "Otevrit" answered with Name.
+  void Open(const char* Name) {
+    Recorder.OpenAnswers.push_back(PathOf(Name));
+    Main->MI_Open->trigger();
+  }
+  void SaveAs(const QString& Path) {
+    Recorder.SaveAnswers.push_back(Path);
+    Main->MI_SaveAs->trigger();
+  }
+  // Triggers Command, which shows the position dialog, and runs Action on it once shown.
+  TModalRun WithPositionDialog(QAction* Command, const std::function<void(TF_OrvelaPos&)>& Action) {
+    TF_OrvelaPos& Dialog = *Forms.F_OrvelaPos;
+    return RunModal(
+        Dialog, [&] { Command->trigger(); }, [&] { Action(Dialog); });
+  }
+  // The same, applying X and Y with "Pouzit".
+  TModalRun Apply(QAction* Command, const char* X, const char* Y) {
+    return WithPositionDialog(Command, [&](TF_OrvelaPos& D) {
+      D.E_X->setText(QString::fromLatin1(X));
+      D.E_Y->setText(QString::fromLatin1(Y));
+      QTest::mouseClick(D.B_Save, Qt::LeftButton);
+    });
+  }
+  TModalRun Storno(QAction* Command) {
+    return WithPositionDialog(
+        Command, [](TF_OrvelaPos& D) { QTest::mouseClick(D.B_Storno, Qt::LeftButton); });
+  }
+
+  testing_support::TRecordingDialogs Recorder;
+  QTemporaryDir Dir;
+  TForms Forms;
+  TF_Main* Main = nullptr;
+};
+
+void ExpectOpenError(const testing_support::TRecordingDialogs& R, int Code) {
+  ASSERT_EQ(R.Boxes.size(), 1u);
+  EXPECT_EQ(R.Boxes[0].Text,
+            QStringLiteral("Chyba pri otvirani soubor - chyba ") + QString::number(Code));
+  EXPECT_EQ(R.Boxes[0].Caption, QStringLiteral("Chyba"));
+  EXPECT_EQ(R.Boxes[0].Flags, platform::MB_ICONERROR);
+}
+
+TEST_F(CommandsTest, NovyMakesTheSizeGivenAndRedraws) {
+  QString ProposedX, ProposedY;
+  const int Before = Presents();
+  const TModalRun Run = WithPositionDialog(Main->MI_New, [&](TF_OrvelaPos& D) {
+    ProposedX = D.E_X->text();
+    ProposedY = D.E_Y->text();
+    D.E_X->setText(QStringLiteral("6"));
+    D.E_Y->setText(QStringLiteral("4"));
+    QTest::mouseClick(D.B_Save, Qt::LeftButton);
+  });
+  ASSERT_TRUE(Run.ActionRan);
+  EXPECT_TRUE(Run.VisibleAtAction);
+  EXPECT_FALSE(Run.ForcedClose);
+  EXPECT_EQ(Forms.F_OrvelaPos->Rezim, 2);
+  EXPECT_EQ(ProposedX, QStringLiteral("20"));
+  EXPECT_EQ(ProposedY, QStringLiteral("20"));
+  EXPECT_EQ(Main->Bludiste->Sirka, 6);
+  EXPECT_EQ(Main->Bludiste->Vyska, 4);
+  EXPECT_EQ(Main->Data.Sirka, 6);
+  EXPECT_EQ(Main->Data.TelevizorX, 5);
+  EXPECT_EQ(Presents() - Before, 1);
+  EXPECT_TRUE(Main->FileName.isEmpty());
+  EXPECT_TRUE(Recorder.Boxes.empty());
+}
+
+TEST_F(CommandsTest, NovyWithStornoKeepsTheMazeAndStillRedraws) {
+  Open("a.txt");
+  const int Before = Presents();
+  const TModalRun Run = Storno(Main->MI_New);
+  ASSERT_TRUE(Run.ActionRan);
+  EXPECT_FALSE(Run.ForcedClose);
+  EXPECT_EQ(Main->Bludiste->Sirka, 0);  // a.txt does not exist: the empty maze stayed
+  EXPECT_EQ(Presents() - Before, 1);
+  EXPECT_EQ(Main->AktualniKrok, -1);
+  EXPECT_EQ(Main->FileName, PathOf("a.txt"));
+}
+
+TEST_F(CommandsTest, OtevritLoadsSnapshotsAndRedraws) {
+  Write("a.txt", MazeA);
+  const int Before = Presents();
+  Open("a.txt");
+  EXPECT_TRUE(Recorder.Boxes.empty());
+  ASSERT_EQ(Recorder.OpenProposed.size(), 1u);
+  EXPECT_EQ(Recorder.OpenProposed[0], QString());
+  EXPECT_EQ(Main->FileName, PathOf("a.txt"));
+  const TBludiste& B = *Main->Bludiste;
+  EXPECT_EQ(B.Sirka, 4);
+  EXPECT_EQ(B.Vyska, 3);
+  EXPECT_EQ(B.TelevizorX, 3);
+  EXPECT_EQ(B.TelevizorY, 1);
+  EXPECT_EQ(B.PocetZvedu, 1);
+  EXPECT_EQ(B.Pole[2][0], u'X');
+  EXPECT_EQ(Main->Data.Sirka, 4);
+  EXPECT_EQ(Main->Data.TelevizorX, 3);
+  EXPECT_EQ(Main->Data.PocetZvedu, 1);
+  EXPECT_EQ(Presents() - Before, 1);
+  EXPECT_EQ(Main->AktualniKrok, -1);
+  EXPECT_EQ(Main->L_AktualniKrok->text(), QStringLiteral("-1"));
+}
+
+struct TOpenErrorCase {
+  const char* Name;
+  const char* Contents;  // null: the file does not exist
+  int Code;
+  TPoint ModelSize;  // the model's size afterwards; MazeA's 4 x 3 was open before
+};
+
+class CommandsOpenError : public CommandsTest,
+                          public ::testing::WithParamInterface<TOpenErrorCase> {};
+
+TEST_P(CommandsOpenError, BoxNoRedrawAndTheNewName) {
+  const TOpenErrorCase& C = GetParam();
+  Write("a.txt", MazeA);
+  Open("a.txt");
+  ASSERT_TRUE(Recorder.Boxes.empty());
+  if (C.Contents != nullptr) {
+    Write("b.txt", QByteArray(C.Contents));
+  }
+  const int Before = Presents();
+  Open("b.txt");
+  ExpectOpenError(Recorder, C.Code);
+  EXPECT_EQ(Presents(), Before);
+  EXPECT_EQ(Main->Data.Sirka, 4);  // the snapshot still shows a.txt
+  EXPECT_EQ(Main->Data.Vyska, 3);
+  EXPECT_EQ(Main->FileName, PathOf("b.txt"));
+  EXPECT_EQ(Main->Bludiste->Sirka, C.ModelSize.X);
+  EXPECT_EQ(Main->Bludiste->Vyska, C.ModelSize.Y);
+}
+
+INSTANTIATE_TEST_SUITE_P(Files, CommandsOpenError,
+                         ::testing::Values(TOpenErrorCase{"Missing", nullptr, 1, {4, 3}},
+                                           TOpenErrorCase{"Short", "3 3\r\n#..\r\n", 2, {3, 3}},
+                                           TOpenErrorCase{
+                                               "TooWide", "81 2\r\n..\r\n..\r\n", 3, {4, 3}},
+                                           TOpenErrorCase{"TooTall", "2 81\r\n..\r\n", 3, {4, 3}}),
+                         [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(CommandsTest, OtevritCancelledChangesNothing) {
+  Write("a.txt", MazeA);
+  Open("a.txt");
+  const int Before = Presents();
+  Main->MI_Open->trigger();  // no answer queued: cancelled
+  EXPECT_EQ(Recorder.OpenProposed.size(), 2u);
+  EXPECT_TRUE(Recorder.Boxes.empty());
+  EXPECT_EQ(Presents(), Before);
+  EXPECT_EQ(Main->FileName, PathOf("a.txt"));
+  EXPECT_EQ(Main->Bludiste->Sirka, 4);
+}
+
+TEST_F(CommandsTest, UlozitBeforeAnyFileAsksAndCancelSavesNothing) {
+  const int Before = Presents();
+  Main->MI_Save->trigger();
+  EXPECT_EQ(Recorder.SaveProposed.size(), 1u);
+  EXPECT_TRUE(Recorder.OpenProposed.empty());
+  EXPECT_TRUE(Main->FileName.isEmpty());
+  EXPECT_TRUE(Files().isEmpty());
+  EXPECT_TRUE(Recorder.Boxes.empty());
+  EXPECT_EQ(Presents(), Before);
+
+  // Answered this time: the empty maze of start-up is saved as its header alone.
+  Recorder.SaveAnswers.push_back(PathOf("new.txt"));
+  Main->MI_Save->trigger();
+  EXPECT_EQ(Recorder.SaveProposed.size(), 2u);
+  EXPECT_EQ(Main->FileName, PathOf("new.txt"));
+  EXPECT_EQ(Read("new.txt"), QByteArray("0 0\r\n"));
+}
+
+TEST_F(CommandsTest, OtevritNovyUlozitOverwritesTheOpenedFile) {
+  Write("a.txt", MazeA);
+  Open("a.txt");
+  ASSERT_TRUE(Apply(Main->MI_New, "3", "2").ActionRan);
+  Main->MI_Save->trigger();
+  EXPECT_TRUE(Recorder.SaveProposed.empty());  // no dialog, no question
+  EXPECT_TRUE(Recorder.Boxes.empty());
+  EXPECT_EQ(Main->FileName, PathOf("a.txt"));
+  EXPECT_EQ(Read("a.txt"), QByteArray("3 2\r\n&..\r\n..#\r\n"));
+}
+
+TEST_F(CommandsTest, OtevritMissingThenUlozitCreatesItWithTheOldMaze) {
+  Write("a.txt", MazeA);
+  Open("a.txt");
+  Open("missing.txt");
+  ExpectOpenError(Recorder, 1);
+  const int Before = Presents();
+  Main->MI_Save->trigger();
+  EXPECT_TRUE(Recorder.SaveProposed.empty());
+  EXPECT_EQ(Presents(), Before);
+  EXPECT_EQ(Read("missing.txt"), MazeA);
+  EXPECT_EQ(Read("a.txt"), MazeA);
+}
+
+TEST_F(CommandsTest, UlozitJakoOverwritesAnExistingFileWithoutAQuestion) {
+  Write("a.txt", MazeA);
+  Write("c.txt", "stary obsah\r\njeste jeden radek\r\n");
+  Open("a.txt");
+  const int Before = Presents();
+  SaveAs(PathOf("c.txt"));
+  EXPECT_TRUE(Recorder.Boxes.empty());
+  EXPECT_EQ(Presents(), Before);
+  EXPECT_EQ(Main->FileName, PathOf("c.txt"));
+  EXPECT_EQ(Read("c.txt"), MazeA);
+  EXPECT_EQ(Read("a.txt"), MazeA);
+}
+
+TEST_F(CommandsTest, EachDialogOffersTheNameLastChosenInIt) {
+  Write("a.txt", MazeA);
+  Open("a.txt");
+  SaveAs(PathOf("b.txt"));
+  Main->MI_Open->trigger();    // cancelled
+  Main->MI_SaveAs->trigger();  // cancelled
+  Open("missing.txt");         // chosen, though it fails to load
+  Main->MI_Open->trigger();    // cancelled
+  SaveAs(PathOf("c.txt"));
+  Main->MI_SaveAs->trigger();  // cancelled
+  const QStringList OpenOffered(Recorder.OpenProposed.begin(), Recorder.OpenProposed.end());
+  const QStringList SaveOffered(Recorder.SaveProposed.begin(), Recorder.SaveProposed.end());
+  EXPECT_EQ(OpenOffered,
+            QStringList({QString(), PathOf("a.txt"), PathOf("a.txt"), PathOf("missing.txt")}));
+  EXPECT_EQ(SaveOffered,
+            QStringList({QString(), PathOf("b.txt"), PathOf("b.txt"), PathOf("c.txt")}));
+  EXPECT_EQ(Main->FileName, PathOf("c.txt"));
+}
+
+TEST_F(CommandsTest, ErrorWhileSavingBecomesAnErrorBoxAndTheAppGoesOn) {
+  Write("a.txt", MazeA);
+  Open("a.txt");
+  const QString Bad = PathOf("no-such-folder/x.txt");
+  const int Before = Presents();
+  SaveAs(Bad);
+  ASSERT_EQ(Recorder.Boxes.size(), 1u);
+  EXPECT_EQ(Recorder.Boxes[0].Caption, QCoreApplication::applicationName());
+  EXPECT_EQ(Recorder.Boxes[0].Flags, platform::MB_ICONERROR);
+  EXPECT_TRUE(Recorder.Boxes[0].Text.contains(QStringLiteral("x.txt")))
+      << Recorder.Boxes[0].Text.toStdString();
+  EXPECT_EQ(Main->FileName, Bad);
+  EXPECT_EQ(Presents(), Before);
+  EXPECT_FALSE(QFile::exists(Bad));
+
+  // "Ulozit" tries the same name again, and a good name works afterwards.
+  Main->MI_Save->trigger();
+  EXPECT_EQ(Recorder.Boxes.size(), 2u);
+  SaveAs(PathOf("good.txt"));
+  EXPECT_EQ(Recorder.Boxes.size(), 2u);
+  EXPECT_EQ(Read("good.txt"), MazeA);
+}
+
+TEST_F(CommandsTest, ErrorWhileLoadingBecomesAnErrorBoxAndTheAppGoesOn) {
+  Write("a.txt", MazeA);
+  Open("a.txt");
+  Write("header.txt", "7\r\n.......\r\n");
+  const int Before = Presents();
+  Open("header.txt");
+  ASSERT_EQ(Recorder.Boxes.size(), 1u);
+  EXPECT_EQ(Recorder.Boxes[0].Caption, QCoreApplication::applicationName());
+  EXPECT_EQ(Recorder.Boxes[0].Flags, platform::MB_ICONERROR);
+  EXPECT_FALSE(Recorder.Boxes[0].Text.isEmpty());
+  EXPECT_EQ(Main->FileName, PathOf("header.txt"));
+  EXPECT_EQ(Presents(), Before);
+  EXPECT_EQ(Main->Data.Sirka, 4);
+
+  Open("a.txt");
+  EXPECT_EQ(Recorder.Boxes.size(), 1u);
+  EXPECT_EQ(Presents() - Before, 1);
+}
+
+TEST_F(CommandsTest, EditaceProposesTheSnapshotMovesTheFigureAndRedraws) {
+  Write("corridor.txt", Corridor);
+  Open("corridor.txt");
+  const struct {
+    const char* Name;
+    QAction* Command;
+    std::uint8_t Mode;
+    const char* ProposedX;
+    const char* ProposedY;
+    TPoint (*Figure)(const TBludisteData&);
+  } Cases[] = {
+      {"Orvela", Main->PM_OrvelaChange, 0, "0", "0",
+       [](const TBludisteData& D) {
+         return TPoint{D.OrvelaX, D.OrvelaY};
+       }},
+      {"Televizor", Main->PM_TChange, 1, "4", "0",
+       [](const TBludisteData& D) {
+         return TPoint{D.TelevizorX, D.TelevizorY};
+       }},
+  };
+  for (const auto& C : Cases) {
+    SCOPED_TRACE(C.Name);
+    QString X, Y;
+    const int Before = Presents();
+    const TModalRun Run = WithPositionDialog(C.Command, [&](TF_OrvelaPos& D) {
+      X = D.E_X->text();
+      Y = D.E_Y->text();
+      D.E_X->setText(QStringLiteral("2"));
+      QTest::mouseClick(D.B_Save, Qt::LeftButton);
+    });
+    ASSERT_TRUE(Run.ActionRan);
+    EXPECT_FALSE(Run.ForcedClose);
+    EXPECT_EQ(Forms.F_OrvelaPos->Rezim, C.Mode);
+    EXPECT_EQ(X, QString::fromLatin1(C.ProposedX));
+    EXPECT_EQ(Y, QString::fromLatin1(C.ProposedY));
+    EXPECT_EQ(C.Figure(Main->Data), (TPoint{2, 0}));  // in the new snapshot
+    EXPECT_EQ(Presents() - Before, 1);
+  }
+  EXPECT_TRUE(Recorder.Boxes.empty());
+}
+
+enum class TCommand {
+  NovyApplied,
+  NovyStorno,
+  OrvelaApplied,
+  OrvelaStorno,
+  TelevizorApplied,
+  TelevizorStorno,
+  OtevritLoaded,
+  OtevritCancelled,
+  OtevritFailed,
+  Ulozit,
+  UlozitJako,
+  Dokumentace,
+};
+
+struct TStepCase {
+  const char* Name;
+  TCommand Command;
+  bool Redraw;
+};
+
+class CommandsStepDisplay : public CommandsTest, public ::testing::WithParamInterface<TStepCase> {
+ protected:
+  void Run(TCommand Command) {
+    switch (Command) {
+      case TCommand::NovyApplied:
+        EXPECT_TRUE(Apply(Main->MI_New, "7", "7").ActionRan);
+        break;
+      case TCommand::NovyStorno:
+        EXPECT_TRUE(Storno(Main->MI_New).ActionRan);
+        break;
+      case TCommand::OrvelaApplied:
+        EXPECT_TRUE(Apply(Main->PM_OrvelaChange, "1", "0").ActionRan);
+        break;
+      case TCommand::OrvelaStorno:
+        EXPECT_TRUE(Storno(Main->PM_OrvelaChange).ActionRan);
+        break;
+      case TCommand::TelevizorApplied:
+        EXPECT_TRUE(Apply(Main->PM_TChange, "3", "0").ActionRan);
+        break;
+      case TCommand::TelevizorStorno:
+        EXPECT_TRUE(Storno(Main->PM_TChange).ActionRan);
+        break;
+      case TCommand::OtevritLoaded:
+        Write("a.txt", MazeA);
+        Open("a.txt");
+        break;
+      case TCommand::OtevritCancelled:
+        Main->MI_Open->trigger();
+        break;
+      case TCommand::OtevritFailed:
+        Open("missing.txt");
+        break;
+      case TCommand::Ulozit:
+        Main->MI_Save->trigger();
+        break;
+      case TCommand::UlozitJako:
+        SaveAs(PathOf("copy.txt"));
+        break;
+      case TCommand::Dokumentace:
+        Main->Dokumentace1->trigger();
+        break;
+    }
+  }
+};
+
+// After a search and one "Vpred": what the command leaves of the step and of the last path.
+TEST_P(CommandsStepDisplay, StepAndLastPath) {
+  const TStepCase& C = GetParam();
+  Write("corridor.txt", Corridor);
+  Open("corridor.txt");
+  Main->MI_FindCesta->trigger();
+  ASSERT_EQ(Main->Cesta.Delka, 5);
+  Main->B_Vpred->click();
+  ASSERT_EQ(Main->AktualniKrok, 0);
+  ASSERT_EQ(Main->L_AktualniKrok->text(), QStringLiteral("0"));
+  const QString LengthText = Main->L_DelkaCesty->text();
+  ASSERT_EQ(LengthText, QStringLiteral("Delka cesty: 5"));
+  const TPoint PathEnd = Main->Cesta.Body[4];
+  const int Before = Presents();
+
+  Run(C.Command);
+
+  EXPECT_EQ(Presents() - Before, C.Redraw ? 1 : 0);
+  EXPECT_EQ(Main->AktualniKrok, C.Redraw ? -1 : 0);
+  EXPECT_EQ(Main->L_AktualniKrok->text(), C.Redraw ? QStringLiteral("-1") : QStringLiteral("0"));
+  EXPECT_EQ(Main->Cesta.Delka, 5);
+  EXPECT_EQ(Main->Cesta.Body[4], PathEnd);
+  EXPECT_EQ(Main->L_DelkaCesty->text(), LengthText);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Commands, CommandsStepDisplay,
+    ::testing::Values(TStepCase{"NovyApplied", TCommand::NovyApplied, true},
+                      TStepCase{"NovyStorno", TCommand::NovyStorno, true},
+                      TStepCase{"OrvelaApplied", TCommand::OrvelaApplied, true},
+                      TStepCase{"OrvelaStorno", TCommand::OrvelaStorno, true},
+                      TStepCase{"TelevizorApplied", TCommand::TelevizorApplied, true},
+                      TStepCase{"TelevizorStorno", TCommand::TelevizorStorno, true},
+                      TStepCase{"OtevritLoaded", TCommand::OtevritLoaded, true},
+                      TStepCase{"OtevritCancelled", TCommand::OtevritCancelled, false},
+                      TStepCase{"OtevritFailed", TCommand::OtevritFailed, false},
+                      TStepCase{"Ulozit", TCommand::Ulozit, false},
+                      TStepCase{"UlozitJako", TCommand::UlozitJako, false},
+                      TStepCase{"Dokumentace", TCommand::Dokumentace, false}),
+    [](const auto& Info) { return std::string(Info.param.Name); });
+
+TEST_F(CommandsTest, DokumentaceTwiceShowsOneWindowAndLeavesTheMainWindowUsable) {
+  auto CountDocuments = [] {
+    int Count = 0;
+    for (QWidget* W : QApplication::topLevelWidgets()) {
+      Count += qobject_cast<TF_Document*>(W) != nullptr ? 1 : 0;
+    }
+    return Count;
+  };
+  const int Before = CountDocuments();
+  EXPECT_FALSE(Forms.F_Document->isVisible());
+  Main->Dokumentace1->trigger();
+  Main->Dokumentace1->trigger();
+  EXPECT_TRUE(Forms.F_Document->isVisible());
+  EXPECT_EQ(CountDocuments(), Before);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+  EXPECT_TRUE(Main->isEnabled());
+}
+
+TEST_F(CommandsTest, KonecClosesTheMainWindowWithoutAsking) {
+  Main->show();
+  ASSERT_TRUE(Apply(Main->MI_New, "5", "5").ActionRan);
+  Main->MI_End->trigger();
+  EXPECT_FALSE(Main->isVisible());
+  EXPECT_EQ(Main->Bludiste, nullptr);
+  EXPECT_TRUE(Recorder.Boxes.empty());
+  EXPECT_TRUE(Recorder.SaveProposed.empty());
+}
+
+}  // namespace
+}  // namespace orvela

@@ -1,0 +1,157 @@
+// Qt's own message box and file dialogs behind the dialogs seam, answered while they run.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <functional>
+#include <string>
+
+#include "platform/Dialogs.h"
+
+namespace {
+
+using platform::Dialogs;
+
+// While alive, polls for the application's modal widget and hands the first one to Answer.
+// A modal widget that is still (or again) there after the answer is a failure and is closed,
+// so a dialog that does not behave cannot hang the test.
+class TModalAnswerer {
+ public:
+  explicit TModalAnswerer(std::function<void(QWidget*)> Answer) : Answer_(std::move(Answer)) {
+    QObject::connect(&Timer_, &QTimer::timeout, [this] { Tick(); });
+    Timer_.start(10);
+  }
+  bool Answered() const { return Answered_; }
+
+ private:
+  void Tick() {
+    QWidget* Modal = QApplication::activeModalWidget();
+    if (Modal == nullptr) {
+      return;
+    }
+    if (Answered_) {
+      ADD_FAILURE() << "an unexpected modal " << Modal->metaObject()->className();
+      if (auto* Dialog = qobject_cast<QDialog*>(Modal)) {
+        Dialog->reject();
+      } else {
+        Modal->close();
+      }
+      return;
+    }
+    Answered_ = true;
+    Answer_(Modal);
+  }
+
+  std::function<void(QWidget*)> Answer_;
+  QTimer Timer_;
+  bool Answered_ = false;
+};
+
+struct TBoxCase {
+  const char* Name;
+  unsigned Flags;
+  QMessageBox::Icon Icon;
+};
+
+class QtMessageBox : public testing::TestWithParam<TBoxCase> {};
+
+TEST_P(QtMessageBox, IsModalWithTextCaptionIconAndOneOkButton) {
+  const TBoxCase& Case = GetParam();
+  QWidget Owner;
+  TModalAnswerer Answerer([&](QWidget* Modal) {
+    auto* Box = qobject_cast<QMessageBox*>(Modal);
+    ASSERT_NE(Box, nullptr) << Modal->metaObject()->className();
+    EXPECT_TRUE(Box->isModal());
+    EXPECT_EQ(Box->text(), "Cesta nenalezena!");
+    EXPECT_EQ(Box->windowTitle(), "Varovani");
+    EXPECT_EQ(Box->icon(), Case.Icon);
+    EXPECT_EQ(Box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+    EXPECT_EQ(Box->buttons().size(), 1);
+    EXPECT_EQ(Box->parentWidget(), &Owner);
+    Box->button(QMessageBox::Ok)->click();
+  });
+  Dialogs().MessageBox(&Owner, "Cesta nenalezena!", "Varovani", Case.Flags);
+  EXPECT_TRUE(Answerer.Answered());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dialogs, QtMessageBox,
+    testing::Values(TBoxCase{"Error", platform::MB_ICONERROR, QMessageBox::Critical},
+                    TBoxCase{"Warning", platform::MB_ICONWARNING, QMessageBox::Warning},
+                    TBoxCase{"Plain", platform::MB_OK, QMessageBox::NoIcon},
+                    TBoxCase{"OtherIconFlag", 0x40, QMessageBox::NoIcon},
+                    TBoxCase{"ErrorWithAButtonFlag", platform::MB_ICONERROR | 0x01,
+                             QMessageBox::Critical}),
+    [](const testing::TestParamInfo<TBoxCase>& Info) { return std::string(Info.param.Name); });
+
+class QtFileDialog : public testing::Test {
+ protected:
+  void SetUp() override { ASSERT_TRUE(Dir.isValid()); }
+  QString PathOf(const char* Name) const { return QDir(Dir.path()).filePath(Name); }
+  QTemporaryDir Dir;
+};
+
+TEST_F(QtFileDialog, OpenAcceptsAFileThatDoesNotExist) {
+  const QString Missing = PathOf("chybi.txt");
+  TModalAnswerer Answerer([&](QWidget* Modal) {
+    auto* Dialog = qobject_cast<QFileDialog*>(Modal);
+    ASSERT_NE(Dialog, nullptr) << Modal->metaObject()->className();
+    EXPECT_EQ(Dialog->acceptMode(), QFileDialog::AcceptOpen);
+    EXPECT_EQ(Dialog->fileMode(), QFileDialog::AnyFile);
+    EXPECT_EQ(Dialog->selectedFiles(), QStringList{Missing});
+    EXPECT_TRUE(Dialog->defaultSuffix().isEmpty());
+    static_cast<QDialog*>(Dialog)->accept();  // QFileDialog checks the name here
+  });
+  EXPECT_EQ(Dialogs().OpenFileName(nullptr, Missing), Missing);
+  EXPECT_TRUE(Answerer.Answered());
+}
+
+TEST_F(QtFileDialog, SaveOverwritesWithoutAQuestion) {
+  const QString Existing = PathOf("stary.txt");
+  {
+    QFile File(Existing);
+    ASSERT_TRUE(File.open(QIODevice::WriteOnly));
+    File.write("1 1\r\n.\r\n");
+  }
+  TModalAnswerer Answerer([&](QWidget* Modal) {
+    auto* Dialog = qobject_cast<QFileDialog*>(Modal);
+    ASSERT_NE(Dialog, nullptr) << Modal->metaObject()->className();
+    EXPECT_EQ(Dialog->acceptMode(), QFileDialog::AcceptSave);
+    EXPECT_TRUE(Dialog->testOption(QFileDialog::DontConfirmOverwrite));
+    EXPECT_EQ(Dialog->selectedFiles(), QStringList{Existing});
+    EXPECT_TRUE(Dialog->defaultSuffix().isEmpty());
+    static_cast<QDialog*>(Dialog)
+        ->accept();  // an overwrite question would show up as a second modal
+  });
+  EXPECT_EQ(Dialogs().SaveFileName(nullptr, Existing), Existing);
+  EXPECT_TRUE(Answerer.Answered());
+}
+
+TEST_F(QtFileDialog, CancelAnswersNothing) {
+  struct TCase {
+    const char* Name;
+    std::function<std::optional<QString>(const QString&)> Show;
+  };
+  const TCase Cases[] = {
+      {"Open", [](const QString& P) { return Dialogs().OpenFileName(nullptr, P); }},
+      {"Save", [](const QString& P) { return Dialogs().SaveFileName(nullptr, P); }},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    TModalAnswerer Answerer([](QWidget* Modal) {
+      auto* Dialog = qobject_cast<QFileDialog*>(Modal);
+      ASSERT_NE(Dialog, nullptr) << Modal->metaObject()->className();
+      Dialog->reject();
+    });
+    EXPECT_EQ(Case.Show(PathOf("zruseno.txt")), std::nullopt);
+    EXPECT_TRUE(Answerer.Answered());
+  }
+}
+
+}  // namespace
