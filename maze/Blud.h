@@ -121,13 +121,17 @@ class TBludiste {
   TCesta FindCesta();
 
  private:
-  // Working storage of FindCesta; no part of the content. The queue's waiting entries are
-  // Fronta[ZacatekFronty..DelkaFronty-1]: a removal advances ZacatekFronty. Vzdalenost[x][y] is
-  // the cell's step count from the television, -1 while not reached.
-  TPoint Fronta[MaxFronta] = {};
+  // Working storage of FindCesta; no part of the content. Vzdalenost is the grid with a frame
+  // of one cell on every side: cell (x, y) is entry [x + 1][y + 1]. During a search it holds the
+  // cell's step count from the television, -1 for a free cell not yet reached, and -2 for a
+  // cell that is not free or lies outside the maze (the frame included), so that neighbours
+  // need no range test. Fronta holds entries of Vzdalenost as flat indices; its waiting entries
+  // are Fronta[ZacatekFronty..DelkaFronty-1], and a removal advances ZacatekFronty.
+  static constexpr int SRamem = MaxRozmer + 2;
+  std::int32_t Fronta[MaxFronta] = {};
   std::int32_t DelkaFronty = 0;
   std::int32_t ZacatekFronty = 0;
-  std::int32_t Vzdalenost[MaxRozmer][MaxRozmer] = {};
+  std::int32_t Vzdalenost[SRamem][SRamem] = {};
 };
 
 }  // namespace orvela

@@ -304,7 +304,7 @@ void TF_Main::B_FindCestaClick() {
 
 void TF_Main::B_VpredClick(QObject* Sender) {
   Prekreslit(true);
-  const int Tag = Sender->property("Tag").toInt();
+  const int Tag = Sender != nullptr ? Sender->property("Tag").toInt() : 0;
 
   const bool Hlidky = Data.PocetZvedu > 0;
   const int Highest = Hlidky ? HighestPatrolStep : Cesta.Delka - 1;

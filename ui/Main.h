@@ -77,7 +77,9 @@ class TF_Main : public QMainWindow {
   void B_PaintClick();
   void MI_FindCestaClick();
   void B_FindCestaClick();
-  void B_VpredClick(QObject* Sender);  // both step buttons, told apart by their "Tag"
+  // The step command of both step buttons, told apart by the Sender's "Tag" (1 forward, -1
+  // back); a null Sender or another tag moves no step.
+  void B_VpredClick(QObject* Sender);
   void MI_NewClick();
   void MI_OpenClick();
   void MI_SaveClick();

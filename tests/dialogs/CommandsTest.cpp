@@ -171,6 +171,10 @@ struct TOpenErrorCase {
   TPoint ModelSize;  // the model's size afterwards; MazeA's 4 x 3 was open before
 };
 
+void PrintTo(const TOpenErrorCase& C, std::ostream* Out) {
+  *Out << C.Name;
+}
+
 class CommandsOpenError : public CommandsTest,
                           public ::testing::WithParamInterface<TOpenErrorCase> {};
 
@@ -391,6 +395,10 @@ struct TStepCase {
   bool Redraw;
 };
 
+void PrintTo(const TStepCase& C, std::ostream* Out) {
+  *Out << C.Name;
+}
+
 class CommandsStepDisplay : public CommandsTest, public ::testing::WithParamInterface<TStepCase> {
  protected:
   void Run(TCommand Command) {
@@ -490,6 +498,7 @@ TEST_F(CommandsTest, DokumentaceTwiceShowsOneWindowAndLeavesTheMainWindowUsable)
   Main->Dokumentace1->trigger();
   Main->Dokumentace1->trigger();
   EXPECT_TRUE(Forms.F_Document->isVisible());
+  EXPECT_TRUE(QTest::qWaitForWindowActive(Forms.F_Document.get()));
   EXPECT_EQ(CountDocuments(), Before);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
   EXPECT_TRUE(Main->isEnabled());

@@ -145,6 +145,10 @@ struct TFillCase {
   const char* Y;
 };
 
+void PrintTo(const TFillCase& C, std::ostream* Out) {
+  *Out << C.Name;
+}
+
 class OrvelaPosFill : public OrvelaPosTest, public ::testing::WithParamInterface<TFillCase> {};
 
 // Each showing fills the edits anew, whatever the showing before left in them.
@@ -206,6 +210,10 @@ struct TSaveCase {
   bool Accepted;
   TPoint Expected;  // the moved figure or the new size when accepted
 };
+
+void PrintTo(const TSaveCase& C, std::ostream* Out) {
+  *Out << C.Name << " (mode " << int(C.Mode) << ", \"" << C.X << "\", \"" << C.Y << "\")";
+}
 
 class OrvelaPosSave : public OrvelaPosTest, public ::testing::WithParamInterface<TSaveCase> {};
 
@@ -351,6 +359,30 @@ TEST_F(OrvelaPosTest, EnterAndEscPressNothing) {
   EXPECT_TRUE(Boxes.Boxes.empty());
 }
 
+// Tab passes the key filter and walks the designed tab order; the text stays as it was.
+TEST_F(OrvelaPosTest, TabWalksTheControlsInOrder) {
+  std::vector<QWidget*> Visited;
+  bool Modal = false;
+  const TModalRun Run = Show(0, [&] {
+    Modal = QApplication::activeModalWidget() == &Dialog;
+    Dialog.E_X->setFocus();
+    for (int I = 0; I < 4; ++I) {
+      QWidget* Focused = Dialog.focusWidget();
+      Visited.push_back(Focused);
+      QTest::keyClick(Focused, Qt::Key_Tab);
+    }
+    Visited.push_back(Dialog.focusWidget());
+    Dialog.reject();
+  });
+  ASSERT_TRUE(Run.ActionRan);
+  EXPECT_TRUE(Modal);
+  const std::vector<QWidget*> Expected = {Dialog.E_X, Dialog.E_Y, Dialog.B_Save, Dialog.B_Storno,
+                                          Dialog.E_X};
+  EXPECT_EQ(Visited, Expected);
+  EXPECT_EQ(Dialog.E_X->text(), QStringLiteral("2"));
+  EXPECT_EQ(Dialog.E_Y->text(), QStringLiteral("3"));
+}
+
 TEST(OrvelaPosKeyFilter, OnlyBackspaceTabAndDigitsPass) {
   std::u16string Passed;
   for (char32_t Code = 0; Code <= 0xFFFF; ++Code) {
@@ -372,6 +404,10 @@ struct TTypingCase {
 
 void Click(QLineEdit* E, Qt::Key Key, Qt::KeyboardModifiers Mods = Qt::NoModifier) {
   QTest::keyClick(E, Key, Mods);
+}
+
+void PrintTo(const TTypingCase& C, std::ostream* Out) {
+  *Out << C.Name;
 }
 
 class OrvelaPosTyping : public OrvelaPosTest, public ::testing::WithParamInterface<TTypingCase> {};
@@ -417,6 +453,20 @@ INSTANTIATE_TEST_SUITE_P(
                       Click(E, Qt::Key_Delete);
                     },
                     "2"},
+        // As the X11 keyboard reports them: Delete and Ctrl+V carry control codes as text.
+        TTypingCase{"DeleteWithItsControlCode",
+                    [](QLineEdit* E) {
+                      Click(E, Qt::Key_Home);
+                      QTest::sendKeyEvent(QTest::Click, E, Qt::Key_Delete, QString(QChar(0x7f)),
+                                          Qt::NoModifier);
+                    },
+                    "2"},
+        TTypingCase{"PasteWithItsControlCode",
+                    [](QLineEdit* E) {
+                      QTest::sendKeyEvent(QTest::Click, E, Qt::Key_V, QString(QChar(0x16)),
+                                          Qt::ControlModifier);
+                    },
+                    "12a-b 7"},
         TTypingCase{"HomeEndThenDigit",
                     [](QLineEdit* E) {
                       Click(E, Qt::Key_Home);

@@ -133,8 +133,15 @@ TEST_F(PodporaTest, MemoKeepsItsPlaceWhenTheWindowIsResized) {
 
 TEST_F(PodporaTest, ShowingAgainKeepsOneWindowAndCloseOnlyHides) {
   const int Before = DocumentWindows();
+  QWidget Other;
+  Other.show();
+  Other.activateWindow();
   Doc.ShowDocument();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Doc));
+  Other.activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(&Other));
   Doc.ShowDocument();
+  EXPECT_TRUE(QTest::qWaitForWindowActive(&Doc));
   EXPECT_TRUE(Doc.isVisible());
   EXPECT_EQ(DocumentWindows(), Before);
 

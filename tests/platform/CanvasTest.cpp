@@ -3,6 +3,7 @@
 
 #include <QColor>
 #include <climits>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -52,6 +53,10 @@ struct TLineCase {
   std::vector<std::pair<int, int>> Points;  // MoveTo the first, LineTo each further one
   TPicture Expected;                        // 12 x 8, '#' black over white
 };
+
+void PrintTo(const TLineCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
 
 class LineTo : public testing::TestWithParam<TLineCase> {};
 
@@ -157,6 +162,10 @@ struct TRectangleCase {
   int X1, Y1, X2, Y2;
   TPicture Expected;  // 10 x 6: '.' untouched white, 'P' pen (black), 'B' brush (red)
 };
+
+void PrintTo(const TRectangleCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
 
 class Rectangle : public testing::TestWithParam<TRectangleCase> {};
 

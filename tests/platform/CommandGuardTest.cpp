@@ -6,11 +6,13 @@
 #include <QTest>
 #include <QWidget>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
 
 #include "platform/CommandGuard.h"
 #include "platform/Dialogs.h"
+#include "tests/platform/QtPrinters.h"
 #include "tests/support/RecordingDialogs.h"
 
 namespace {
@@ -24,6 +26,10 @@ struct TThrowCase {
   std::function<void()> Throw;  // nothing: the command ends normally
   QString Text;                 // the box's text when something was thrown
 };
+
+void PrintTo(const TThrowCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
 
 class RunCommandCase : public testing::TestWithParam<TThrowCase> {};
 

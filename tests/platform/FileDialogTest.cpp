@@ -2,9 +2,11 @@
 // in it, and a cancel changes nothing.
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "platform/FileDialog.h"
+#include "tests/platform/QtPrinters.h"
 #include "tests/support/RecordingDialogs.h"
 
 namespace {
@@ -16,6 +18,10 @@ struct TKindCase {
   const char* Name;
   TFileDialog::TKind Kind;
 };
+
+void PrintTo(const TKindCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
 
 class FileDialogKind : public testing::TestWithParam<TKindCase> {
  protected:

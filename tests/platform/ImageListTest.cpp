@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <ostream>
 #include <string>
 
 #include "platform/DXDraw.h"
@@ -92,6 +93,10 @@ struct TPlacementCase {
   int X, Y;
   TPicture Expected;  // 8 x 6 green surface: '#' black, 'g' untouched green
 };
+
+void PrintTo(const TPlacementCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
 
 class TelevisionPlacement : public testing::TestWithParam<TPlacementCase> {};
 

@@ -7,20 +7,24 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "platform/Dialogs.h"
+#include "tests/platform/QtPrinters.h"
 
 namespace {
 
 using platform::Dialogs;
 
 // While alive, polls for the application's modal widget and hands the first one to Answer.
-// A modal widget that is still (or again) there after the answer is a failure and is closed,
-// so a dialog that does not behave cannot hang the test.
+// The answer runs as an event of its own, so a modal that it opens in turn (a question the
+// dialog asks) is still seen. Any other modal, or the answered one still open once the answer
+// has run, is a failure and is closed, so a dialog that does not behave cannot hang the test.
 class TModalAnswerer {
  public:
   explicit TModalAnswerer(std::function<void(QWidget*)> Answer) : Answer_(std::move(Answer)) {
@@ -32,25 +36,36 @@ class TModalAnswerer {
  private:
   void Tick() {
     QWidget* Modal = QApplication::activeModalWidget();
-    if (Modal == nullptr) {
+    if (Modal == nullptr || (Answered_ && !AnswerDone_ && Modal == AnsweredWidget_)) {
       return;
     }
     if (Answered_) {
       ADD_FAILURE() << "an unexpected modal " << Modal->metaObject()->className();
       if (auto* Dialog = qobject_cast<QDialog*>(Modal)) {
-        Dialog->reject();
+        Dialog->done(QDialog::Rejected);
       } else {
         Modal->close();
       }
       return;
     }
     Answered_ = true;
-    Answer_(Modal);
+    AnsweredWidget_ = Modal;
+    QMetaObject::invokeMethod(
+        &Timer_,
+        [this] {
+          if (AnsweredWidget_ != nullptr) {
+            Answer_(AnsweredWidget_);
+          }
+          AnswerDone_ = true;
+        },
+        Qt::QueuedConnection);
   }
 
   std::function<void(QWidget*)> Answer_;
   QTimer Timer_;
   bool Answered_ = false;
+  bool AnswerDone_ = false;
+  QPointer<QWidget> AnsweredWidget_;
 };
 
 struct TBoxCase {
@@ -58,6 +73,10 @@ struct TBoxCase {
   unsigned Flags;
   QMessageBox::Icon Icon;
 };
+
+void PrintTo(const TBoxCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
 
 class QtMessageBox : public testing::TestWithParam<TBoxCase> {};
 
