@@ -50,7 +50,8 @@ class TRatioReporter : public benchmark::ConsoleReporter {
   void ReportRuns(const std::vector<Run>& Reports) override {
     ConsoleReporter::ReportRuns(Reports);
     for (const Run& R : Reports) {
-      if (R.run_type == Run::RT_Iteration) {
+      // With repetitions the mean stands for the benchmark.
+      if (R.run_type == Run::RT_Iteration || R.aggregate_name == "mean") {
         RealTimes[R.run_name.function_name] = R.GetAdjustedRealTime();
         CpuTimes[R.run_name.function_name] = R.GetAdjustedCPUTime();
       }

@@ -91,6 +91,9 @@ std::uint8_t TBludiste::LoadFromFile(const std::filesystem::path& FileName) {
     return 1;
   }
   std::u16string Hlavicka;
+  // Until the header is taken, a file error must still clear the scouts; later the scouts read
+  // so far stay, like the rows.
+  bool HlavickaPrijata = false;
   try {
     TFileReader Soubor(FileName);
     TRadky Radky(Soubor);
@@ -105,6 +108,7 @@ std::uint8_t TBludiste::LoadFromFile(const std::filesystem::path& FileName) {
       return 3;
     }
     PocetZvedu = 0;
+    HlavickaPrijata = true;
     if (Polozky.empty()) {
       ChybaHlavicky(FileName, "sirku");
     }
@@ -153,7 +157,9 @@ std::uint8_t TBludiste::LoadFromFile(const std::filesystem::path& FileName) {
       Radky.DocistRadek();
     }
   } catch (const EMazeFileError&) {
-    PocetZvedu = 0;
+    if (!HlavickaPrijata) {
+      PocetZvedu = 0;
+    }
     throw;
   }
   return 0;

@@ -1,87 +1,94 @@
 #include "maze/FileIo.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <atomic>
 #include <cerrno>
 #include <cstring>
+#include <random>
 #include <string>
+#include <system_error>
 
 #include "maze/Blud.h"
 
 namespace orvela {
 namespace {
 
-[[noreturn]] void Chyba(const std::filesystem::path& Jmeno, const char* Co, int Errno) {
-  throw EMazeFileError("Soubor \"" + Jmeno.string() + "\" " + Co + ": " + std::strerror(Errno));
+namespace fs = std::filesystem;
+
+[[noreturn]] void Chyba(const fs::path& Jmeno, const char* Co, std::error_code Duvod) {
+  throw EMazeFileError("Soubor \"" + Jmeno.string() + "\" " + Co + ": " + Duvod.message());
+}
+
+// The reason of the C library call that failed last; an I/O error when it left none.
+std::error_code PosledniChyba() {
+  const int Cislo = errno;
+  return std::error_code(Cislo != 0 ? Cislo : EIO, std::generic_category());
 }
 
 // Follows symbolic links from Jmeno to the name of the file they finally lead to, which need
-// not exist. Stops after 40 links like the kernel does.
-std::filesystem::path KonecOdkazu(const std::filesystem::path& Jmeno) {
-  std::filesystem::path Cesta = Jmeno;
+// not exist. Gives up after 40 links, as the system does.
+fs::path KonecOdkazu(const fs::path& Jmeno) {
+  fs::path Cesta = Jmeno;
   for (int i = 0; i < 40; ++i) {
     std::error_code Ec;
-    if (!std::filesystem::is_symlink(std::filesystem::symlink_status(Cesta, Ec))) {
+    if (!fs::is_symlink(fs::symlink_status(Cesta, Ec))) {
       return Cesta;
     }
-    const std::filesystem::path Cil = std::filesystem::read_symlink(Cesta, Ec);
+    const fs::path Cil = fs::read_symlink(Cesta, Ec);
     if (Ec) {
       return Cesta;
     }
     Cesta = Cil.is_absolute() ? Cil : Cesta.parent_path() / Cil;
   }
-  Chyba(Jmeno, "nelze vytvorit", ELOOP);
+  Chyba(Jmeno, "nelze vytvorit", std::make_error_code(std::errc::too_many_symbolic_link_levels));
 }
 
-std::atomic<unsigned> PocitadloDocasnych{0};
+// A name for the temporary file next to Cil that no other save, in this or another process,
+// is likely to pick; the file is created exclusively, so a clash only costs another try.
+fs::path DocasneJmeno(const fs::path& Cil) {
+  static std::atomic<unsigned> Pocitadlo{0};
+  static const unsigned Proces = std::random_device{}();
+  std::string Nazev(1, '.');
+  Nazev += Cil.filename().string();
+  Nazev += ".tmp-";
+  Nazev += std::to_string(Proces);
+  Nazev += '-';
+  Nazev += std::to_string(Pocitadlo.fetch_add(1));
+  return (Cil.has_parent_path() ? Cil.parent_path() : fs::path(".")) / Nazev;
+}
 
 }  // namespace
 
-bool FileExists(const std::filesystem::path& FileName) {
-  struct stat St;
-  if (::stat(FileName.c_str(), &St) == 0) {
-    return true;
-  }
-  return errno != ENOENT && errno != ENOTDIR;
+bool FileExists(const fs::path& FileName) {
+  std::error_code Ec;
+  return fs::status(FileName, Ec).type() != fs::file_type::not_found;
 }
 
-TFileReader::TFileReader(const std::filesystem::path& FileName) : Jmeno(FileName) {
-  do {
-    Fd = ::open(FileName.c_str(), O_RDONLY | O_CLOEXEC);
-  } while (Fd < 0 && errno == EINTR);
-  if (Fd < 0) {
-    Chyba(Jmeno, "nelze otevrit", errno);
+TFileReader::TFileReader(const fs::path& FileName) : Jmeno(FileName) {
+  std::error_code Ec;
+  if (fs::is_directory(FileName, Ec)) {
+    Chyba(Jmeno, "nelze otevrit", std::make_error_code(std::errc::is_a_directory));
   }
-  struct stat St;
-  if (::fstat(Fd, &St) != 0 || S_ISDIR(St.st_mode)) {
-    const int Duvod = S_ISDIR(St.st_mode) ? EISDIR : errno;
-    ::close(Fd);
-    Fd = -1;
-    Chyba(Jmeno, "nelze otevrit", Duvod);
+  errno = 0;
+  Soubor = std::fopen(FileName.c_str(), "rb");
+  if (Soubor == nullptr) {
+    Chyba(Jmeno, "nelze otevrit", PosledniChyba());
   }
 }
 
 TFileReader::~TFileReader() {
-  if (Fd >= 0) {
-    ::close(Fd);
+  if (Soubor != nullptr) {
+    std::fclose(Soubor);
   }
 }
 
 bool TFileReader::Fill() {
-  for (;;) {
-    const ssize_t n = ::read(Fd, Buffer, sizeof Buffer);
-    if (n >= 0) {
-      Pozice = 0;
-      Delka = static_cast<std::size_t>(n);
-      return n > 0;
-    }
-    if (errno != EINTR) {
-      Chyba(Jmeno, "nelze cist", errno);
-    }
+  errno = 0;
+  Delka = std::fread(Buffer, 1, sizeof Buffer, Soubor);
+  Pozice = 0;
+  if (Delka == 0 && std::ferror(Soubor)) {
+    Chyba(Jmeno, "nelze cist", PosledniChyba());
   }
+  return Delka > 0;
 }
 
 int TFileReader::Peek() {
@@ -99,62 +106,53 @@ int TFileReader::Next() {
   return B;
 }
 
-void ReplaceFile(const std::filesystem::path& FileName, std::string_view Content) {
-  const std::filesystem::path Cil = KonecOdkazu(FileName);
-  struct stat St;
-  const bool Existuje = ::stat(Cil.c_str(), &St) == 0;
-  if (Existuje && S_ISDIR(St.st_mode)) {
-    Chyba(FileName, "nelze vytvorit", EISDIR);
+void ReplaceFile(const fs::path& FileName, std::string_view Content) {
+  const fs::path Cil = KonecOdkazu(FileName);
+  std::error_code Ec;
+  const fs::file_status Stav = fs::status(Cil, Ec);
+  if (fs::is_directory(Stav)) {
+    Chyba(FileName, "nelze vytvorit", std::make_error_code(std::errc::is_a_directory));
   }
 
-  const std::filesystem::path Slozka = Cil.has_parent_path() ? Cil.parent_path() : ".";
-  std::filesystem::path Docasny;
-  int Fd = -1;
-  for (int Pokus = 0; Fd < 0; ++Pokus) {
-    std::string Nazev(1, '.');
-    Nazev += Cil.filename().string();
-    Nazev += ".tmp-";
-    Nazev += std::to_string(::getpid());
-    Nazev += '-';
-    Nazev += std::to_string(PocitadloDocasnych.fetch_add(1));
-    Docasny = Slozka / Nazev;
-    Fd = ::open(Docasny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-    if (Fd < 0 && (errno != EEXIST || Pokus >= 100)) {
-      Chyba(FileName, "nelze vytvorit", errno);
+  fs::path Docasny;
+  std::FILE* Soubor = nullptr;
+  for (int Pokus = 0; Soubor == nullptr; ++Pokus) {
+    Docasny = DocasneJmeno(Cil);
+    errno = 0;
+    Soubor = std::fopen(Docasny.c_str(), "wbx");
+    if (Soubor == nullptr && (errno != EEXIST || Pokus >= 100)) {
+      Chyba(FileName, "nelze vytvorit", PosledniChyba());
     }
   }
 
-  const auto Selhani = [&](const char* Co, int Duvod) {
-    if (Fd >= 0) {
-      ::close(Fd);
+  const auto Selhani = [&](const char* Co, std::error_code Duvod) {
+    if (Soubor != nullptr) {
+      std::fclose(Soubor);
     }
-    ::unlink(Docasny.c_str());
+    std::error_code Ignorovat;
+    fs::remove(Docasny, Ignorovat);
     Chyba(FileName, Co, Duvod);
   };
-  if (Existuje && ::fchmod(Fd, St.st_mode & 07777) != 0) {
-    Selhani("nelze vytvorit", errno);
+  errno = 0;
+  if (std::fwrite(Content.data(), 1, Content.size(), Soubor) != Content.size() ||
+      std::fflush(Soubor) != 0) {
+    Selhani("nelze zapsat", PosledniChyba());
   }
-  std::size_t Zapsano = 0;
-  while (Zapsano < Content.size()) {
-    const ssize_t n = ::write(Fd, Content.data() + Zapsano, Content.size() - Zapsano);
-    if (n < 0 && errno == EINTR) {
-      continue;
-    }
-    if (n <= 0) {
-      Selhani("nelze zapsat", n < 0 ? errno : EIO);
-    }
-    Zapsano += static_cast<std::size_t>(n);
-  }
-  if (::fsync(Fd) != 0) {
-    Selhani("nelze zapsat", errno);
-  }
-  const int Zavreni = ::close(Fd);
-  Fd = -1;
+  errno = 0;
+  const int Zavreni = std::fclose(Soubor);
+  Soubor = nullptr;
   if (Zavreni != 0) {
-    Selhani("nelze zapsat", errno);
+    Selhani("nelze zapsat", PosledniChyba());
   }
-  if (::rename(Docasny.c_str(), Cil.c_str()) != 0) {
-    Selhani("nelze zapsat", errno);
+  if (fs::exists(Stav)) {
+    fs::permissions(Docasny, Stav.permissions(), fs::perm_options::replace, Ec);
+    if (Ec) {
+      Selhani("nelze vytvorit", Ec);
+    }
+  }
+  fs::rename(Docasny, Cil, Ec);
+  if (Ec) {
+    Selhani("nelze zapsat", Ec);
   }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <string_view>
 
@@ -13,7 +14,7 @@ namespace orvela {
 // true for anything else, a folder included.
 bool FileExists(const std::filesystem::path& FileName);
 
-// Reads one file from its start. The descriptor is closed when the object goes away.
+// Reads one file from its start. The file is closed when the object goes away.
 class TFileReader {
  public:
   // Opens FileName for reading; a folder is refused like an unreadable file.
@@ -31,15 +32,15 @@ class TFileReader {
   bool Fill();
 
   std::filesystem::path Jmeno;
-  int Fd = -1;
+  std::FILE* Soubor = nullptr;
   std::size_t Pozice = 0;
   std::size_t Delka = 0;
   unsigned char Buffer[16384];
 };
 
 // Replaces FileName by a file holding Content: writes a temporary file in the target's folder,
-// flushes it to the disk and renames it over the target. A symbolic link stays a link and its
-// final target is replaced; an existing target keeps its permission bits. On any failure the
+// flushes and closes it, and only then renames it over the target. A symbolic link stays a link and
+// its final target is replaced; an existing target keeps its permission bits. On any failure the
 // temporary file is removed and the target is left as it was.
 void ReplaceFile(const std::filesystem::path& FileName, std::string_view Content);
 

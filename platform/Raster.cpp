@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform::raster {
 
@@ -17,6 +18,31 @@ int64_t Sign(int64_t V) {
   return V > 0 ? 1 : (V < 0 ? -1 : 0);
 }
 
+// Count pixels from P on set to Value, in 16-byte stores where there are four pixels or more.
+// Spans of up to twelve (the rows of cell squares) take at most three stores and no loop.
+inline void FillPixels(QRgb* P, int64_t Count, QRgb Value) {
+  if (Count < 4) {
+    for (int64_t I = 0; I < Count; ++I) {
+      P[I] = Value;
+    }
+    return;
+  }
+  const QRgb Quad[4] = {Value, Value, Value, Value};
+  std::memcpy(P + Count - 4, Quad, sizeof Quad);  // the tail, overlapping the rest
+  if (Count <= 8) {
+    std::memcpy(P, Quad, sizeof Quad);
+    return;
+  }
+  if (Count <= 12) {
+    std::memcpy(P, Quad, sizeof Quad);
+    std::memcpy(P + 4, Quad, sizeof Quad);
+    return;
+  }
+  for (int64_t I = 0; I + 4 <= Count; I += 4) {
+    std::memcpy(P + I, Quad, sizeof Quad);
+  }
+}
+
 // Pixels XBegin <= x < XEnd of row Y, clipped.
 void Span(const TPixelView& View, int64_t Y, int64_t XBegin, int64_t XEnd, QRgb Value) {
   if (Y < 0 || Y >= View.Height) {
@@ -27,8 +53,7 @@ void Span(const TPixelView& View, int64_t Y, int64_t XBegin, int64_t XEnd, QRgb 
   if (From >= To) {
     return;
   }
-  QRgb* Row = View.Row(static_cast<int>(Y));
-  std::fill(Row + From, Row + To, Value);
+  FillPixels(View.Row(static_cast<int>(Y)) + From, To - From, Value);
 }
 
 // Pixels YBegin <= y < YEnd of column X, clipped.
@@ -124,13 +149,20 @@ void DrawRectangle(const TPixelView& View, int X1, int Y1, int X2, int Y2, QRgb 
   const int64_t LastY = int64_t{Y2} - 1;
   const bool LeftEdgeShown = X1 >= 0;              // then X1 == Left < Width
   const bool RightEdgeShown = LastX < View.Width;  // then LastX == Right - 1 >= 0
-  for (int64_t Y = Top; Y < Bottom; ++Y) {
-    QRgb* Row = View.Row(static_cast<int>(Y));
-    if (Y == Y1 || Y == LastY || Pen == Brush) {
-      std::fill(Row + Left, Row + Right, Pen);
+  QRgb* Row = View.Row(static_cast<int>(Top));
+  const int64_t Width = Right - Left;
+  if (Pen == Brush) {
+    for (int64_t Y = Top; Y < Bottom; ++Y, Row += View.Stride) {
+      FillPixels(Row + Left, Width, Pen);
+    }
+    return;
+  }
+  for (int64_t Y = Top; Y < Bottom; ++Y, Row += View.Stride) {
+    if (Y == Y1 || Y == LastY) {
+      FillPixels(Row + Left, Width, Pen);
       continue;
     }
-    std::fill(Row + Left, Row + Right, Brush);
+    FillPixels(Row + Left, Width, Brush);
     if (LeftEdgeShown) {
       Row[X1] = Pen;
     }

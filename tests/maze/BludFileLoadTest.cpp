@@ -5,6 +5,7 @@
 #include <cerrno>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -37,6 +38,11 @@ struct TCteni {
   TPoint Orvela, Televizor;
   std::vector<TOcekavanyZved> Zvedove;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const TCteni& P, std::ostream* Os) {
+  *Os << P.Jmeno;
+}
 
 class LoadFromFileTest : public ::testing::TestWithParam<TCteni> {};
 
@@ -393,6 +399,11 @@ struct TVelky {
   std::string Soubor;
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const TVelky& P, std::ostream* Os) {
+  *Os << P.Jmeno;
+}
+
 class LoadTooLargeTest : public ::testing::TestWithParam<TVelky> {};
 
 TEST_P(LoadTooLargeTest, Gives3AndChangesNothing) {
@@ -435,6 +446,11 @@ struct THlavicka {
   std::int32_t Sirka;  // what the model holds after the error
   const char* Chybi;   // the missing item named in the message
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const THlavicka& P, std::ostream* Os) {
+  *Os << P.Jmeno;
+}
 
 class LoadHeaderErrorTest : public ::testing::TestWithParam<THlavicka> {};
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <csignal>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -26,6 +27,11 @@ struct TZapis {
   std::vector<std::pair<TPoint, std::u16string>> Zvedove;
   std::string Soubor;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const TZapis& P, std::ostream* Os) {
+  *Os << P.Jmeno;
+}
 
 class SaveToFileTest : public ::testing::TestWithParam<TZapis> {};
 

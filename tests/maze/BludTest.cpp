@@ -3,6 +3,7 @@
 #include <array>
 #include <cstring>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -53,6 +54,11 @@ struct TNovy {
   std::uint8_t Vysledek;
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const TNovy& P, std::ostream* Os) {
+  *Os << P.Jmeno;
+}
+
 class NewBludisteTest : public ::testing::TestWithParam<TNovy> {};
 
 TEST_P(NewBludisteTest, ResultAndState) {
@@ -95,6 +101,11 @@ struct TPostav {
   TPoint Cil;
   std::uint8_t Vysledek;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const TPostav& P, std::ostream* Os) {
+  *Os << P.Jmeno;
+}
 
 // SetOrvela and SetTelevizor share their rules; every case runs on both.
 class SetFigureTest : public ::testing::TestWithParam<std::tuple<bool, TPostav>> {};
@@ -157,6 +168,11 @@ struct TZvedPripad {
   int DelkaTrasy;
   std::u16string ZpetNaText;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const TZvedPripad& P, std::ostream* Os) {
+  *Os << P.Jmeno;
+}
 
 class AddZvedTest : public ::testing::TestWithParam<TZvedPripad> {};
 

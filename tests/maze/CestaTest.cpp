@@ -4,6 +4,7 @@
 #include <cstring>
 #include <deque>
 #include <memory>
+#include <ostream>
 #include <random>
 #include <sstream>
 #include <string>
@@ -59,6 +60,11 @@ struct TPresnaCesta {
   std::vector<TPoint> Cesta;
 };
 
+// Test names and failure messages show the case by its name.
+void PrintTo(const TPresnaCesta& P, std::ostream* Os) {
+  *Os << P.Jmeno;
+}
+
 class FindCestaExactTest : public ::testing::TestWithParam<TPresnaCesta> {};
 
 TEST_P(FindCestaExactTest, PathCellByCell) {
@@ -80,6 +86,10 @@ INSTANTIATE_TEST_SUITE_P(
         TPresnaCesta{
             "Open3x5BottomRow", {"...", "...", "...", "...", "&.#"}, {{0, 4}, {1, 4}, {2, 4}}},
         TPresnaCesta{"DiagonalStartsUpward", {"#..", ".&.", "..."}, {{1, 1}, {1, 0}, {0, 0}}},
+        TPresnaCesta{
+            "UpBeforeDown", {"...", "&X#", "..."}, {{0, 1}, {0, 0}, {1, 0}, {2, 0}, {2, 1}}},
+        TPresnaCesta{
+            "LeftBeforeRight", {".&.", ".X.", ".#."}, {{1, 0}, {0, 0}, {0, 1}, {0, 2}, {1, 2}}},
         TPresnaCesta{"Neighbours", {"&#"}, {{0, 0}, {1, 0}}},
         TPresnaCesta{"NeighboursVertical", {"#", "&"}, {{0, 1}, {0, 0}}},
         TPresnaCesta{"AroundAWall",
@@ -94,6 +104,11 @@ struct TZadnaCesta {
   const char* Jmeno;
   std::vector<std::string> Radky;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const TZadnaCesta& P, std::ostream* Os) {
+  *Os << P.Jmeno;
+}
 
 class FindCestaNoneTest : public ::testing::TestWithParam<TZadnaCesta> {};
 
@@ -152,6 +167,11 @@ struct TMimo {
   std::int32_t Sirka, Vyska;
   TPoint Orvela, Televizor;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const TMimo& P, std::ostream* Os) {
+  *Os << P.Jmeno;
+}
 
 class FindCestaOutOfRangeTest : public ::testing::TestWithParam<TMimo> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 
 #include "maze/Cisla.h"
@@ -12,6 +13,11 @@ struct TCislo {
   std::u16string Text;
   std::int32_t Ocekavane;  // with the default -7
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const TCislo& P, std::ostream* Os) {
+  *Os << P.Jmeno;
+}
 
 class ParseInt32Test : public ::testing::TestWithParam<TCislo> {};
 

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -13,6 +14,11 @@ struct TRozdeleni {
   std::u16string Radek;
   std::vector<std::u16string> Polozky;
 };
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const TRozdeleni& P, std::ostream* Os) {
+  *Os << P.Jmeno;
+}
 
 class SplitHeaderTest : public ::testing::TestWithParam<TRozdeleni> {};
 

@@ -19,7 +19,7 @@
 namespace ui_test {
 namespace {
 
-class CommandsTest : public MainWindowTest {
+class MainCommandsTest : public MainWindowTest {
  protected:
   QString Write(const char* Name, const std::string& Bytes) {
     const QString Path = Folder.filePath(QString::fromLatin1(Name));
@@ -40,7 +40,7 @@ class CommandsTest : public MainWindowTest {
 
 const std::string Example = "4 3\r\n&.X.\r\n.@>v.#\r\nX...\r\n";
 
-TEST_F(CommandsTest, OpenLoadsAndRedraws) {
+TEST_F(MainCommandsTest, OpenLoadsAndRedraws) {
   ASSERT_TRUE(Folder.isValid());
   const QString Path = Write("example.txt", Example);
   Main.AktualniKrok = 3;
@@ -70,7 +70,7 @@ struct TOpenFailure {
   const char* Text;
 };
 
-TEST_F(CommandsTest, OpenFailuresLeaveTheViewAlone) {
+TEST_F(MainCommandsTest, OpenFailuresLeaveTheViewAlone) {
   const TOpenFailure Cases[] = {
       {"missing.txt", nullptr, "Chyba pri otvirani soubor - chyba 1"},
       {"short.txt", "4 3\r\n&.X.\r\n", "Chyba pri otvirani soubor - chyba 2"},
@@ -98,7 +98,7 @@ TEST_F(CommandsTest, OpenFailuresLeaveTheViewAlone) {
   }
 }
 
-TEST_F(CommandsTest, CancelledOpenChangesNothing) {
+TEST_F(MainCommandsTest, CancelledOpenChangesNothing) {
   Main.FileName = "kept.txt";
   Dialogs.OpenAnswers.push_back(std::nullopt);
   Main.MI_Open->trigger();
@@ -107,7 +107,7 @@ TEST_F(CommandsTest, CancelledOpenChangesNothing) {
   EXPECT_EQ(Presents(), 0);
 }
 
-TEST_F(CommandsTest, SaveBeforeAnyFileAsksForANameAndWritesTheMaze) {
+TEST_F(MainCommandsTest, SaveBeforeAnyFileAsksForANameAndWritesTheMaze) {
   MakeMaze({"&.#"});
   Dialogs.SaveAnswers.push_back(std::nullopt);
   Main.MI_Save->trigger();
@@ -129,7 +129,7 @@ TEST_F(CommandsTest, SaveBeforeAnyFileAsksForANameAndWritesTheMaze) {
   EXPECT_TRUE(Dialogs.Boxes.empty());
 }
 
-TEST_F(CommandsTest, SaveAsAlwaysAsksAndOffersTheLastName) {
+TEST_F(MainCommandsTest, SaveAsAlwaysAsksAndOffersTheLastName) {
   MakeMaze({"&#"});
   const QString First = Folder.filePath("first.txt");
   const QString Second = Write("second.txt", "old content");
@@ -143,7 +143,7 @@ TEST_F(CommandsTest, SaveAsAlwaysAsksAndOffersTheLastName) {
   EXPECT_EQ(Read(Second), "2 1\r\n&#\r\n");
 }
 
-TEST_F(CommandsTest, EditCommandsWithoutTheDialogStillRedraw) {
+TEST_F(MainCommandsTest, EditCommandsWithoutTheDialogStillRedraw) {
   MakeCorridor();
   Click(Main.B_Paint);
   Click(Main.B_FindCesta);
@@ -167,7 +167,7 @@ struct TErrorCase {
   bool Opening;
 };
 
-TEST_F(CommandsTest, ModelErrorsBecomeErrorBoxesAndTheWindowGoesOn) {
+TEST_F(MainCommandsTest, ModelErrorsBecomeErrorBoxesAndTheWindowGoesOn) {
   const TErrorCase Cases[] = {{"header without a height", true},
                               {"save into a missing folder", false}};
   for (const TErrorCase& Case : Cases) {
@@ -197,7 +197,7 @@ TEST_F(CommandsTest, ModelErrorsBecomeErrorBoxesAndTheWindowGoesOn) {
   EXPECT_TRUE(ReleasedAndPresented());
 }
 
-TEST_F(CommandsTest, EndClosesTheWindowAndFreesTheMaze) {
+TEST_F(MainCommandsTest, EndClosesTheWindowAndFreesTheMaze) {
   ASSERT_TRUE(Main.isVisible());
   Main.MI_End->trigger();
   EXPECT_FALSE(Main.isVisible());
@@ -208,7 +208,7 @@ TEST_F(CommandsTest, EndClosesTheWindowAndFreesTheMaze) {
   EXPECT_EQ(Dialogs.Boxes[0].Flags, platform::MB_ICONERROR);
 }
 
-TEST(CommandsFormsTest, DialogsAndDocumentationThroughTheMenu) {
+TEST(MainFormsTest, DialogsAndDocumentationThroughTheMenu) {
   testing_support::TRecordingDialogs Dialogs;
   orvela::TForms Forms = orvela::CreateForms();
   orvela::TF_Main& Main = *Forms.F_Main;
