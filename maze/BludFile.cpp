@@ -174,31 +174,37 @@ void TBludiste::SaveToFile(const std::filesystem::path& FileName) const {
   // The grid has 80 columns and 80 rows; a size beyond them writes no cell outside.
   const int W = std::min(Sirka, MaxRozmer);
   const int H = std::min(Vyska, MaxRozmer);
-  const int N = std::clamp(PocetZvedu, 0, MaxZvedu);
+  // The scouts that start on each cell of the grid, as chains in table order: Prvni[x][y] is
+  // the first, Dalsi[i] the one after scout i, -1 ends a chain.
+  std::int8_t Prvni[MaxRozmer][MaxRozmer];
+  std::int8_t Dalsi[MaxZvedu];
+  for (auto& Sloupec : Prvni) {
+    std::fill(std::begin(Sloupec), std::end(Sloupec), std::int8_t{-1});
+  }
+  for (int i = std::clamp(PocetZvedu, 0, MaxZvedu) - 1; i >= 0; --i) {
+    const TPoint P = Zvedove[i].Pos;
+    if (P.X >= 0 && P.X < MaxRozmer && P.Y >= 0 && P.Y < MaxRozmer) {
+      Dalsi[i] = Prvni[P.X][P.Y];
+      Prvni[P.X][P.Y] = static_cast<std::int8_t>(i);
+    }
+  }
   Obsah.reserve(Obsah.size() + static_cast<std::size_t>(std::max(H, 0)) *
                                    (static_cast<std::size_t>(std::max(W, 0)) + 2));
   for (int y = 0; y < H; ++y) {
     for (int x = 0; x < W; ++x) {
       if (x == OrvelaX && y == OrvelaY) {
         Obsah += '&';
-        continue;
-      }
-      if (x == TelevizorX && y == TelevizorY) {
+      } else if (x == TelevizorX && y == TelevizorY) {
         Obsah += '#';
-        continue;
-      }
-      bool Zved = false;
-      for (int i = 0; i < N; ++i) {
-        if (Zvedove[i].Pos.X == x && Zvedove[i].Pos.Y == y) {
-          Zved = true;
+      } else if (Prvni[x][y] < 0) {
+        Obsah += static_cast<char>(EncodeCp1250(Pole[x][y]));
+      } else {
+        for (int i = Prvni[x][y]; i >= 0; i = Dalsi[i]) {
           Obsah += '@';
           for (const char16_t C : ZvedTrasaToStr(i)) {
             Obsah += static_cast<char>(C);
           }
         }
-      }
-      if (!Zved) {
-        Obsah += static_cast<char>(EncodeCp1250(Pole[x][y]));
       }
     }
     Obsah += "\r\n";

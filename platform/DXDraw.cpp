@@ -27,13 +27,13 @@ void TDirectDrawSurfaceCanvas::MoveTo(int X, int Y) {
 }
 
 void TDirectDrawSurfaceCanvas::LineTo(int X, int Y) {
-  raster::DrawLine(raster::ViewOf(Target()), PenX_, PenY_, X, Y, Pen_);
+  raster::DrawLine(View(), PenX_, PenY_, X, Y, Pen_);
   PenX_ = X;
   PenY_ = Y;
 }
 
 void TDirectDrawSurfaceCanvas::Rectangle(int X1, int Y1, int X2, int Y2) {
-  raster::DrawRectangle(raster::ViewOf(Target()), X1, Y1, X2, Y2, Pen_, Brush_);
+  raster::DrawRectangle(View(), X1, Y1, X2, Y2, Pen_, Brush_);
 }
 
 void TDirectDrawSurfaceCanvas::Release() {
@@ -46,6 +46,22 @@ QImage& TDirectDrawSurfaceCanvas::Target() {
   return Surface_.Pixels();
 }
 
+raster::TPixelView TDirectDrawSurfaceCanvas::View() {
+  Holding_ = true;
+  QImage& Image = Surface_.Pixels();
+  if (Bits_ == nullptr || !Image.isDetached() ||
+      Image.constBits() != reinterpret_cast<const uchar*>(Bits_) || Image.width() != Width_ ||
+      Image.height() != Height_) {
+    const raster::TPixelView Fresh = raster::ViewOf(Image);
+    Bits_ = Fresh.Bits;
+    Stride_ = Fresh.Stride;
+    Width_ = Fresh.Width;
+    Height_ = Fresh.Height;
+    return Fresh;
+  }
+  return raster::TPixelView{Bits_, Stride_, Width_, Height_};
+}
+
 // ---- surface
 
 TDirectDrawSurface::TDirectDrawSurface(int Width, int Height)
@@ -54,10 +70,15 @@ TDirectDrawSurface::TDirectDrawSurface(int Width, int Height)
 }
 
 void TDirectDrawSurface::Fill(std::uint32_t Value) {
-  // Every pixel is overwritten, so an image still shared with a presented copy gets fresh
-  // storage instead of a copy of the old pixels.
+  // Every pixel is overwritten, so an image still shared with a presented copy is not copied:
+  // it takes the spare storage once that is no longer shown, or new storage.
   if (!Image_.isDetached()) {
-    Image_ = QImage(Image_.width(), Image_.height(), QImage::Format_RGB32);
+    if (Spare_.isDetached() && Spare_.size() == Image_.size()) {
+      Image_.swap(Spare_);
+    } else {
+      Spare_ = Image_;
+      Image_ = QImage(Image_.width(), Image_.height(), QImage::Format_RGB32);
+    }
   }
   Image_.fill(Opaque | (Value & 0x00FFFFFFu));
 }

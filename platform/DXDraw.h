@@ -9,12 +9,16 @@
 #include <QColor>
 #include <QImage>
 #include <QWidget>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 
 namespace platform {
 
 class TDirectDrawSurface;
+namespace raster {
+struct TPixelView;
+}
 
 // The canvas of one surface. It takes a hold on the surface at its first drawing call and
 // keeps it until Release(); the next drawing call takes a new hold by itself.
@@ -34,7 +38,7 @@ class TDirectDrawSurfaceCanvas {
   void Release();
 
   bool Holding() const { return Holding_; }
-  int Releases() const { return Releases_; }  // how many holds were ended, for tests
+  int Releases() const { return Releases_; }  // how many times Release() ran, for tests
   QImage& Target();                           // the surface's pixels, taking a hold
 
  private:
@@ -45,6 +49,14 @@ class TDirectDrawSurfaceCanvas {
   int PenY_ = 0;
   bool Holding_ = false;
   int Releases_ = 0;
+
+  // The writable pixels, taking a hold. The view is kept from one call to the next while the
+  // surface's image keeps its storage, its size and no one else shares it.
+  raster::TPixelView View();
+  QRgb* Bits_ = nullptr;
+  std::ptrdiff_t Stride_ = 0;
+  int Width_ = 0;
+  int Height_ = 0;
 };
 
 // A retained surface of fixed size, black when made.
@@ -63,6 +75,7 @@ class TDirectDrawSurface {
 
  private:
   QImage Image_;
+  QImage Spare_;  // storage that the last fill took Image_ from, reused once it is unshared
   std::unique_ptr<TDirectDrawSurfaceCanvas> Canvas_;
 };
 

@@ -63,8 +63,18 @@ void Column(const TPixelView& View, int64_t X, int64_t YBegin, int64_t YEnd, QRg
   }
   const int64_t From = std::max<int64_t>(YBegin, 0);
   const int64_t To = std::min<int64_t>(YEnd, View.Height);
-  for (int64_t Y = From; Y < To; ++Y) {
-    View.Row(static_cast<int>(Y))[X] = Value;
+  if (From >= To) {
+    return;
+  }
+  // Rows lie further apart than the hardware follows, so the pixels some rows ahead are
+  // fetched by hand.
+  constexpr int64_t Ahead = 8;
+  QRgb* P = View.Row(static_cast<int>(From)) + X;
+  for (int64_t Y = From; Y < To; ++Y, P += View.Stride) {
+    if (Y + Ahead < To) {
+      __builtin_prefetch(P + Ahead * View.Stride, 1);
+    }
+    *P = Value;
   }
 }
 

@@ -326,6 +326,36 @@ TEST(Canvas, SettingColoursAndMovingDrawNothing) {
   EXPECT_EQ(PictureOf(Surface.Image(), {{White, '.'}}), TPicture(4, "...."));
 }
 
+TEST(Canvas, FollowsTheSurfaceImageWhenItIsReplaced) {
+  TDirectDrawSurface Surface(20, 20);
+  auto& Canvas = Surface.Canvas();
+  Canvas.SetPenColor(Qt::black);
+  Canvas.SetBrushColor(QColor(255, 0, 0));
+  Canvas.Rectangle(0, 0, 20, 20);
+  // A smaller image in place of the old one: drawing is clipped to it.
+  Surface.Pixels() = QImage(5, 4, QImage::Format_RGB32);
+  Surface.Pixels().fill(White);
+  Canvas.Rectangle(0, 0, 20, 20);
+  Canvas.MoveTo(0, 3);
+  Canvas.LineTo(30, 3);
+  EXPECT_EQ(PictureOf(Surface.Image(), {{Black, 'P'}, {Red, 'B'}}),
+            (TPicture{"PPPPP", "PBBBB", "PBBBB", "PPPPP"}));
+}
+
+TEST(Canvas, DrawingDoesNotChangeACopyOfTheImage) {
+  TDirectDrawSurface Surface(6, 6);
+  auto& Canvas = Surface.Canvas();
+  Canvas.SetPenColor(QColor(255, 0, 0));
+  Canvas.Rectangle(0, 0, 2, 2);  // the canvas holds the unshared pixels
+  const QImage Copy = Surface.Image();
+  const QImage Before = Copy.copy();
+  Canvas.Rectangle(2, 2, 6, 6);
+  Canvas.MoveTo(0, 5);
+  Canvas.LineTo(6, 0);
+  EXPECT_EQ(Copy, Before);
+  EXPECT_NE(Surface.Image(), Before);
+}
+
 TEST(Canvas, TargetIsTheSurfacesOwnPixels) {
   TDirectDrawSurface Surface(4, 4);
   Surface.Canvas().Target().setPixel(2, 3, qRgb(1, 2, 3));

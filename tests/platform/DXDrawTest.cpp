@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
+#include <cstdint>
 #include <iterator>
 
 #include "platform/DXDraw.h"
@@ -87,6 +88,29 @@ TEST(DXDraw, ShowsThePresentedImageAndNotLaterDrawing) {
   Widget.Present();
   EXPECT_EQ(OnScreen(Widget).pixel(15, 15), 0xFF0000FFu);
   EXPECT_EQ(Widget.Presents(), 2 + static_cast<int>(std::size(Draws)));
+}
+
+TEST(DXDraw, FillsBetweenPresentsNeverReachTheScreen) {
+  TDXDraw Widget(16, 12);
+  auto& Surface = Widget.Surface();
+  const std::uint32_t Colours[] = {0xFFFFFF, 0x00FFFF, 0x800000, 0xFFFFFF, 0x123456};
+  QRgb Shown = 0xFF000000u;
+  for (std::uint32_t Colour : Colours) {
+    SCOPED_TRACE(testing::Message() << std::hex << Colour);
+    Surface.Fill(Colour);
+    Surface.Canvas().SetPenColor(Qt::black);
+    Surface.Canvas().MoveTo(0, 0);
+    Surface.Canvas().LineTo(16, 0);
+    Surface.Canvas().Release();
+    EXPECT_EQ(OnScreen(Widget).pixel(5, 5), Shown);
+    EXPECT_EQ(Widget.Presented().pixel(5, 5), Shown);
+    Widget.Present();
+    Shown = 0xFF000000u | Colour;
+    const QImage Screen = OnScreen(Widget);
+    EXPECT_EQ(Screen.pixel(5, 5), Shown);
+    EXPECT_EQ(Screen.pixel(5, 11), Shown);
+    EXPECT_EQ(Screen.pixel(7, 0), 0xFF000000u);
+  }
 }
 
 TEST(DXDraw, RepaintShowsTheSamePresentedImageAgain) {
