@@ -49,14 +49,14 @@ QImage& TDirectDrawSurfaceCanvas::Target() {
 raster::TPixelView TDirectDrawSurfaceCanvas::View() {
   Holding_ = true;
   QImage& Image = Surface_.Pixels();
-  if (Bits_ == nullptr || !Image.isDetached() ||
-      Image.constBits() != reinterpret_cast<const uchar*>(Bits_) || Image.width() != Width_ ||
-      Image.height() != Height_) {
+  // Any other write access to the image, or new storage, changes its cache key.
+  if (Bits_ == nullptr || Image.cacheKey() != Key_ || !Image.isDetached()) {
     const raster::TPixelView Fresh = raster::ViewOf(Image);
     Bits_ = Fresh.Bits;
     Stride_ = Fresh.Stride;
     Width_ = Fresh.Width;
     Height_ = Fresh.Height;
+    Key_ = Image.cacheKey();
     return Fresh;
   }
   return raster::TPixelView{Bits_, Stride_, Width_, Height_};

@@ -50,9 +50,10 @@ class TDirectDrawSurfaceCanvas {
   bool Holding_ = false;
   int Releases_ = 0;
 
-  // The writable pixels, taking a hold. The view is kept from one call to the next while the
-  // surface's image keeps its storage, its size and no one else shares it.
+  // The writable pixels, taking a hold. The view is kept from one call to the next while no
+  // one else wrote to, replaced or shared the surface's image.
   raster::TPixelView View();
+  qint64 Key_ = 0;
   QRgb* Bits_ = nullptr;
   std::ptrdiff_t Stride_ = 0;
   int Width_ = 0;

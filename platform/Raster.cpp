@@ -69,12 +69,12 @@ void Column(const TPixelView& View, int64_t X, int64_t YBegin, int64_t YEnd, QRg
   // Rows lie further apart than the hardware follows, so the pixels some rows ahead are
   // fetched by hand.
   constexpr int64_t Ahead = 8;
-  QRgb* P = View.Row(static_cast<int>(From)) + X;
-  for (int64_t Y = From; Y < To; ++Y, P += View.Stride) {
+  QRgb* Row = View.Row(static_cast<int>(From));
+  for (int64_t Y = From; Y < To; ++Y, Row += View.Stride) {
     if (Y + Ahead < To) {
-      __builtin_prefetch(P + Ahead * View.Stride, 1);
+      __builtin_prefetch(Row + Ahead * View.Stride + X, 1);
     }
-    *P = Value;
+    Row[X] = Value;
   }
 }
 
