@@ -119,16 +119,16 @@ shot
 # The maze's top-left grid corner lies at (8, 56): black grid pixel.
 expect_pixel 8 56 "0,0,0" "the grid corner after opening the maze"
 
-# "Nalezt cestu" at 128, 8 (99 x 25): the path appears in aqua. Cell (1, 0) of the example
-# maze lies on the path: its square starts at 8 + 11, 56 + 1.
+# "Nalezt cestu" at 128, 8 (99 x 25): the path appears in aqua. It leaves the heroine's
+# corner downwards, so cell (0, 1) lies on it: its square starts at 8 + 1, 56 + 11.
 click 177 20
 shot
-expect_pixel $((8 + 15)) $((56 + 5)) "0,255,255" "a path cell after Nalezt cestu"
+expect_pixel $((8 + 5)) $((56 + 15)) "0,255,255" "a path cell after Nalezt cestu"
 
 # "Vpred" at 496, 8: step 0 shows the heroine's cell alone, so cell (1, 0) is white again.
 click 533 20
 shot
-expect_pixel $((8 + 15)) $((56 + 5)) "255,255,255" "a later path cell at step 0"
+expect_pixel $((8 + 5)) $((56 + 15)) "255,255,255" "a later path cell at step 0"
 expect_pixel $((8 + 1)) $((56 + 1)) "0,255,255" "the heroine's cell at step 0"
 
 # "Ulozit jako..." is the fourth item of "Soubor".
