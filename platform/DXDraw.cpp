@@ -70,16 +70,6 @@ TDirectDrawSurface::TDirectDrawSurface(int Width, int Height)
 }
 
 void TDirectDrawSurface::Fill(std::uint32_t Value) {
-  // Every pixel is overwritten, so an image still shared with a presented copy is not copied:
-  // it takes the spare storage once that is no longer shown, or new storage.
-  if (!Image_.isDetached()) {
-    if (Spare_.isDetached() && Spare_.size() == Image_.size()) {
-      Image_.swap(Spare_);
-    } else {
-      Spare_ = Image_;
-      Image_ = QImage(Image_.width(), Image_.height(), QImage::Format_RGB32);
-    }
-  }
   Image_.fill(Opaque | (Value & 0x00FFFFFFu));
 }
 
@@ -93,21 +83,20 @@ TDirectDrawSurfaceCanvas& TDirectDrawSurface::Canvas() {
 // ---- widget
 
 TDXDraw::TDXDraw(int SurfaceWidth, int SurfaceHeight, QWidget* Parent)
-    : QWidget(Parent), Surface_(SurfaceWidth, SurfaceHeight), Front_(Surface_.Image()) {
+    : QWidget(Parent), Surface_(SurfaceWidth, SurfaceHeight) {
   setFixedSize(SurfaceWidth, SurfaceHeight);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_StaticContents);
 }
 
 void TDXDraw::Present() {
-  Front_ = Surface_.Image();
   ++Presents_;
   update();
 }
 
 void TDXDraw::paintEvent(QPaintEvent* Event) {
   QPainter Painter(this);
-  Painter.drawImage(Event->rect(), Front_, Event->rect());
+  Painter.drawImage(Event->rect(), Surface_.Image(), Event->rect());
 }
 
 }  // namespace platform

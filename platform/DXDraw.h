@@ -76,12 +76,13 @@ class TDirectDrawSurface {
 
  private:
   QImage Image_;
-  QImage Spare_;  // storage that the last fill took Image_ from, reused once it is unshared
   std::unique_ptr<TDirectDrawSurfaceCanvas> Canvas_;
 };
 
-// The widget. It sizes itself to its surface, shows the last presented image, and on a repaint
-// only shows that image again.
+// The widget. It sizes itself to its surface and shows it: Present() copies the back surface to
+// the screen, and so does every repaint of the widget's area, which draws nothing else. Between
+// commands the back surface holds the last presented image, so a window that was covered or
+// restored shows that image again.
 class TDXDraw : public QWidget {
   Q_OBJECT
  public:
@@ -90,7 +91,6 @@ class TDXDraw : public QWidget {
   TDirectDrawSurface& Surface() { return Surface_; }
   // Copies the whole back surface to the screen.
   void Present();
-  const QImage& Presented() const { return Front_; }
   int Presents() const { return Presents_; }  // how many times Present() ran, for tests
 
  protected:
@@ -98,7 +98,6 @@ class TDXDraw : public QWidget {
 
  private:
   TDirectDrawSurface Surface_;
-  QImage Front_;
   int Presents_ = 0;
 };
 

@@ -240,13 +240,14 @@ void TF_Main::Prekreslit(bool ZachovatKrok) {
     Canvas.LineTo(Right, CellSize * J);
   }
 
+  // Every later drawing sets its own colours, so the walls' red is set once, not per wall.
+  Canvas.SetPenColor(Red);
+  Canvas.SetBrushColor(Red);
   const int Columns = std::min(Data.Sirka, MaxRozmer);
   const int Rows = std::min(Data.Vyska, MaxRozmer);
   for (int Y = 0; Y < Rows; ++Y) {
     for (int X = 0; X < Columns; ++X) {
       if (Data.Pole[X][Y] == u'X') {
-        Canvas.SetPenColor(Red);
-        Canvas.SetBrushColor(Red);
         DrawCell(Canvas, TPoint{X, Y});
       }
     }

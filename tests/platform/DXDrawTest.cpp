@@ -1,11 +1,10 @@
-// The drawing-surface widget: its size and attributes, and that the screen shows the presented
-// image only.
+// The drawing-surface widget: its size and attributes, and that the screen shows the back
+// surface when presented or repainted.
 #include <gtest/gtest.h>
 
 #include <QColor>
 #include <QImage>
 #include <QPixmap>
-#include <cstdint>
 #include <iterator>
 
 #include "platform/DXDraw.h"
@@ -34,32 +33,36 @@ TEST(DXDraw, IsBlackBeforeTheFirstPresent) {
   EXPECT_EQ(Widget.Presents(), 0);
   QImage Black(40, 30, QImage::Format_RGB32);
   Black.fill(0xFF000000u);
-  EXPECT_EQ(Widget.Presented(), Black);
+  EXPECT_EQ(Widget.Surface().Image(), Black);
   EXPECT_EQ(OnScreen(Widget), Black);
 }
 
-TEST(DXDraw, ShowsThePresentedImageAndNotLaterDrawing) {
+TEST(DXDraw, PresentShowsTheWholeBackSurface) {
   TDXDraw Widget(40, 30);
   auto& Surface = Widget.Surface();
   auto& Canvas = Surface.Canvas();
-
-  // Drawn but not yet presented: the screen stays black.
   Surface.Fill(0xFFFFFF);
   Canvas.SetPenColor(QColor(255, 0, 0));
   Canvas.SetBrushColor(QColor(255, 0, 0));
   Canvas.Rectangle(11, 11, 20, 20);
   Canvas.Release();
-  EXPECT_EQ(OnScreen(Widget).pixel(15, 15), 0xFF000000u);
-  EXPECT_EQ(OnScreen(Widget).pixel(0, 0), 0xFF000000u);
 
   Widget.Present();
   EXPECT_EQ(Widget.Presents(), 1);
-  EXPECT_EQ(Widget.Presented(), Surface.Image());
-  const QImage FirstPresented = Surface.Image().copy();
-  EXPECT_EQ(OnScreen(Widget), FirstPresented);
-  EXPECT_EQ(OnScreen(Widget).pixel(15, 15), 0xFFFF0000u);
+  const QImage Screen = OnScreen(Widget);
+  EXPECT_EQ(Screen, Surface.Image());
+  EXPECT_EQ(Screen.pixel(15, 15), 0xFFFF0000u);
+  EXPECT_EQ(Screen.pixel(0, 0), 0xFFFFFFFFu);
+}
 
-  // Drawing after the present changes the surface only.
+// A repaint presents the back surface by itself: after each kind of drawing the screen shows
+// the surface as it now is, and the widget adds nothing of its own.
+TEST(DXDraw, RepaintPresentsTheBackSurfaceAsItIs) {
+  TDXDraw Widget(40, 30);
+  auto& Surface = Widget.Surface();
+  Surface.Fill(0x808080);
+  Widget.Present();
+
   struct TDraw {
     const char* Name;
     void (*Run)(platform::TDirectDrawSurface&);
@@ -77,51 +80,14 @@ TEST(DXDraw, ShowsThePresentedImageAndNotLaterDrawing) {
   };
   for (const TDraw& Draw : Draws) {
     SCOPED_TRACE(Draw.Name);
-    Widget.Present();
     const QImage Before = Surface.Image().copy();
     Draw.Run(Surface);
-    EXPECT_NE(Surface.Image(), Before);
-    EXPECT_EQ(Widget.Presented(), Before);
-    EXPECT_EQ(OnScreen(Widget), Before);
-  }
-
-  Widget.Present();
-  EXPECT_EQ(OnScreen(Widget).pixel(15, 15), 0xFF0000FFu);
-  EXPECT_EQ(Widget.Presents(), 2 + static_cast<int>(std::size(Draws)));
-}
-
-TEST(DXDraw, FillsBetweenPresentsNeverReachTheScreen) {
-  TDXDraw Widget(16, 12);
-  auto& Surface = Widget.Surface();
-  const std::uint32_t Colours[] = {0xFFFFFF, 0x00FFFF, 0x800000, 0xFFFFFF, 0x123456};
-  QRgb Shown = 0xFF000000u;
-  for (std::uint32_t Colour : Colours) {
-    SCOPED_TRACE(testing::Message() << std::hex << Colour);
-    Surface.Fill(Colour);
-    Surface.Canvas().SetPenColor(Qt::black);
-    Surface.Canvas().MoveTo(0, 0);
-    Surface.Canvas().LineTo(16, 0);
     Surface.Canvas().Release();
-    EXPECT_EQ(OnScreen(Widget).pixel(5, 5), Shown);
-    EXPECT_EQ(Widget.Presented().pixel(5, 5), Shown);
-    Widget.Present();
-    Shown = 0xFF000000u | Colour;
-    const QImage Screen = OnScreen(Widget);
-    EXPECT_EQ(Screen.pixel(5, 5), Shown);
-    EXPECT_EQ(Screen.pixel(5, 11), Shown);
-    EXPECT_EQ(Screen.pixel(7, 0), 0xFF000000u);
+    EXPECT_NE(Surface.Image(), Before);
+    Widget.repaint();
+    EXPECT_EQ(OnScreen(Widget), Surface.Image());
   }
-}
-
-TEST(DXDraw, RepaintShowsTheSamePresentedImageAgain) {
-  TDXDraw Widget(20, 20);
-  Widget.Surface().Fill(0x808080);
-  Widget.Present();
-  const QImage First = OnScreen(Widget);
-  Widget.Surface().Fill(0xFFFFFF);
-  Widget.repaint();
-  EXPECT_EQ(OnScreen(Widget), First);
-  EXPECT_EQ(First.pixel(19, 19), 0xFF808080u);
+  EXPECT_EQ(Widget.Presents(), 1) << "a repaint is no Present() call";
 }
 
 }  // namespace

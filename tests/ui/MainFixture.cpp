@@ -207,8 +207,8 @@ QRgb MainWindowTest::Pixel(int X, int Y) const {
   if (Main.DXD_Main->Surface().Canvas().Holding()) {
     return ::testing::AssertionFailure() << "the canvas still holds the surface";
   }
-  if (Main.DXD_Main->Presented() != Back()) {
-    return ::testing::AssertionFailure() << "the presented image differs from the back surface";
+  if (Main.DXD_Main->grab().toImage().convertToFormat(QImage::Format_RGB32) != Back()) {
+    return ::testing::AssertionFailure() << "the screen differs from the back surface";
   }
   return ::testing::AssertionSuccess();
 }
