@@ -77,19 +77,10 @@ class EMazeHeaderError : public std::out_of_range {
 
 // The one maze of the application. A new object is all zeros: size 0 x 0, heroine and
 // television at (0, 0), no scouts, every cell code 0.
-class TBludiste {
+// Its content is the fields of TBludisteData, with their meanings; the search's working
+// storage follows them and is no part of it.
+class TBludiste : public TBludisteData {
  public:
-  // The content, with the meanings of TBludisteData.
-  char16_t Pole[MaxRozmer][MaxRozmer] = {};
-  std::int32_t Sirka = 0;
-  std::int32_t Vyska = 0;
-  std::int32_t OrvelaX = 0;
-  std::int32_t OrvelaY = 0;
-  std::int32_t TelevizorX = 0;
-  std::int32_t TelevizorY = 0;
-  std::int32_t PocetZvedu = 0;
-  TZved Zvedove[MaxZvedu] = {};
-
   // Makes an empty maze of Size.X columns and Size.Y rows: all 6400 cells '.', heroine at
   // (0, 0), television at (Sirka-1, Vyska-1), no scouts. 1 when a side lies outside 1..80.
   std::uint8_t NewBludiste(TPoint Size);
