@@ -25,4 +25,11 @@ cmake --build build-fuzz -j "$jobs"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 cp fuzz/corpus/* "$work/"
-build-fuzz/fuzz/fuzz_maze_file -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 "$work"
+if ! build-fuzz/fuzz/fuzz_maze_file -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 \
+  "$work" >"$work/fuzz.log" 2>&1; then
+  tail -n 60 "$work/fuzz.log"
+  echo "fuzzing found a failure"
+  exit 1
+fi
+grep -E '^Done [0-9]+ runs' "$work/fuzz.log"
+echo "all tests passed: unit, offscreen and end-to-end, sanitizers, fuzzing"
