@@ -197,7 +197,7 @@ void TF_Main::closeEvent(QCloseEvent* Event) {
 
 TBludiste& TF_Main::Maze() {
   if (!Bludiste) {
-    throw std::logic_error("The maze is gone: the main window has closed.");
+    throw std::logic_error("Bludiste uz neexistuje: hlavni okno bylo zavreno.");
   }
   return *Bludiste;
 }
