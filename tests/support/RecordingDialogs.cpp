@@ -2,12 +2,16 @@
 
 namespace testing_support {
 
-TRecordingDialogs::TRecordingDialogs() { platform::SetDialogs(this); }
+TRecordingDialogs::TRecordingDialogs() {
+  platform::SetDialogs(this);
+}
 
-TRecordingDialogs::~TRecordingDialogs() { platform::SetDialogs(nullptr); }
+TRecordingDialogs::~TRecordingDialogs() {
+  platform::SetDialogs(nullptr);
+}
 
-void TRecordingDialogs::MessageBox(QWidget* /*Owner*/, const QString& Text,
-                                   const QString& Caption, unsigned Flags) {
+void TRecordingDialogs::MessageBox(QWidget* /*Owner*/, const QString& Text, const QString& Caption,
+                                   unsigned Flags) {
   Boxes.push_back({Text, Caption, Flags});
 }
 
