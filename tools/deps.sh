@@ -5,7 +5,7 @@ packages=(
   build-essential cmake ninja-build pkg-config git
   qt6-base-dev libgl-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  clang libclang-rt-dev
+  clang clang-format libclang-rt-dev
   xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core
 )
 missing=()

@@ -1,12 +1,16 @@
 #!/usr/bin/env bash
 # Sets up a fresh Debian machine and runs every test: the normal build's tests (unit, offscreen
 # UI and the end-to-end test of the real binary under Xvfb), the same tests built with
-# AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded fuzzing run.
+# AddressSanitizer and UndefinedBehaviorSanitizer, and a bounded fuzzing run. The sources must be
+# formatted with the repository's .clang-format first.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 jobs=$(nproc)
 
 bash tools/deps.sh
+
+echo "== formatting"
+git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run -Werror
 
 echo "== build and test"
 cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo
