@@ -80,10 +80,6 @@ bool JeTah(int C) {
                          " bludiste");
 }
 
-void PridejCislo(std::string& Text, std::int32_t Cislo) {
-  Text += std::to_string(Cislo);
-}
-
 }  // namespace
 
 std::uint8_t TBludiste::LoadFromFile(const std::filesystem::path& FileName) {
@@ -166,11 +162,7 @@ std::uint8_t TBludiste::LoadFromFile(const std::filesystem::path& FileName) {
 }
 
 void TBludiste::SaveToFile(const std::filesystem::path& FileName) const {
-  std::string Obsah;
-  PridejCislo(Obsah, Sirka);
-  Obsah += ' ';
-  PridejCislo(Obsah, Vyska);
-  Obsah += "\r\n";
+  std::string Obsah = std::to_string(Sirka) + ' ' + std::to_string(Vyska) + "\r\n";
   // The grid has 80 columns and 80 rows; a size beyond them writes no cell outside.
   const int W = std::min(Sirka, MaxRozmer);
   const int H = std::min(Vyska, MaxRozmer);

@@ -1,5 +1,5 @@
 // The drawing surface: a widget that shows a retained back surface, drawn into through its
-// canvas and copied to the screen only when presented.
+// canvas and copied to the screen when presented and whenever the widget is repainted.
 //
 // Coordinates are surface pixels, x to the right and y downwards from (0, 0) at the top-left.
 // Drawing outside the surface is clipped: the pixels that fall inside are drawn, the rest are

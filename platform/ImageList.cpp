@@ -81,15 +81,15 @@ void AddPicture(TImageList& List, const TPicture& Picture) {
 }  // namespace
 
 void TImageList::Add(const QImage& Image, const QImage& Mask) {
-  TEntry Entry{Image, Mask, {}};
+  std::vector<TPixel> Visible;
   for (int Y = 0; Y < Image.height(); ++Y) {
     for (int X = 0; X < Image.width(); ++X) {
       if (MaskShows(Mask, X, Y)) {
-        Entry.Visible.push_back({X, Y, 0xFF000000u | Image.pixel(X, Y)});
+        Visible.push_back({X, Y, 0xFF000000u | Image.pixel(X, Y)});
       }
     }
   }
-  Images_.push_back(std::move(Entry));
+  Images_.push_back(std::move(Visible));
 }
 
 void TImageList::Draw(TDirectDrawSurfaceCanvas& Canvas, int X, int Y, int Index,
@@ -98,7 +98,7 @@ void TImageList::Draw(TDirectDrawSurfaceCanvas& Canvas, int X, int Y, int Index,
     return;
   }
   const raster::TPixelView View = raster::ViewOf(Canvas.Target());
-  for (const TPixel& P : Images_[static_cast<std::size_t>(Index)].Visible) {
+  for (const TPixel& P : Images_[static_cast<std::size_t>(Index)]) {
     const long long PX = static_cast<long long>(X) + P.X;
     const long long PY = static_cast<long long>(Y) + P.Y;
     if (PX < 0 || PY < 0 || PX >= View.Width || PY >= View.Height) {

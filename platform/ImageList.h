@@ -27,12 +27,8 @@ class TImageList {
     int Y;
     QRgb Value;
   };
-  struct TEntry {
-    QImage Image;
-    QImage Mask;
-    std::vector<TPixel> Visible;  // the pixels the mask shows, with the image's opaque colour
-  };
-  std::vector<TEntry> Images_;
+  // Per image, the pixels its mask shows, with the image's opaque colour.
+  std::vector<std::vector<TPixel>> Images_;
 };
 
 // The application's three 9 x 9 icons: 0 the heroine (a letter O), 1 the television, 2 a scout
