@@ -54,6 +54,29 @@ std::uint8_t TBludiste::SetTelevizor(TPoint P) {
   return Vysledek;
 }
 
+std::uint8_t TBludiste::SetBunka(TPoint P, char16_t Hodnota) {
+  if (P.X < 0 || P.X >= Sirka || P.Y < 0 || P.Y >= Vyska) {
+    return 1;
+  }
+  const bool Figura =
+      (P.X == OrvelaX && P.Y == OrvelaY) || (P.X == TelevizorX && P.Y == TelevizorY);
+  if (Hodnota != u'.' && Figura) {
+    return 2;
+  }
+  Pole[P.X][P.Y] = Hodnota;
+  return 0;
+}
+
+std::uint8_t TBludiste::RemoveZved(int Index) {
+  if (Index < 0 || Index >= PocetZvedu || Index >= MaxZvedu) {
+    return 1;
+  }
+  std::copy(Zvedove + Index + 1, Zvedove + PocetZvedu, Zvedove + Index);
+  --PocetZvedu;
+  Zvedove[PocetZvedu] = TZved{};
+  return 0;
+}
+
 std::uint8_t TBludiste::AddZved(TPoint Start, std::u16string_view Moves) {
   if (PocetZvedu >= MaxZvedu) {
     return 1;

@@ -92,6 +92,12 @@ class TBludiste : public TBludisteData {
   // character is a step that stays in place). Only the first 8 steps are kept. 1 when the
   // table already holds 64 scouts. No position is tested against the maze.
   std::uint8_t AddZved(TPoint Start, std::u16string_view Moves);
+  // Puts Hodnota into cell P. 1 when P lies outside the maze; 2 when Hodnota is not '.' and P
+  // is the heroine's or the television's cell (a figure always stands on a free cell).
+  std::uint8_t SetBunka(TPoint P, char16_t Hodnota);
+  // Removes scout Index; the scouts after it move one place down, keeping their order. 1 for
+  // an index outside 0..PocetZvedu-1.
+  std::uint8_t RemoveZved(int Index);
   // The move string that leads from scout Index's Pos through its patrol; empty for an index
   // outside 0..PocetZvedu-1.
   std::u16string ZvedTrasaToStr(int Index) const;

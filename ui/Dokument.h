@@ -1,9 +1,11 @@
-// The document: the state that the main window's commands and the position dialog share. It
-// owns the one maze object from FormCreate to FormClose.
+// The document: the state that the main window's commands and the position dialog share, and
+// the steps that can be undone. It owns the one maze object from Create to Close.
 #pragma once
 
 #include <QString>
+#include <QUndoStack>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "maze/Blud.h"
@@ -12,21 +14,57 @@ namespace orvela {
 
 class TDokument {
  public:
+  TDokument();
+  TDokument(const TDokument&) = delete;
+  TDokument& operator=(const TDokument&) = delete;
+
   QString FileName;                     // the current maze file; empty until one is chosen
   std::int32_t AktualniKrok = -1;       // the step shown; -1 the whole path or patrol
   TBludisteData Data;                   // snapshot of the maze taken at the latest redraw
   TCesta Cesta;                         // result of the latest search
   std::unique_ptr<TBludiste> Bludiste;  // the one maze; none before Create and after Close
+  // The changes that can be undone and redone, each restoring the maze's whole content.
+  QUndoStack Kroky;
 
-  // A new maze object (all zeros), no file name, the whole path shown.
+  // A new maze object (all zeros), no file name, the whole path shown, nothing to undo.
   void Create();
-  // Frees the maze object; every later Maze() fails.
+  // Frees the maze object, with the steps and the unsaved work; every later Maze() fails.
   void Close();
   // The maze object; std::logic_error (with a message for the user) when there is none, so that
   // a command reaching it after the window closed ends in the error box.
   TBludiste& Maze();
   // Copies the maze's content into Data.
   void TakeSnapshot();
+
+  // Runs Zmena on the maze and returns its result code. When the code is 0 and the content
+  // changed, the change becomes one step named Popis that can be undone, and *Zmeneno (when
+  // given) tells so. A change with ZNastroje (made with an editing tool) counts as unsaved work;
+  // one made through the position dialog does not.
+  std::uint8_t Proved(const QString& Popis, bool ZNastroje,
+                      const std::function<std::uint8_t(TBludiste&)>& Zmena,
+                      bool* Zmeneno = nullptr);
+  // Records a change that is already in the maze (a stroke painted as the mouse moved): one
+  // step from the content Pred to the content now, unsaved work. Nothing when they are equal.
+  void Zaznamenej(const QString& Popis, const TBludisteData& Pred);
+  // Undoes or redoes one step, if any. The maze then holds unsaved work, unless the step led
+  // back to the content last saved.
+  void Undo();
+  void Redo();
+
+  // True while the maze holds changes from the editing tools, or from undo and redo, that were
+  // not saved.
+  bool Neulozeno() const { return Neulozeno_; }
+  // The maze was saved: its content is now the saved state.
+  void Ulozeno();
+  // A new or a freshly opened maze: nothing to undo or redo, nothing unsaved.
+  void ZacniZnovu();
+
+ private:
+  bool Neulozeno_ = false;
 };
+
+// True when A and B hold the same content: every cell of the grid (inside the maze or not),
+// the sizes, the positions and the whole scout table.
+bool StejnyObsah(const TBludisteData& A, const TBludisteData& B);
 
 }  // namespace orvela

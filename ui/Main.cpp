@@ -1,26 +1,31 @@
 #include "ui/Main.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QUndoStack>
 #include <QVariant>
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
+#include "maze/CaraBunek.h"
 #include "maze/Krokovani.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
 #include "ui/OrvelaPos.h"
 #include "ui/Podpora.h"
+#include "ui/Zved.h"
 
 namespace orvela {
 
@@ -99,6 +104,9 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   setTabOrder(B_Vzad, B_Paint);
   setTabOrder(B_Paint, B_FindCesta);
 
+  F_Zved = new TF_Zved(this);
+  F_Zved->hide();
+
   ConnectCommands();
 
   // The client area is fixed, so the window takes its size from it and the menu bar.
@@ -134,6 +142,34 @@ void TF_Main::BuildMenu() {
   PM_TChange =
       Named(PM_Editace->addAction(QStringLiteral("Zmenit pozici televizoru")), "PM_TChange");
 
+  N3 = Named(PM_Editace->addSeparator(), "N3");
+  AG_Nastroje = new QActionGroup(this);
+  AG_Nastroje->setObjectName(QStringLiteral("AG_Nastroje"));
+  AG_Nastroje->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  const auto Tool = [this](const char* Caption, const char* Name) {
+    QAction* Action = Named(PM_Editace->addAction(QString::fromLatin1(Caption)), Name);
+    Action->setCheckable(true);
+    AG_Nastroje->addAction(Action);
+    return Action;
+  };
+  PM_DrawZed = Tool("Kreslit zed", "PM_DrawZed");
+  PM_DrawVolno = Tool("Kreslit volno", "PM_DrawVolno");
+  PM_PlaceOrvela = Tool("Umistit Orvelu", "PM_PlaceOrvela");
+  PM_PlaceTelevizor = Tool("Umistit televizor", "PM_PlaceTelevizor");
+  PM_AddZved = Tool("Pridat zveda", "PM_AddZved");
+  PM_RemoveZved = Tool("Odebrat zveda", "PM_RemoveZved");
+  PM_DrawZed->setChecked(true);
+  N4 = Named(PM_Editace->addSeparator(), "N4");
+  PM_Undo = Named(PM_Editace->addAction(QStringLiteral("Zpet")), "PM_Undo");
+  PM_Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
+  PM_Redo = Named(PM_Editace->addAction(QStringLiteral("Znovu")), "PM_Redo");
+  PM_Redo->setShortcuts(
+      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
+  PM_Undo->setEnabled(false);
+  PM_Redo->setEnabled(false);
+  connect(&Dokument.Kroky, &QUndoStack::canUndoChanged, PM_Undo, &QAction::setEnabled);
+  connect(&Dokument.Kroky, &QUndoStack::canRedoChanged, PM_Redo, &QAction::setEnabled);
+
   Dokumentace1 = Named(MM_Main->addAction(QStringLiteral("Dokumentace")), "Dokumentace1");
 }
 
@@ -156,6 +192,18 @@ void TF_Main::ConnectCommands() {
   OnAction(PM_OrvelaChange, &TF_Main::PM_OrvelaChangeClick);
   OnAction(PM_TChange, &TF_Main::PM_TChangeClick);
   OnAction(Dokumentace1, &TF_Main::Dokumentace1Click);
+  OnAction(PM_Undo, &TF_Main::PM_UndoClick);
+  OnAction(PM_Redo, &TF_Main::PM_RedoClick);
+
+  connect(DXD_Main, &platform::TDXDraw::MouseDown, this, [this](QPoint Pixel, Qt::MouseButton B) {
+    platform::RunCommand([&] { DXD_MainMouseDown(Pixel, B); });
+  });
+  connect(DXD_Main, &platform::TDXDraw::MouseMove, this, [this](QPoint Pixel, Qt::MouseButtons) {
+    platform::RunCommand([&] { DXD_MainMouseMove(Pixel); });
+  });
+  connect(DXD_Main, &platform::TDXDraw::MouseUp, this, [this](QPoint Pixel, Qt::MouseButton B) {
+    platform::RunCommand([&] { DXD_MainMouseUp(Pixel, B); });
+  });
 
   OnButton(B_FindCesta, [](TF_Main* Self, QObject*) { Self->B_FindCestaClick(); });
   OnButton(B_Paint, [](TF_Main* Self, QObject*) { Self->B_PaintClick(); });
@@ -172,6 +220,12 @@ void TF_Main::FormClose() {
 }
 
 void TF_Main::closeEvent(QCloseEvent* Event) {
+  bool Pokracovat = false;
+  platform::RunCommand([&] { Pokracovat = ConfirmZmeny(); });
+  if (!Pokracovat) {
+    Event->ignore();
+    return;
+  }
   FormClose();
   Event->accept();
   // The main window's closing ends the application even while the documentation window is
@@ -233,13 +287,20 @@ void TF_Main::B_VpredClick(QObject* Sender) {
 }
 
 void TF_Main::MI_NewClick() {
+  if (!ConfirmZmeny()) {
+    return;
+  }
   if (F_OrvelaPos != nullptr) {
     F_OrvelaPos->ShowPozice(2);
   }
   Prekreslit(false);
+  UpdateTitle();
 }
 
 void TF_Main::MI_OpenClick() {
+  if (!ConfirmZmeny()) {
+    return;
+  }
   if (!OD_Open.Execute(this)) {
     return;
   }
@@ -251,7 +312,9 @@ void TF_Main::MI_OpenClick() {
         QStringLiteral("Chyba"), platform::MB_ICONERROR);
     return;
   }
+  Dokument.ZacniZnovu();
   Prekreslit(false);
+  UpdateTitle();
 }
 
 void TF_Main::MI_SaveClick() {
@@ -260,6 +323,8 @@ void TF_Main::MI_SaveClick() {
     return;
   }
   Dokument.Maze().SaveToFile(ToPath(Dokument.FileName));
+  Dokument.Ulozeno();
+  UpdateTitle();
 }
 
 void TF_Main::MI_SaveAsClick() {
@@ -268,6 +333,8 @@ void TF_Main::MI_SaveAsClick() {
   }
   Dokument.FileName = SD_Save.FileName;
   Dokument.Maze().SaveToFile(ToPath(Dokument.FileName));
+  Dokument.Ulozeno();
+  UpdateTitle();
 }
 
 void TF_Main::MI_EndClick() {
@@ -292,6 +359,142 @@ void TF_Main::Dokumentace1Click() {
   if (F_Document != nullptr) {
     F_Document->ShowDocument();
   }
+}
+
+}  // namespace orvela
+
+namespace orvela {
+
+void TF_Main::PoZmene() {
+  Prekreslit(false);
+  UpdateTitle();
+}
+
+void TF_Main::UpdateTitle() {
+  const bool Neulozeno = Dokument.Neulozeno() || (Tah_.Aktivni && Dokument.Bludiste &&
+                                                  !StejnyObsah(Tah_.Pred, *Dokument.Bludiste));
+  setWindowTitle(Neulozeno ? QStringLiteral("Orvela*") : QStringLiteral("Orvela"));
+}
+
+bool TF_Main::ConfirmZmeny() {
+  if (!Dokument.Neulozeno()) {
+    return true;
+  }
+  switch (platform::ApplicationQuestion(QStringLiteral("Ulozit zmeny v bludisti?"),
+                                        QStringLiteral("Neulozene zmeny"))) {
+    case platform::TOdpoved::Ano:
+      MI_SaveClick();
+      return !Dokument.Neulozeno();
+    case platform::TOdpoved::Ne:
+      return true;
+    case platform::TOdpoved::Storno:
+      break;
+  }
+  return false;
+}
+
+bool TF_Main::PaintTo(TPoint Cell) {
+  TBludiste& B = Dokument.Maze();
+  bool Zmenil = false;
+  ProjdiCaru(Tah_.Posledni, Cell, [&](TPoint P) {
+    const bool Uvnitr = P.X >= 0 && P.X < B.Sirka && P.Y >= 0 && P.Y < B.Vyska;
+    if (Uvnitr && B.Pole[P.X][P.Y] != Tah_.Hodnota && B.SetBunka(P, Tah_.Hodnota) == 0) {
+      Zmenil = true;
+    }
+  });
+  Tah_.Posledni = Cell;
+  return Zmenil;
+}
+
+void TF_Main::DXD_MainMouseDown(QPoint Pixel, Qt::MouseButton Button) {
+  if (Tah_.Aktivni || (Button != Qt::LeftButton && Button != Qt::RightButton)) {
+    return;
+  }
+  const TPoint Cell = BunkaNaPixelu(Pixel);
+  TBludiste& B = Dokument.Maze();
+  const bool Maluje =
+      Button == Qt::RightButton || PM_DrawZed->isChecked() || PM_DrawVolno->isChecked();
+  if (Maluje) {
+    Tah_.Aktivni = true;
+    Tah_.Tlacitko = Button;
+    Tah_.Hodnota = (Button == Qt::LeftButton && PM_DrawZed->isChecked()) ? u'X' : u'.';
+    Tah_.Posledni = Cell;
+    Tah_.Pred = B;
+    if (PaintTo(Cell)) {
+      PoZmene();
+    }
+    return;
+  }
+
+  bool Zmeneno = false;
+  if (PM_PlaceOrvela->isChecked()) {
+    Dokument.Proved(
+        PM_PlaceOrvela->text(), true, [Cell](TBludiste& M) { return M.SetOrvela(Cell); }, &Zmeneno);
+  } else if (PM_PlaceTelevizor->isChecked()) {
+    Dokument.Proved(
+        PM_PlaceTelevizor->text(), true, [Cell](TBludiste& M) { return M.SetTelevizor(Cell); },
+        &Zmeneno);
+  } else if (PM_AddZved->isChecked()) {
+    const bool Volna = Cell.X >= 0 && Cell.X < B.Sirka && Cell.Y >= 0 && Cell.Y < B.Vyska &&
+                       B.Pole[Cell.X][Cell.Y] == u'.';
+    if (!Volna) {
+      return;
+    }
+    if (B.PocetZvedu >= MaxZvedu) {
+      platform::ApplicationMessageBox(QStringLiteral("Vice zvedu nelze pridat."),
+                                      QStringLiteral("Varovani"), platform::MB_ICONWARNING);
+      return;
+    }
+    QString Trasa;
+    if (F_Zved == nullptr || !F_Zved->ShowZved(Trasa)) {
+      return;
+    }
+    const std::u16string Tahy(reinterpret_cast<const char16_t*>(Trasa.utf16()),
+                              static_cast<std::size_t>(Trasa.size()));
+    Dokument.Proved(
+        PM_AddZved->text(), true, [Cell, &Tahy](TBludiste& M) { return M.AddZved(Cell, Tahy); },
+        &Zmeneno);
+  } else if (PM_RemoveZved->isChecked()) {
+    for (int S = std::clamp(B.PocetZvedu, 0, MaxZvedu) - 1; S >= 0; --S) {
+      if (B.Zvedove[S].Pos == Cell) {
+        Dokument.Proved(
+            PM_RemoveZved->text(), true, [S](TBludiste& M) { return M.RemoveZved(S); }, &Zmeneno);
+        break;
+      }
+    }
+  }
+  if (Zmeneno) {
+    PoZmene();
+  }
+}
+
+void TF_Main::DXD_MainMouseMove(QPoint Pixel) {
+  if (Tah_.Aktivni && PaintTo(BunkaNaPixelu(Pixel))) {
+    PoZmene();
+  }
+}
+
+void TF_Main::DXD_MainMouseUp(QPoint Pixel, Qt::MouseButton Button) {
+  if (!Tah_.Aktivni || Button != Tah_.Tlacitko) {
+    return;
+  }
+  const bool Zmenil = PaintTo(BunkaNaPixelu(Pixel));
+  Tah_.Aktivni = false;
+  Dokument.Zaznamenej(Tah_.Hodnota == u'X' ? PM_DrawZed->text() : PM_DrawVolno->text(), Tah_.Pred);
+  if (Zmenil) {
+    Prekreslit(false);
+  }
+  UpdateTitle();
+}
+
+void TF_Main::PM_UndoClick() {
+  Dokument.Undo();
+  PoZmene();
+}
+
+void TF_Main::PM_RedoClick() {
+  Dokument.Redo();
+  PoZmene();
 }
 
 }  // namespace orvela

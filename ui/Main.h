@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QMainWindow>
+#include <QPoint>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "ui/Dokument.h"
 
 class QAction;
+class QActionGroup;
 class QCloseEvent;
 class QLabel;
 class QMenu;
@@ -24,6 +26,7 @@ namespace orvela {
 
 class TF_OrvelaPos;
 class TF_Document;
+class TF_Zved;
 
 class TF_Main : public QMainWindow {
   Q_OBJECT
@@ -56,6 +59,18 @@ class TF_Main : public QMainWindow {
   QAction* PM_OrvelaChange = nullptr;
   QAction* PM_TChange = nullptr;
   QAction* Dokumentace1 = nullptr;
+  // The editing tools, one checked at a time, and undo and redo, in "Editace".
+  QAction* N3 = nullptr;
+  QActionGroup* AG_Nastroje = nullptr;
+  QAction* PM_DrawZed = nullptr;
+  QAction* PM_DrawVolno = nullptr;
+  QAction* PM_PlaceOrvela = nullptr;
+  QAction* PM_PlaceTelevizor = nullptr;
+  QAction* PM_AddZved = nullptr;
+  QAction* PM_RemoveZved = nullptr;
+  QAction* N4 = nullptr;
+  QAction* PM_Undo = nullptr;
+  QAction* PM_Redo = nullptr;
 
   // State shared by the commands, and the drawing of the maze.
   TDokument Dokument;
@@ -64,6 +79,8 @@ class TF_Main : public QMainWindow {
   // The other two forms, handed over at start-up (not owned).
   TF_OrvelaPos* F_OrvelaPos = nullptr;
   TF_Document* F_Document = nullptr;
+  // The new scout's dialog, owned by the window.
+  TF_Zved* F_Zved = nullptr;
 
   // Takes a new snapshot and draws the whole maze; with ZachovatKrok false the step returns
   // to -1 first.
@@ -85,6 +102,17 @@ class TF_Main : public QMainWindow {
   void PM_OrvelaChangeClick();
   void PM_TChangeClick();
   void Dokumentace1Click();
+  // The mouse on the drawing surface, Pixel in surface pixels: the left button applies the
+  // checked tool to the cell under the pointer, the right one paints free cells; the painting
+  // tools paint every cell the pointer crosses until the button is released, as one step.
+  void DXD_MainMouseDown(QPoint Pixel, Qt::MouseButton Button);
+  void DXD_MainMouseMove(QPoint Pixel);
+  void DXD_MainMouseUp(QPoint Pixel, Qt::MouseButton Button);
+  void PM_UndoClick();
+  void PM_RedoClick();
+  // With unsaved changes, asks whether to save them first: true to go on (saved, or not to be
+  // saved), false to stop (cancelled, or the save did not happen).
+  bool ConfirmZmeny();
 
  protected:
   // Runs FormClose, lets the window close and ends the application's event loop.
@@ -95,6 +123,22 @@ class TF_Main : public QMainWindow {
   void ConnectCommands();
   // Ends the drawing of a command: releases the canvas and presents the surface.
   void ReleaseAndPresent();
+  // After a change of the maze's content: the whole maze redrawn with the step back at -1, the
+  // window's text showing whether work is unsaved.
+  void PoZmene();
+  void UpdateTitle();
+  // Paints every cell from the stroke's last cell to Cell; true when a cell changed.
+  bool PaintTo(TPoint Cell);
+
+  // The stroke being painted while a button is held.
+  struct TTah {
+    bool Aktivni = false;
+    Qt::MouseButton Tlacitko = Qt::NoButton;
+    char16_t Hodnota = u'.';
+    TPoint Posledni;
+    TBludisteData Pred;  // the content when the stroke began
+  };
+  TTah Tah_;
 };
 
 }  // namespace orvela

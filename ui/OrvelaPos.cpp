@@ -155,15 +155,17 @@ void TF_OrvelaPos::B_SaveClick() {
   const TBludisteData& Data = Dokument_.Data;
   switch (Rezim) {
     case 0:
-      if (Dokument_.Maze().SetOrvela(
-              {ReadNumber(*E_X, Data.OrvelaX), ReadNumber(*E_Y, Data.OrvelaY)}) != 0) {
+      if (const TPoint P{ReadNumber(*E_X, Data.OrvelaX), ReadNumber(*E_Y, Data.OrvelaY)};
+          Dokument_.Proved(QStringLiteral("Zmenit pozici Orvela"), false,
+                           [P](TBludiste& B) { return B.SetOrvela(P); }) != 0) {
         Warn("Sem nelze objekt umistit!");
         return;
       }
       break;
     case 1:
-      if (Dokument_.Maze().SetTelevizor(
-              {ReadNumber(*E_X, Data.TelevizorX), ReadNumber(*E_Y, Data.TelevizorY)}) != 0) {
+      if (const TPoint P{ReadNumber(*E_X, Data.TelevizorX), ReadNumber(*E_Y, Data.TelevizorY)};
+          Dokument_.Proved(QStringLiteral("Zmenit pozici televizoru"), false,
+                           [P](TBludiste& B) { return B.SetTelevizor(P); }) != 0) {
         Warn("Sem nelze objekt umistit!");
         return;
       }
@@ -174,6 +176,7 @@ void TF_OrvelaPos::B_SaveClick() {
         Warn("Neplatne rozmery!");
         return;
       }
+      Dokument_.ZacniZnovu();
       break;
     default:
       break;

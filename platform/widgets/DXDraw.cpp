@@ -1,7 +1,9 @@
 #include "platform/widgets/DXDraw.h"
 
+#include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace platform {
 
@@ -15,6 +17,26 @@ TDXDraw::TDXDraw(int SurfaceWidth, int SurfaceHeight, QWidget* Parent)
 void TDXDraw::Present() {
   ++Presents_;
   update();
+}
+
+namespace {
+// The pixel under the pointer: its position rounded down, so that a pixel's whole area maps to it.
+QPoint PixelOf(const QMouseEvent& Event) {
+  const QPointF At = Event.position();
+  return QPoint(static_cast<int>(std::floor(At.x())), static_cast<int>(std::floor(At.y())));
+}
+}  // namespace
+
+void TDXDraw::mousePressEvent(QMouseEvent* Event) {
+  emit MouseDown(PixelOf(*Event), Event->button());
+}
+
+void TDXDraw::mouseMoveEvent(QMouseEvent* Event) {
+  emit MouseMove(PixelOf(*Event), Event->buttons());
+}
+
+void TDXDraw::mouseReleaseEvent(QMouseEvent* Event) {
+  emit MouseUp(PixelOf(*Event), Event->button());
 }
 
 void TDXDraw::paintEvent(QPaintEvent* Event) {

@@ -2,6 +2,7 @@
 // copied to the screen when presented and whenever the widget is repainted.
 #pragma once
 
+#include <QPoint>
 #include <QWidget>
 
 #include "platform/graphics/Surface.h"
@@ -22,8 +23,19 @@ class TDXDraw : public QWidget {
   void Present();
   int Presents() const { return Presents_; }  // how many times Present() ran, for tests
 
+ signals:
+  // The mouse over the surface, in surface pixels (which lie outside the surface while a
+  // button held down keeps the mouse captured): a button pressed, the pointer moved with a
+  // button held, a button released.
+  void MouseDown(QPoint Pixel, Qt::MouseButton Button);
+  void MouseMove(QPoint Pixel, Qt::MouseButtons Buttons);
+  void MouseUp(QPoint Pixel, Qt::MouseButton Button);
+
  protected:
   void paintEvent(QPaintEvent* Event) override;
+  void mousePressEvent(QMouseEvent* Event) override;
+  void mouseMoveEvent(QMouseEvent* Event) override;
+  void mouseReleaseEvent(QMouseEvent* Event) override;
 
  private:
   TDirectDrawSurface Surface_;

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QMessageBox>
+#include <QPushButton>
 #include <QStringList>
 
 namespace platform {
@@ -47,6 +48,22 @@ class TQtDialogs final : public TDialogs {
     Box.exec();
   }
 
+  TOdpoved Question(QWidget* Owner, const QString& Text, const QString& Caption) override {
+    QMessageBox Box(QMessageBox::Question, Caption, Text, QMessageBox::NoButton, Owner);
+    Box.setTextFormat(Qt::PlainText);
+    Box.setWindowModality(Qt::ApplicationModal);
+    QPushButton* Ano = Box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
+    QPushButton* Ne = Box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+    QPushButton* Storno = Box.addButton(QStringLiteral("Storno"), QMessageBox::RejectRole);
+    Box.setDefaultButton(Ano);
+    Box.setEscapeButton(Storno);
+    Box.exec();
+    if (Box.clickedButton() == Ano) {
+      return TOdpoved::Ano;
+    }
+    return Box.clickedButton() == Ne ? TOdpoved::Ne : TOdpoved::Storno;
+  }
+
   std::optional<QString> OpenFileName(QWidget* Owner, const QString& Proposed) override {
     QFileDialog Dialog(Owner);
     Dialog.setAcceptMode(QFileDialog::AcceptOpen);
@@ -76,6 +93,10 @@ TDialogs& Dialogs() {
 
 void SetDialogs(TDialogs* Replacement) {
   Installed = Replacement;
+}
+
+TOdpoved ApplicationQuestion(const QString& Text, const QString& Caption) {
+  return Dialogs().Question(QApplication::activeWindow(), Text, Caption);
 }
 
 void ApplicationMessageBox(const QString& Text, const QString& Caption, unsigned Flags) {

@@ -15,6 +15,9 @@ inline constexpr unsigned MB_OK = 0x00;
 inline constexpr unsigned MB_ICONERROR = 0x10;
 inline constexpr unsigned MB_ICONWARNING = 0x30;
 
+// The answers of a question box.
+enum class TOdpoved { Ano, Ne, Storno };
+
 class TDialogs {
  public:
   virtual ~TDialogs() = default;
@@ -22,6 +25,9 @@ class TDialogs {
   // (may be null). Returns when the user has closed it.
   virtual void MessageBox(QWidget* Owner, const QString& Text, const QString& Caption,
                           unsigned Flags) = 0;
+  // A modal question box with Text under Caption, a question icon and the buttons "Ano", "Ne"
+  // and "Storno", owned by Owner (may be null). Closing the box otherwise answers Storno.
+  virtual TOdpoved Question(QWidget* Owner, const QString& Text, const QString& Caption) = 0;
   // A modal open dialog that accepts the name of a file that does not exist, offering
   // Proposed; the chosen name, or nothing when the user cancelled.
   virtual std::optional<QString> OpenFileName(QWidget* Owner, const QString& Proposed) = 0;
@@ -34,6 +40,9 @@ class TDialogs {
 TDialogs& Dialogs();
 // Installs Replacement (not owned; it must outlive its use); null restores Qt's dialogs.
 void SetDialogs(TDialogs* Replacement);
+
+// The application's question box: modal, owned by the active window.
+TOdpoved ApplicationQuestion(const QString& Text, const QString& Caption);
 
 // The application's message box: modal, owned by the active window.
 void ApplicationMessageBox(const QString& Text, const QString& Caption, unsigned Flags);

@@ -43,6 +43,11 @@ void PrintTo(const TFigures& F, std::ostream* Out) {
        << F.Televizor.Y << ") size " << F.Size.X << " x " << F.Size.Y;
 }
 
+TBludiste& Created(TDokument& Dokument) {
+  Dokument.Create();
+  return *Dokument.Bludiste;
+}
+
 class OrvelaPosTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -66,12 +71,8 @@ class OrvelaPosTest : public ::testing::Test {
   }
 
   testing_support::TRecordingDialogs Boxes;
-  TDokument Dokument = [] {
-    TDokument D;
-    D.Create();
-    return D;
-  }();
-  TBludiste& Model = *Dokument.Bludiste;
+  TDokument Dokument;
+  TBludiste& Model = Created(Dokument);
   TBludisteData& Snapshot = Dokument.Data;
   TF_OrvelaPos Dialog{Dokument};
 };

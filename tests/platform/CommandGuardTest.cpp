@@ -93,6 +93,10 @@ class TOwnerRecorder : public platform::TDialogs {
     Owners.push_back(Owner);
     Texts.push_back(Text);
   }
+  platform::TOdpoved Question(QWidget* Owner, const QString&, const QString&) override {
+    Owners.push_back(Owner);
+    return platform::TOdpoved::Storno;
+  }
   std::optional<QString> OpenFileName(QWidget*, const QString&) override { return {}; }
   std::optional<QString> SaveFileName(QWidget*, const QString&) override { return {}; }
   std::vector<QWidget*> Owners;

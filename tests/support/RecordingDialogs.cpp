@@ -15,6 +15,17 @@ void TRecordingDialogs::MessageBox(QWidget* /*Owner*/, const QString& Text, cons
   Boxes.push_back({Text, Caption, Flags});
 }
 
+platform::TOdpoved TRecordingDialogs::Question(QWidget* /*Owner*/, const QString& Text,
+                                               const QString& Caption) {
+  Questions.push_back({Text, Caption, 0});
+  if (QuestionAnswers.empty()) {
+    return platform::TOdpoved::Storno;
+  }
+  const platform::TOdpoved Answer = QuestionAnswers.front();
+  QuestionAnswers.pop_front();
+  return Answer;
+}
+
 namespace {
 // Takes the front answer; an empty queue answers "cancelled". The name is moved out as a plain
 // QString so no optional is copied (GCC 12 at -O2 warns falsely on that copy).

@@ -27,10 +27,15 @@ class TRecordingDialogs : public platform::TDialogs {
 
   void MessageBox(QWidget* Owner, const QString& Text, const QString& Caption,
                   unsigned Flags) override;
+  platform::TOdpoved Question(QWidget* Owner, const QString& Text, const QString& Caption) override;
   std::optional<QString> OpenFileName(QWidget* Owner, const QString& Proposed) override;
   std::optional<QString> SaveFileName(QWidget* Owner, const QString& Proposed) override;
 
   std::vector<TRecordedBox> Boxes;
+  // Every question asked (Flags 0), and the answers for the next ones, in order; an empty
+  // queue answers Storno.
+  std::vector<TRecordedBox> Questions;
+  std::deque<platform::TOdpoved> QuestionAnswers;
   // Answers for the next file dialogs, in order; nothing in an entry means "cancelled". An
   // empty queue answers "cancelled".
   std::deque<std::optional<QString>> OpenAnswers;

@@ -191,8 +191,10 @@ TEST_F(StartupTest, MenuBarIsBuiltWhole) {
                                                   {"MI_SaveAs", "Ulozit jako..."},
                                                   {"N2", nullptr},
                                                   {"MI_End", "Konec"}}));
-  EXPECT_TRUE(MenuHolds(Main.PM_Editace->actions(), {{"PM_OrvelaChange", "Zmenit pozici Orvela"},
-                                                     {"PM_TChange", "Zmenit pozici televizoru"}}));
+  // The editing tools come after the two position items (see the editing tests).
+  EXPECT_TRUE(MenuHolds(
+      Main.PM_Editace->actions().mid(0, 2),
+      {{"PM_OrvelaChange", "Zmenit pozici Orvela"}, {"PM_TChange", "Zmenit pozici televizoru"}}));
   const std::pair<const char*, QAction*> Members[] = {
       {"MI_New", Main.MI_New},         {"N1", Main.N1},
       {"MI_Open", Main.MI_Open},       {"MI_Save", Main.MI_Save},
