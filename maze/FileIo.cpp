@@ -256,14 +256,16 @@ void ReplaceFile(const fs::path& FileName, std::string_view Content) {
       Selhani("nelze zapsat", errno);
     }
     Pojmenovany = !Hotovo;
-  }
-  if (!Fd.Close()) {
+  } else if (!Fd.Close()) {
     Selhani("nelze zapsat", errno);
   }
+  // A kill between the link and the rename leaves Docasny behind, for the next save to clear.
   if (!Hotovo && ::renameat(Slozka.Get(), Docasny.c_str(), Slozka.Get(), Nazev.c_str()) != 0) {
     Selhani("nelze zapsat", errno);
   }
   Pojmenovany = false;
+  // The synced file without a name needs no check of its closing.
+  Fd.Close();
   if (Synchronizovat && ::fsync(Slozka.Get()) != 0 && errno != EINVAL) {
     Chyba(FileName, "nelze zapsat", errno);
   }
