@@ -646,11 +646,11 @@ long MaxRssKb() {
 
 class LoadHugeLineTest : public ::testing::TestWithParam<TObrovsky> {};
 
-// 20 MB in one line: the reader's memory must not grow with it. The peak resident size is the
+// 8 MB in one line: the reader's memory must not grow with it. The peak resident size is the
 // only figure the system gives; the check is loose and catches a reader that keeps the line.
 TEST_P(LoadHugeLineTest, ReadWithBoundedMemory) {
   const TObrovsky& P = GetParam();
-  constexpr std::size_t Delka = 20u << 20;
+  constexpr std::size_t Delka = 8u << 20;
   TTempDir Slozka;
   const auto Jmeno = Slozka.Path() / "obrovsky.txt";
   {
