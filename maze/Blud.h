@@ -109,9 +109,14 @@ class TBludiste : public TBludisteData {
   // lines were read (the rows read so far stay in the model); 3 the header's width or height is
   // above 80 (nothing changed). Throws EMazeFileError, EMazeHeaderError.
   std::uint8_t LoadFromFile(const std::filesystem::path& FileName);
+  // Reads a maze file's bytes already in memory, as LoadFromFile reads them (results 0, 2, 3);
+  // Jmeno names the file in the EMazeHeaderError.
+  std::uint8_t LoadFromBytes(std::string_view Bytes, const std::string& Jmeno);
   // Writes the maze file, replacing an existing one only once the new content is complete.
   // Throws EMazeFileError; the file it would have replaced is then intact.
   void SaveToFile(const std::filesystem::path& FileName) const;
+  // The bytes SaveToFile writes.
+  std::string SaveToBytes() const;
 
   // The shortest path from the heroine to the television through '.' cells (scouts do not
   // block it); Delka -1 when there is none or the maze's size or positions are out of range.

@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "maze/Blud.h"
 #include "maze/Cisla.h"
@@ -13,16 +14,17 @@ namespace {
 constexpr int KonecTextu = 26;  // Ctrl-Z: the file ends here
 constexpr int KonecRadku = -1;  // returned by TRadky::Znak at the end of the current line
 
-// The maze file as lines of decoded characters. A line ends at LF; CR is dropped wherever it
-// stands; Ctrl-Z ends the current line and the whole file.
+// The maze file as lines of decoded characters, from bytes in memory followed, when a file is
+// given, by the rest of that file. A line ends at LF; CR is dropped wherever it stands; Ctrl-Z
+// ends the current line and the whole file. Nothing of a line is kept.
 class TRadky {
  public:
-  explicit TRadky(TFileReader& Soubor) : S(Soubor) {}
+  TRadky(std::string_view Bajty, TFileReader* Soubor) : Kus(Bajty), Soubor(Soubor) {}
 
   // True when no further line begins: the bytes ran out or the next one is Ctrl-Z.
   bool NaKonciSouboru() {
     if (!Konec) {
-      const int B = S.Peek();
+      const int B = Peek();
       Konec = B < 0 || B == KonecTextu;
     }
     return Konec;
@@ -42,7 +44,7 @@ class TRadky {
       return C;
     }
     while (!RadekSkoncil) {
-      const int B = Konec ? -1 : S.Next();
+      const int B = Konec ? -1 : Next();
       if (B < 0 || B == KonecTextu) {
         Konec = true;
         RadekSkoncil = true;
@@ -65,7 +67,26 @@ class TRadky {
   }
 
  private:
-  TFileReader& S;
+  // The next byte without taking it, or -1 at the end of the bytes.
+  int Peek() {
+    if (Pozice == Kus.size()) {
+      Kus = Soubor != nullptr ? Soubor->Read() : std::string_view();
+      Pozice = 0;
+      if (Kus.empty()) {
+        return -1;
+      }
+    }
+    return static_cast<unsigned char>(Kus[Pozice]);
+  }
+  int Next() {
+    const int B = Peek();
+    Pozice += B >= 0 ? 1 : 0;
+    return B;
+  }
+
+  std::string_view Kus;
+  std::size_t Pozice = 0;
+  TFileReader* Soubor;
   bool Konec = false;
   bool RadekSkoncil = false;
   int Vraceny = KonecRadku;
@@ -75,93 +96,138 @@ bool JeTah(int C) {
   return C == u'<' || C == u'>' || C == u'^' || C == u'v';
 }
 
-[[noreturn]] void ChybaHlavicky(const std::filesystem::path& Jmeno, const char* Polozka) {
-  throw EMazeHeaderError("Soubor \"" + Jmeno.string() + "\": hlavicka neobsahuje " + Polozka +
-                         " bludiste");
+// One item of the header, fed character by character, keeping no more of it than ParseInt32
+// needs to read it: a run of zeros after nothing but signs, prefix characters and zeros is
+// kept as two zeros (two, so that "00x1" stays apart from "0x1"), which reads the same, and an
+// item longer than any number then is not one.
+class TPolozkaHlavicky {
+ public:
+  void Add(char16_t C) {
+    if (Dlouha) {
+      return;
+    }
+    if (C == u'0' && Text.ends_with(u"00") &&
+        Text.find_first_not_of(u"+-$xX0") == std::u16string::npos) {
+      return;
+    }
+    if (Text.size() == MaxDelka) {
+      Dlouha = true;
+      return;
+    }
+    Text += C;
+  }
+  std::int32_t Hodnota() const { return Dlouha ? 0 : ParseInt32(Text, 0); }
+
+ private:
+  // A sign, a two-character prefix, two zeros and ten digits fit with room to spare.
+  static constexpr std::size_t MaxDelka = 32;
+  std::u16string Text;
+  bool Dlouha = false;
+};
+
+[[noreturn]] void ChybaHlavicky(const std::string& Jmeno, const char* Polozka) {
+  throw EMazeHeaderError("Soubor \"" + Jmeno + "\": hlavicka neobsahuje " + Polozka + " bludiste");
+}
+
+// Reads the maze from Radky into B; the steps and results of LoadFromBytes. HlavickaPrijata
+// turns true once the header is taken and the scouts are cleared.
+std::uint8_t Nacti(TBludiste& B, TRadky& Radky, const std::string& Jmeno, bool& HlavickaPrijata) {
+  THeaderSplitter Deleni;
+  TPolozkaHlavicky Polozky[2];
+  int PocetPolozek = 0;
+  Radky.ZacniRadek();
+  for (int C = Radky.Znak(); C != KonecRadku; C = Radky.Znak()) {
+    const int i = Deleni.Add(static_cast<char16_t>(C));
+    if (i >= 0 && i < 2) {
+      Polozky[i].Add(static_cast<char16_t>(C));
+    }
+    PocetPolozek = std::max(PocetPolozek, i + 1);
+  }
+  const std::int32_t W = Polozky[0].Hodnota();
+  const std::int32_t H = Polozky[1].Hodnota();
+  if (W > MaxRozmer || H > MaxRozmer) {
+    return 3;
+  }
+  B.PocetZvedu = 0;
+  HlavickaPrijata = true;
+  if (PocetPolozek < 1) {
+    ChybaHlavicky(Jmeno, "sirku");
+  }
+  B.Sirka = W;
+  if (PocetPolozek < 2) {
+    ChybaHlavicky(Jmeno, "vysku");
+  }
+  B.Vyska = H;
+
+  for (int y = 0; y < B.Vyska; ++y) {
+    if (Radky.NaKonciSouboru()) {
+      return 2;
+    }
+    Radky.ZacniRadek();
+    for (int x = 0; x < B.Sirka; ++x) {
+      const int C = Radky.Znak();
+      if (C == KonecRadku) {
+        B.Pole[x][y] = u'.';
+        continue;
+      }
+      if (C == u'&') {
+        B.Pole[x][y] = u'.';
+        B.OrvelaX = x;
+        B.OrvelaY = y;
+      } else if (C == u'#') {
+        B.Pole[x][y] = u'.';
+        B.TelevizorX = x;
+        B.TelevizorY = y;
+      } else if (C == u'@') {
+        B.Pole[x][y] = u'.';
+        // The whole run is taken; only its first MaxTrasa + 1 characters are kept, which is
+        // all AddZved looks at to cut a long patrol.
+        std::u16string Tahy;
+        int T = Radky.Znak();
+        for (; JeTah(T); T = Radky.Znak()) {
+          if (Tahy.size() <= MaxTrasa) {
+            Tahy += static_cast<char16_t>(T);
+          }
+        }
+        Radky.Vrat(T);
+        B.AddZved(TPoint{x, y}, Tahy);
+      } else {
+        B.Pole[x][y] = static_cast<char16_t>(C);
+      }
+    }
+    Radky.DocistRadek();
+  }
+  return 0;
 }
 
 }  // namespace
+
+std::uint8_t TBludiste::LoadFromBytes(std::string_view Bytes, const std::string& Jmeno) {
+  TRadky Radky(Bytes, nullptr);
+  bool HlavickaPrijata = false;
+  return Nacti(*this, Radky, Jmeno, HlavickaPrijata);
+}
 
 std::uint8_t TBludiste::LoadFromFile(const std::filesystem::path& FileName) {
   if (!FileExists(FileName)) {
     return 1;
   }
-  std::u16string Hlavicka;
   // Until the header is taken, a file error must still clear the scouts; later the scouts read
   // so far stay, like the rows.
   bool HlavickaPrijata = false;
   try {
     TFileReader Soubor(FileName);
-    TRadky Radky(Soubor);
-    Radky.ZacniRadek();
-    for (int C = Radky.Znak(); C != KonecRadku; C = Radky.Znak()) {
-      Hlavicka += static_cast<char16_t>(C);
-    }
-    const std::vector<std::u16string> Polozky = SplitHeader(Hlavicka);
-    const std::int32_t W = Polozky.size() >= 1 ? ParseInt32(Polozky[0], 0) : 0;
-    const std::int32_t H = Polozky.size() >= 2 ? ParseInt32(Polozky[1], 0) : 0;
-    if (W > MaxRozmer || H > MaxRozmer) {
-      return 3;
-    }
-    PocetZvedu = 0;
-    HlavickaPrijata = true;
-    if (Polozky.empty()) {
-      ChybaHlavicky(FileName, "sirku");
-    }
-    Sirka = W;
-    if (Polozky.size() < 2) {
-      ChybaHlavicky(FileName, "vysku");
-    }
-    Vyska = H;
-
-    for (int y = 0; y < Vyska; ++y) {
-      if (Radky.NaKonciSouboru()) {
-        return 2;
-      }
-      Radky.ZacniRadek();
-      for (int x = 0; x < Sirka; ++x) {
-        const int C = Radky.Znak();
-        if (C == KonecRadku) {
-          Pole[x][y] = u'.';
-          continue;
-        }
-        if (C == u'&') {
-          Pole[x][y] = u'.';
-          OrvelaX = x;
-          OrvelaY = y;
-        } else if (C == u'#') {
-          Pole[x][y] = u'.';
-          TelevizorX = x;
-          TelevizorY = y;
-        } else if (C == u'@') {
-          Pole[x][y] = u'.';
-          // The whole run is taken; only its first MaxTrasa + 1 characters are kept, which is
-          // all AddZved looks at to cut a long patrol.
-          std::u16string Tahy;
-          int T = Radky.Znak();
-          for (; JeTah(T); T = Radky.Znak()) {
-            if (Tahy.size() <= MaxTrasa) {
-              Tahy += static_cast<char16_t>(T);
-            }
-          }
-          Radky.Vrat(T);
-          AddZved(TPoint{x, y}, Tahy);
-        } else {
-          Pole[x][y] = static_cast<char16_t>(C);
-        }
-      }
-      Radky.DocistRadek();
-    }
+    TRadky Radky(std::string_view(), &Soubor);
+    return Nacti(*this, Radky, FileName.string(), HlavickaPrijata);
   } catch (const EMazeFileError&) {
     if (!HlavickaPrijata) {
       PocetZvedu = 0;
     }
     throw;
   }
-  return 0;
 }
 
-void TBludiste::SaveToFile(const std::filesystem::path& FileName) const {
+std::string TBludiste::SaveToBytes() const {
   std::string Obsah = std::to_string(Sirka) + ' ' + std::to_string(Vyska) + "\r\n";
   // The grid has 80 columns and 80 rows; a size beyond them writes no cell outside.
   const int W = std::min(Sirka, MaxRozmer);
@@ -201,7 +267,11 @@ void TBludiste::SaveToFile(const std::filesystem::path& FileName) const {
     }
     Obsah += "\r\n";
   }
-  ReplaceFile(FileName, Obsah);
+  return Obsah;
+}
+
+void TBludiste::SaveToFile(const std::filesystem::path& FileName) const {
+  ReplaceFile(FileName, SaveToBytes());
 }
 
 }  // namespace orvela

@@ -1,9 +1,10 @@
 #include "maze/FileIo.h"
 
-#include <atomic>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <cerrno>
-#include <cstring>
-#include <random>
 #include <string>
 #include <system_error>
 
@@ -14,15 +15,41 @@ namespace {
 
 namespace fs = std::filesystem;
 
-[[noreturn]] void Chyba(const fs::path& Jmeno, const char* Co, std::error_code Duvod) {
-  throw EMazeFileError("Soubor \"" + Jmeno.string() + "\" " + Co + ": " + Duvod.message());
+[[noreturn]] void Chyba(const fs::path& Jmeno, const char* Co, const std::string& Duvod) {
+  throw EMazeFileError("Soubor \"" + Jmeno.string() + "\" " + Co + ": " + Duvod);
 }
 
-// The reason of the C library call that failed last; an I/O error when it left none.
-std::error_code PosledniChyba() {
-  const int Cislo = errno;
-  return std::error_code(Cislo != 0 ? Cislo : EIO, std::generic_category());
+// Duvod is an errno value; 0 stands for an I/O error.
+[[noreturn]] void Chyba(const fs::path& Jmeno, const char* Co, int Duvod) {
+  Chyba(Jmeno, Co, std::generic_category().message(Duvod != 0 ? Duvod : EIO));
 }
+
+constexpr const char* NeniObycejny = "neni obycejny soubor";
+
+// A file descriptor, closed when the object goes away; -1 holds none.
+class TFd {
+ public:
+  explicit TFd(int Fd = -1) : Fd(Fd) {}
+  ~TFd() { Close(); }
+  TFd(const TFd&) = delete;
+  TFd& operator=(const TFd&) = delete;
+  TFd& operator=(int Novy) {
+    Close();
+    Fd = Novy;
+    return *this;
+  }
+  int Get() const { return Fd; }
+  bool Valid() const { return Fd >= 0; }
+  // Closes the descriptor; false with errno set when closing reported an error.
+  bool Close() {
+    const int Stary = Fd;
+    Fd = -1;
+    return Stary < 0 || ::close(Stary) == 0;
+  }
+
+ private:
+  int Fd;
+};
 
 // Follows symbolic links from Jmeno to the name of the file they finally lead to, which need
 // not exist. Gives up after 40 links, as the system does.
@@ -39,21 +66,60 @@ fs::path KonecOdkazu(const fs::path& Jmeno) {
     }
     Cesta = Cil.is_absolute() ? Cil : Cesta.parent_path() / Cil;
   }
-  Chyba(Jmeno, "nelze vytvorit", std::make_error_code(std::errc::too_many_symbolic_link_levels));
+  Chyba(Jmeno, "nelze vytvorit", ELOOP);
 }
 
-// A name for the temporary file next to Cil that no other save, in this or another process,
-// is likely to pick; the file is created exclusively, so a clash only costs another try.
-fs::path DocasneJmeno(const fs::path& Cil) {
-  static std::atomic<unsigned> Pocitadlo{0};
-  static const unsigned Proces = std::random_device{}();
-  std::string Nazev(1, '.');
-  Nazev += Cil.filename().string();
-  Nazev += ".tmp-";
-  Nazev += std::to_string(Proces);
-  Nazev += '-';
-  Nazev += std::to_string(Pocitadlo.fetch_add(1));
-  return (Cil.has_parent_path() ? Cil.parent_path() : fs::path(".")) / Nazev;
+// Writes all of Content into Fd from offset 0; false with errno set on a failure.
+bool ZapisVse(int Fd, std::string_view Content) {
+  std::size_t Hotovo = 0;
+  while (Hotovo < Content.size()) {
+    const ssize_t N =
+        ::pwrite(Fd, Content.data() + Hotovo, Content.size() - Hotovo, static_cast<off_t>(Hotovo));
+    if (N < 0 && errno == EINTR) {
+      continue;
+    }
+    if (N <= 0) {
+      if (N == 0) {
+        errno = EIO;
+      }
+      return false;
+    }
+    Hotovo += static_cast<std::size_t>(N);
+  }
+  return true;
+}
+
+// Gives the file without a name open as Fd the name Jmeno in the folder Slozka; false with
+// errno set (EEXIST when the name is taken).
+bool Pojmenuj(int Fd, int Slozka, const std::string& Jmeno) {
+  const std::string Odkaz = "/proc/self/fd/" + std::to_string(Fd);
+  if (::linkat(AT_FDCWD, Odkaz.c_str(), Slozka, Jmeno.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+    return true;
+  }
+  // Without /proc the descriptor itself may be linked where the system allows it.
+  return errno == ENOENT && ::linkat(Fd, "", Slozka, Jmeno.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+// Overwrites the existing regular file Nazev in Slozka with Content, for a folder in which no
+// new file can be made. The file keeps its identity, permissions and links.
+void ZapisNaMiste(const fs::path& FileName, int Slozka, const std::string& Nazev,
+                  std::string_view Content) {
+  TFd Fd(::openat(Slozka, Nazev.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+  if (!Fd.Valid()) {
+    Chyba(FileName, "nelze zapsat", errno);
+  }
+  struct stat St;
+  if (::fstat(Fd.Get(), &St) != 0) {
+    Chyba(FileName, "nelze zapsat", errno);
+  }
+  if (!S_ISREG(St.st_mode)) {
+    Chyba(FileName, "nelze zapsat", NeniObycejny);
+  }
+  if (!ZapisVse(Fd.Get(), Content) ||
+      ::ftruncate(Fd.Get(), static_cast<off_t>(Content.size())) != 0 || ::fsync(Fd.Get()) != 0 ||
+      !Fd.Close()) {
+    Chyba(FileName, "nelze zapsat", errno);
+  }
 }
 
 }  // namespace
@@ -64,95 +130,144 @@ bool FileExists(const fs::path& FileName) {
 }
 
 TFileReader::TFileReader(const fs::path& FileName) : Jmeno(FileName) {
-  std::error_code Ec;
-  if (fs::is_directory(FileName, Ec)) {
-    Chyba(Jmeno, "nelze otevrit", std::make_error_code(std::errc::is_a_directory));
+  // Without O_NONBLOCK, opening a pipe would wait for a writer.
+  Soubor = ::open(FileName.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+  if (Soubor < 0) {
+    Chyba(Jmeno, "nelze otevrit", errno);
   }
-  errno = 0;
-  Soubor = std::fopen(FileName.c_str(), "rb");
-  if (Soubor == nullptr) {
-    Chyba(Jmeno, "nelze otevrit", PosledniChyba());
+  struct stat St;
+  int Duvod = 0;
+  if (::fstat(Soubor, &St) != 0) {
+    Duvod = errno;
+  } else if (S_ISDIR(St.st_mode)) {
+    Duvod = EISDIR;
+  } else if (!S_ISREG(St.st_mode)) {
+    ::close(Soubor);
+    Chyba(Jmeno, "nelze otevrit", NeniObycejny);
+  } else {
+    const int Priznaky = ::fcntl(Soubor, F_GETFL);
+    if (Priznaky < 0 || ::fcntl(Soubor, F_SETFL, Priznaky & ~O_NONBLOCK) != 0) {
+      Duvod = errno;
+    }
+  }
+  if (Duvod != 0) {
+    ::close(Soubor);
+    Chyba(Jmeno, "nelze otevrit", Duvod);
   }
 }
 
 TFileReader::~TFileReader() {
-  if (Soubor != nullptr) {
-    std::fclose(Soubor);
-  }
+  ::close(Soubor);
 }
 
-bool TFileReader::Fill() {
-  errno = 0;
-  Delka = std::fread(Buffer, 1, sizeof Buffer, Soubor);
-  Pozice = 0;
-  if (Delka == 0 && std::ferror(Soubor)) {
-    Chyba(Jmeno, "nelze cist", PosledniChyba());
+std::string_view TFileReader::Read() {
+  for (;;) {
+    const ssize_t N = ::read(Soubor, Buffer, sizeof Buffer);
+    if (N >= 0) {
+      return std::string_view(Buffer, static_cast<std::size_t>(N));
+    }
+    if (errno != EINTR) {
+      Chyba(Jmeno, "nelze cist", errno);
+    }
   }
-  return Delka > 0;
-}
-
-int TFileReader::Peek() {
-  if (Pozice == Delka && !Fill()) {
-    return -1;
-  }
-  return Buffer[Pozice];
-}
-
-int TFileReader::Next() {
-  const int B = Peek();
-  if (B >= 0) {
-    ++Pozice;
-  }
-  return B;
 }
 
 void ReplaceFile(const fs::path& FileName, std::string_view Content) {
   const fs::path Cil = KonecOdkazu(FileName);
-  std::error_code Ec;
-  const fs::file_status Stav = fs::status(Cil, Ec);
-  if (fs::is_directory(Stav)) {
-    Chyba(FileName, "nelze vytvorit", std::make_error_code(std::errc::is_a_directory));
+  const std::string Nazev = Cil.filename().string();
+  if (Nazev.empty() || Nazev == "." || Nazev == "..") {
+    Chyba(FileName, "nelze vytvorit", EISDIR);
+  }
+  const fs::path CestaSlozky = Cil.has_parent_path() ? Cil.parent_path() : fs::path(".");
+  // The folder is synced after the rename; a folder that cannot be read is still used.
+  TFd Slozka(::open(CestaSlozky.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  const bool Synchronizovat = Slozka.Valid();
+  if (!Synchronizovat && errno == EACCES) {
+    Slozka = ::open(CestaSlozky.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+  }
+  if (!Slozka.Valid()) {
+    Chyba(FileName, "nelze vytvorit", errno);
   }
 
-  fs::path Docasny;
-  std::FILE* Soubor = nullptr;
-  for (int Pokus = 0; Soubor == nullptr; ++Pokus) {
-    Docasny = DocasneJmeno(Cil);
-    errno = 0;
-    Soubor = std::fopen(Docasny.c_str(), "wbx");
-    if (Soubor == nullptr && (errno != EEXIST || Pokus >= 100)) {
-      Chyba(FileName, "nelze vytvorit", PosledniChyba());
+  struct stat St;
+  const bool Existuje = ::fstatat(Slozka.Get(), Nazev.c_str(), &St, 0) == 0;
+  if (!Existuje && errno != ENOENT) {
+    Chyba(FileName, "nelze vytvorit", errno);
+  }
+  if (Existuje) {
+    if (S_ISDIR(St.st_mode)) {
+      Chyba(FileName, "nelze vytvorit", EISDIR);
+    }
+    if (!S_ISREG(St.st_mode)) {
+      Chyba(FileName, "nelze zapsat", NeniObycejny);
+    }
+    // The permissions of this process as they bind its writes; root may write any file.
+    if (::faccessat(Slozka.Get(), Nazev.c_str(), W_OK, AT_EACCESS) != 0) {
+      Chyba(FileName, "nelze zapsat", errno);
     }
   }
 
-  const auto Selhani = [&](const char* Co, std::error_code Duvod) {
-    if (Soubor != nullptr) {
-      std::fclose(Soubor);
+  // Longer target names are cut so that the temporary name stays within the system's limit.
+  const std::string Docasny = "." + Nazev.substr(0, 200) + ".orvela-tmp";
+  ::unlinkat(Slozka.Get(), Docasny.c_str(), 0);
+
+  TFd Fd(::openat(Slozka.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+  const bool Bezejmenny = Fd.Valid();
+  if (!Bezejmenny && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    Fd = ::openat(Slozka.Get(), Docasny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+  }
+  if (!Fd.Valid()) {
+    if (Existuje && (errno == EACCES || errno == EPERM)) {
+      ZapisNaMiste(FileName, Slozka.Get(), Nazev, Content);
+      return;
     }
-    std::error_code Ignorovat;
-    fs::remove(Docasny, Ignorovat);
+    Chyba(FileName, "nelze vytvorit", errno);
+  }
+
+  bool Pojmenovany = !Bezejmenny;  // Docasny names the new file
+  const auto Selhani = [&](const char* Co, int Duvod) {
+    Fd.Close();
+    if (Pojmenovany) {
+      ::unlinkat(Slozka.Get(), Docasny.c_str(), 0);
+    }
     Chyba(FileName, Co, Duvod);
   };
-  errno = 0;
-  if (std::fwrite(Content.data(), 1, Content.size(), Soubor) != Content.size() ||
-      std::fflush(Soubor) != 0) {
-    Selhani("nelze zapsat", PosledniChyba());
-  }
-  errno = 0;
-  const int Zavreni = std::fclose(Soubor);
-  Soubor = nullptr;
-  if (Zavreni != 0) {
-    Selhani("nelze zapsat", PosledniChyba());
-  }
-  if (fs::exists(Stav)) {
-    fs::permissions(Docasny, Stav.permissions(), fs::perm_options::replace, Ec);
-    if (Ec) {
-      Selhani("nelze vytvorit", Ec);
+  if (Existuje) {
+    // Only root may give the file away; anyone else keeps it as their own.
+    if (St.st_uid != ::geteuid() || St.st_gid != ::getegid()) {
+      (void)::fchown(Fd.Get(), St.st_uid, St.st_gid);
+    }
+    if (::fchmod(Fd.Get(), St.st_mode & 07777) != 0) {
+      Selhani("nelze vytvorit", errno);
     }
   }
-  fs::rename(Docasny, Cil, Ec);
-  if (Ec) {
-    Selhani("nelze zapsat", Ec);
+  if (!ZapisVse(Fd.Get(), Content) || ::fsync(Fd.Get()) != 0) {
+    Selhani("nelze zapsat", errno);
+  }
+  bool Hotovo = false;
+  if (Bezejmenny) {
+    // A new target takes its name at once; an existing one is replaced by a rename, as a link
+    // never replaces a name.
+    Hotovo = !Existuje && Pojmenuj(Fd.Get(), Slozka.Get(), Nazev);
+    // Another save of the same target may have linked its complete file meanwhile.
+    if (!Hotovo && !Pojmenuj(Fd.Get(), Slozka.Get(), Docasny) &&
+        (errno != EEXIST || ::unlinkat(Slozka.Get(), Docasny.c_str(), 0) != 0 ||
+         !Pojmenuj(Fd.Get(), Slozka.Get(), Docasny))) {
+      Selhani("nelze zapsat", errno);
+    }
+    Pojmenovany = !Hotovo;
+  } else if (!Fd.Close()) {
+    Selhani("nelze zapsat", errno);
+  }
+  // A kill between the link and the rename leaves Docasny behind, for the next save to clear.
+  if (!Hotovo && ::renameat(Slozka.Get(), Docasny.c_str(), Slozka.Get(), Nazev.c_str()) != 0) {
+    Selhani("nelze zapsat", errno);
+  }
+  Pojmenovany = false;
+  // The synced file without a name needs no check of its closing.
+  Fd.Close();
+  if (Synchronizovat && ::fsync(Slozka.Get()) != 0 && errno != EINVAL) {
+    Chyba(FileName, "nelze zapsat", errno);
   }
 }
 

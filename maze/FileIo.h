@@ -1,10 +1,8 @@
-// The file layer under the maze file: a buffered byte reader and the atomic replacement of a
+// The file layer under the maze file: a reader of regular files and the safe replacement of a
 // file. Every failure is an EMazeFileError whose message names the file as the caller gave it
-// and the system's reason.
+// and the reason.
 #pragma once
 
-#include <cstdint>
-#include <cstdio>
 #include <filesystem>
 #include <string_view>
 
@@ -14,34 +12,36 @@ namespace orvela {
 // true for anything else, a folder included.
 bool FileExists(const std::filesystem::path& FileName);
 
-// Reads one file from its start. The file is closed when the object goes away.
+// Reads one regular file from its start. Anything else (a folder, a pipe, a device) is refused
+// when the reader is made, without waiting for a writer. The file is closed when the object
+// goes away.
 class TFileReader {
  public:
-  // Opens FileName for reading; a folder is refused like an unreadable file.
   explicit TFileReader(const std::filesystem::path& FileName);
   ~TFileReader();
   TFileReader(const TFileReader&) = delete;
   TFileReader& operator=(const TFileReader&) = delete;
 
-  // The next byte without taking it, or -1 at the end of the file.
-  int Peek();
-  // The next byte, taken, or -1 at the end of the file.
-  int Next();
+  // The file's next bytes, at most a buffer's worth; empty at the end of the file. The view
+  // stays valid until the next call.
+  std::string_view Read();
 
  private:
-  bool Fill();
-
   std::filesystem::path Jmeno;
-  std::FILE* Soubor = nullptr;
-  std::size_t Pozice = 0;
-  std::size_t Delka = 0;
-  unsigned char Buffer[16384];
+  int Soubor = -1;
+  char Buffer[16384];
 };
 
-// Replaces FileName by a file holding Content: writes a temporary file in the target's folder,
-// flushes and closes it, and only then renames it over the target. A symbolic link stays a link and
-// its final target is replaced; an existing target keeps its permission bits. On any failure the
-// temporary file is removed and the target is left as it was.
+// Replaces FileName by a regular file holding Content. Symbolic links are followed to the file
+// they finally name, which is written while the links stay. Content goes into a file without a
+// name in the target's folder, is flushed to the disk, and only then takes the target's name,
+// so a failure or a crash at any point leaves the old file or the new one whole. An existing
+// target keeps its permission bits (and its owner where the system allows). A target that the
+// process may not write, or that is not a regular file, is refused and left alone. When no new
+// file can be made in the folder but the target may be written, the target is overwritten in
+// place. The only other name a save gives a file is "." + name + ".orvela-tmp" next to the
+// target, held from a link to the rename (or, on a file system that cannot make a file without
+// a name, for the whole write); the next save of that target clears what a killed one left.
 void ReplaceFile(const std::filesystem::path& FileName, std::string_view Content);
 
 }  // namespace orvela

@@ -28,9 +28,9 @@ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_CXX_
 cmake --build build-fuzz -j "$jobs"
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
-cp fuzz/corpus/* "$work/"
+cp fuzz/corpus/* examples/*.txt "$work/"
 if ! build-fuzz/fuzz/fuzz_maze_file -max_total_time="${FUZZ_SECONDS:-60}" -timeout=10 \
-  "$work" >"$work/fuzz.log" 2>&1; then
+  -max_len=8192 "$work" >"$work/fuzz.log" 2>&1; then
   tail -n 60 "$work/fuzz.log"
   echo "fuzzing found a failure"
   exit 1

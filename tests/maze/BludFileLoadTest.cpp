@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
 #include <cstring>
+#include <fstream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -11,6 +13,7 @@
 
 #include "MazeTestFiles.h"
 #include "maze/Blud.h"
+#include "maze/Cisla.h"
 
 namespace orvela {
 namespace {
@@ -44,14 +47,13 @@ void PrintTo(const TCteni& P, std::ostream* Os) {
   *Os << P.Jmeno;
 }
 
-class LoadFromFileTest : public ::testing::TestWithParam<TCteni> {};
+class LoadTest : public ::testing::TestWithParam<TCteni> {};
 
-TEST_P(LoadFromFileTest, ResultAndModel) {
+TEST_P(LoadTest, ResultAndModel) {
   const TCteni& P = GetParam();
-  TTempDir Slozka;
   auto B = std::make_unique<TBludiste>();
   test::FillWithMarkers(*B);
-  ASSERT_EQ(B->LoadFromFile(Slozka.Write("m.txt", P.Soubor)), P.Vysledek);
+  ASSERT_EQ(B->LoadFromBytes(P.Soubor, "m.txt"), P.Vysledek);
   EXPECT_EQ(B->Sirka, P.Sirka);
   EXPECT_EQ(B->Vyska, P.Vyska);
   for (std::size_t y = 0; y < P.Radky.size(); ++y) {
@@ -77,8 +79,22 @@ const TPoint kStaraOrvela{7, 7};
 const TPoint kStaryTelevizor{8, 8};
 const std::vector<TOcekavanyZved> kStariZvedove{{{3, 3}, u">>", 2}, {{4, 4}, u"^", 1}};
 
+// The file wrapper gives what the bytes give.
+TEST_P(LoadTest, FileReadsAsBytes) {
+  const TCteni& P = GetParam();
+  TTempDir Slozka;
+  auto Bajty = std::make_unique<TBludiste>();
+  auto Soubor = std::make_unique<TBludiste>();
+  test::FillWithMarkers(*Bajty);
+  test::FillWithMarkers(*Soubor);
+  ASSERT_EQ(Soubor->LoadFromFile(Slozka.Write("m.txt", P.Soubor)),
+            Bajty->LoadFromBytes(P.Soubor, "m.txt"));
+  EXPECT_TRUE(SameContent(Content(*Soubor), Content(*Bajty)));
+  EXPECT_EQ(std::memcmp(Soubor->Pole, Bajty->Pole, sizeof Bajty->Pole), 0);
+}
+
 INSTANTIATE_TEST_SUITE_P(
-    Format, LoadFromFileTest,
+    Format, LoadTest,
     ::testing::Values(
         TCteni{"Example4x3",
                "4 3\r\n&.X.\r\n.@>v.#\r\nX...\r\n",
@@ -359,16 +375,15 @@ INSTANTIATE_TEST_SUITE_P(
 
 // 65 scout markers in one row of 80: the 65th is not stored, yet its run is used up and the
 // columns after it stay in place.
-TEST(LoadFromFile, SixtyFifthScoutIsDroppedColumnsStayInPlace) {
+TEST(LoadFromBytes, SixtyFifthScoutIsDroppedColumnsStayInPlace) {
   std::string Radek;
   for (int i = 0; i < 65; ++i) {
     Radek += "@>";
   }
   Radek += "X&#..............";
   ASSERT_EQ(Radek.size(), 65u * 2 + 17);
-  TTempDir Slozka;
   auto B = std::make_unique<TBludiste>();
-  ASSERT_EQ(B->LoadFromFile(Slozka.Write("m.txt", "80 1\r\n" + Radek + "\r\n")), 0);
+  ASSERT_EQ(B->LoadFromBytes("80 1\r\n" + Radek + "\r\n", "m.txt"), 0);
   EXPECT_EQ(B->PocetZvedu, 64);
   EXPECT_EQ(B->Zvedove[63].Pos, (TPoint{63, 0}));
   EXPECT_EQ(B->Pole[64][0], u'.');
@@ -407,11 +422,10 @@ void PrintTo(const TVelky& P, std::ostream* Os) {
 class LoadTooLargeTest : public ::testing::TestWithParam<TVelky> {};
 
 TEST_P(LoadTooLargeTest, Gives3AndChangesNothing) {
-  TTempDir Slozka;
   auto B = std::make_unique<TBludiste>();
   test::FillWithMarkers(*B);
   const TBludisteData Pred = Content(*B);
-  EXPECT_EQ(B->LoadFromFile(Slozka.Write("m.txt", GetParam().Soubor)), 3);
+  EXPECT_EQ(B->LoadFromBytes(GetParam().Soubor, "m.txt"), 3);
   EXPECT_TRUE(SameContent(Content(*B), Pred));
   EXPECT_EQ(B->Pole[0][0], u'Q');
 }
@@ -424,14 +438,13 @@ INSTANTIATE_TEST_SUITE_P(Cases, LoadTooLargeTest,
                                            TVelky{"WidthAloneTooLarge", "81\r\n&#\r\n"}),
                          [](const auto& Info) { return std::string(Info.param.Jmeno); });
 
-TEST(LoadFromFile, Exactly80x80IsRead) {
+TEST(LoadFromBytes, Exactly80x80IsRead) {
   std::string Soubor = "80 80\r\n";
   for (int y = 0; y < 80; ++y) {
     Soubor += std::string(79, '.') + (y == 79 ? "#" : "X") + "\r\n";
   }
-  TTempDir Slozka;
   auto B = std::make_unique<TBludiste>();
-  ASSERT_EQ(B->LoadFromFile(Slozka.Write("m.txt", Soubor)), 0);
+  ASSERT_EQ(B->LoadFromBytes(Soubor, "m.txt"), 0);
   EXPECT_EQ(B->Sirka, 80);
   EXPECT_EQ(B->Vyska, 80);
   EXPECT_EQ(B->Pole[79][0], u'X');
@@ -455,22 +468,33 @@ void PrintTo(const THlavicka& P, std::ostream* Os) {
 class LoadHeaderErrorTest : public ::testing::TestWithParam<THlavicka> {};
 
 TEST_P(LoadHeaderErrorTest, ThrowsAfterClearingScouts) {
-  TTempDir Slozka;
   auto B = std::make_unique<TBludiste>();
   test::FillWithMarkers(*B);
   TBludisteData Ocekavane = Content(*B);
   Ocekavane.PocetZvedu = 0;
   Ocekavane.Sirka = GetParam().Sirka;
-  const auto Jmeno = Slozka.Write("hlavicka.txt", GetParam().Soubor);
+  try {
+    B->LoadFromBytes(GetParam().Soubor, "/tmp/hlavicka.txt");
+    FAIL() << "no exception";
+  } catch (const EMazeHeaderError& E) {
+    EXPECT_EQ(std::string(E.what()), "Soubor \"/tmp/hlavicka.txt\": hlavicka neobsahuje " +
+                                         std::string(GetParam().Chybi) + " bludiste");
+  }
+  EXPECT_TRUE(SameContent(Content(*B), Ocekavane));
+}
+
+TEST(LoadFromFile, HeaderErrorNamesTheFile) {
+  TTempDir Slozka;
+  const auto Jmeno = Slozka.Write("hlavicka.txt", "7\r\n");
+  auto B = std::make_unique<TBludiste>();
   try {
     B->LoadFromFile(Jmeno);
     FAIL() << "no exception";
   } catch (const EMazeHeaderError& E) {
-    const std::string Zprava = E.what();
-    EXPECT_NE(Zprava.find(Jmeno.string()), std::string::npos) << Zprava;
-    EXPECT_NE(Zprava.find(GetParam().Chybi), std::string::npos) << Zprava;
+    EXPECT_EQ(std::string(E.what()),
+              "Soubor \"" + Jmeno.string() + "\": hlavicka neobsahuje vysku bludiste");
   }
-  EXPECT_TRUE(SameContent(Content(*B), Ocekavane));
+  EXPECT_EQ(B->Sirka, 7);
 }
 
 INSTANTIATE_TEST_SUITE_P(Cases, LoadHeaderErrorTest,
@@ -505,16 +529,27 @@ TEST(LoadFromFile, FolderGivenAsFileThrowsFileError) {
 }
 
 TEST(LoadFromFile, UnreadableFileThrowsFileError) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "permission bits do not stop root";
-  }
   TTempDir Slozka;
   const auto Jmeno = Slozka.Write("zamceny.txt", "1 1\r\n.\r\n");
   ASSERT_EQ(::chmod(Jmeno.c_str(), 0), 0);
-  auto B = std::make_unique<TBludiste>();
-  test::FillWithMarkers(*B);
-  EXPECT_THROW(B->LoadFromFile(Jmeno), EMazeFileError);
-  EXPECT_EQ(B->PocetZvedu, 0);
+  const auto Vysledek = test::RunInChild(
+      [&] {
+        auto B = std::make_unique<TBludiste>();
+        test::FillWithMarkers(*B);
+        try {
+          B->LoadFromFile(Jmeno);
+        } catch (const EMazeFileError& E) {
+          return std::string(E.what()) + "; scouts " + std::to_string(B->PocetZvedu);
+        }
+        return std::string("no exception");
+      },
+      10, true);
+  if (Vysledek.Skipped) {
+    GTEST_SKIP() << "root's permission override cannot be dropped here";
+  }
+  ASSERT_TRUE(Vysledek.Returned) << Vysledek.Text;
+  EXPECT_EQ(Vysledek.Text, "Soubor \"" + Jmeno.string() +
+                               "\" nelze otevrit: " + std::strerror(EACCES) + "; scouts 0");
 }
 
 TEST(LoadFromFile, ReadsThroughSymbolicLink) {
@@ -527,21 +562,155 @@ TEST(LoadFromFile, ReadsThroughSymbolicLink) {
   EXPECT_EQ(B->TelevizorX, 0);
 }
 
-// Rows longer than the reader's buffer, and long runs of moves, are consumed whole.
+// Rows longer than the file reader's buffer, and long runs of moves, are consumed whole.
 TEST(LoadFromFile, VeryLongLinesAreConsumed) {
   const std::string Dlouhy(100000, 'z');
   const std::string Tahy(70000, '>');
+  const std::string Obsah = "2 3\r\nab" + Dlouhy + "\r\n@" + Tahy + "#\r\n" + Dlouhy + "\r\n";
   TTempDir Slozka;
+  auto Bajty = std::make_unique<TBludiste>();
+  ASSERT_EQ(Bajty->LoadFromBytes(Obsah, "m.txt"), 0);
   auto B = std::make_unique<TBludiste>();
-  ASSERT_EQ(B->LoadFromFile(Slozka.Write(
-                "m.txt", "2 3\r\nab" + Dlouhy + "\r\n@" + Tahy + "#\r\n" + Dlouhy + "\r\n")),
-            0);
+  ASSERT_EQ(B->LoadFromFile(Slozka.Write("m.txt", Obsah)), 0);
   EXPECT_EQ(B->Pole[0][0], u'a');
   EXPECT_EQ(B->Pole[1][0], u'b');
   EXPECT_EQ(B->Zvedove[0].DelkaTrasy, 8);
   EXPECT_EQ(B->TelevizorX, 1);
   EXPECT_EQ(B->TelevizorY, 1);
   EXPECT_EQ(B->Pole[0][2], u'z');
+  EXPECT_TRUE(SameContent(Content(*B), Content(*Bajty)));
+}
+
+// The reader keeps only a few dozen characters of a header item; whatever an item holds, it
+// reads as the whole item would.
+TEST(LoadFromBytes, LongHeaderItemsReadAsWhole) {
+  const std::string Nuly(100, '0');
+  const std::vector<std::string> Polozky = {Nuly + "3",
+                                            "+" + Nuly + "42",
+                                            "-" + Nuly + "7",
+                                            "0x" + Nuly + "1F",
+                                            "$" + Nuly + "50",
+                                            "x" + Nuly + "51",
+                                            Nuly,
+                                            Nuly + "x3",
+                                            "000x3",
+                                            "00x3",
+                                            "0x3",
+                                            "0" + Nuly + "0x3",
+                                            "1" + Nuly,
+                                            std::string(40, '1'),
+                                            std::string(31, '0') + "8",
+                                            std::string(60, 'z'),
+                                            "+-" + Nuly + "1",
+                                            "0" + std::string(40, 'x'),
+                                            "\"" + Nuly + "\"",
+                                            "2" + Nuly + "1"};
+  for (const std::string& P : Polozky) {
+    SCOPED_TRACE(P);
+    const std::int32_t Ocekavana = ParseInt32(std::u16string(P.begin(), P.end()), 0);
+    const std::uint8_t Vysledek = Ocekavana > MaxRozmer ? 3 : 0;
+    auto Sirka = std::make_unique<TBludiste>();
+    ASSERT_EQ(Sirka->LoadFromBytes(P + " 1\r\n.\r\n", "m.txt"), Vysledek);
+    auto Vyska = std::make_unique<TBludiste>();
+    ASSERT_EQ(Vyska->LoadFromBytes("1 " + P + " 9\r\n", "m.txt"),
+              Ocekavana > 0 && Vysledek == 0 ? 2 : Vysledek);
+    if (Vysledek == 0) {
+      EXPECT_EQ(Sirka->Sirka, Ocekavana);
+      EXPECT_EQ(Sirka->Vyska, 1);
+      EXPECT_EQ(Vyska->Vyska, Ocekavana);
+    }
+  }
+}
+
+// A file whose Delka bytes of Vypln stand between Pred and Po, written in pieces so that the
+// test itself never holds it.
+struct TObrovsky {
+  const char* Jmeno;
+  std::string Pred;
+  char Vypln;
+  std::string Po;
+  std::uint8_t Vysledek;
+  std::int32_t Sirka, Vyska;
+};
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const TObrovsky& P, std::ostream* Os) {
+  *Os << P.Jmeno;
+}
+
+long MaxRssKb() {
+  rusage Vyuziti{};
+  ::getrusage(RUSAGE_SELF, &Vyuziti);
+  return Vyuziti.ru_maxrss;
+}
+
+class LoadHugeLineTest : public ::testing::TestWithParam<TObrovsky> {};
+
+// 8 MB in one line: the reader's memory must not grow with it. The peak resident size is the
+// only figure the system gives; the check is loose and catches a reader that keeps the line.
+TEST_P(LoadHugeLineTest, ReadWithBoundedMemory) {
+  const TObrovsky& P = GetParam();
+  constexpr std::size_t Delka = 8u << 20;
+  TTempDir Slozka;
+  const auto Jmeno = Slozka.Path() / "obrovsky.txt";
+  {
+    std::ofstream Out(Jmeno, std::ios::binary);
+    Out << P.Pred;
+    const std::string Kus(1u << 16, P.Vypln);
+    for (std::size_t i = 0; i < Delka / Kus.size(); ++i) {
+      Out << Kus;
+    }
+    Out << P.Po;
+    ASSERT_TRUE(Out.good());
+  }
+  auto B = std::make_unique<TBludiste>();
+  test::FillWithMarkers(*B);
+  const long Pred = MaxRssKb();
+  EXPECT_EQ(B->LoadFromFile(Jmeno), P.Vysledek);
+  EXPECT_LT(MaxRssKb() - Pred, 8 * 1024) << "kB of peak resident size added by the read";
+  EXPECT_EQ(B->Sirka, P.Sirka);
+  EXPECT_EQ(B->Vyska, P.Vyska);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, LoadHugeLineTest,
+    ::testing::Values(TObrovsky{"SpacesBeforeHeader", "", ' ', "3 1\r\n&#.\r\n", 0, 3, 1},
+                      TObrovsky{"ZerosOfWidth", "", '0', "3 1\r\n&#.\r\n", 0, 3, 1},
+                      TObrovsky{"DigitsOfHeight", "3 ", '7', "\r\n&#.\r\n", 0, 3, 0},
+                      TObrovsky{"QuotedWidth", "\"", ' ', "\" 1\r\n&#.\r\n", 0, 0, 1},
+                      TObrovsky{"ItemsAfterHeight", "3 1 ", 'z', "\r\n&#.\r\n", 0, 3, 1},
+                      TObrovsky{"RowLine", "2 2\r\n&#", 'X', "\r\n..\r\n", 0, 2, 2},
+                      TObrovsky{"MoveRun", "2 1\r\n@", '>', "#\r\n", 0, 2, 1},
+                      TObrovsky{"HeaderWithoutEnd", "", '0', " 0", 0, 0, 0},
+                      TObrovsky{"OnlyHeaderNoLineEnd", "1 2", ' ', "", 2, 1, 2}),
+    [](const auto& Info) { return std::string(Info.param.Jmeno); });
+
+// A pipe would block the open until a writer comes and then the read until it leaves; a device
+// like /dev/zero never ends. Both are refused at once. The read runs in a child process so that
+// a reader that would wait or grow cannot stop the tests.
+TEST(LoadFromFile, NonRegularFilesAreRefused) {
+  TTempDir Slozka;
+  const auto Roura = Slozka.Path() / "roura";
+  ASSERT_EQ(::mkfifo(Roura.c_str(), 0600), 0);
+  for (const std::filesystem::path& Jmeno :
+       {Roura, std::filesystem::path("/dev/zero"), std::filesystem::path("/dev/null")}) {
+    SCOPED_TRACE(Jmeno);
+    const auto Vysledek = test::RunInChild(
+        [&] {
+          auto B = std::make_unique<TBludiste>();
+          test::FillWithMarkers(*B);
+          try {
+            B->LoadFromFile(Jmeno);
+          } catch (const EMazeFileError& E) {
+            return std::string(E.what()) + "; scouts " + std::to_string(B->PocetZvedu);
+          }
+          return std::string("no exception");
+        },
+        10);
+    ASSERT_TRUE(Vysledek.Returned) << Vysledek.Text;
+    EXPECT_EQ(Vysledek.Text,
+              "Soubor \"" + Jmeno.string() + "\" nelze otevrit: neni obycejny soubor; scouts 0");
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <csignal>
@@ -52,6 +53,7 @@ TEST_P(SaveToFileTest, WritesExactBytes) {
   for (const auto& [Pos, Tahy] : P.Zvedove) {
     ASSERT_EQ(B->AddZved(Pos, Tahy), 0);
   }
+  EXPECT_EQ(B->SaveToBytes(), P.Soubor);
   TTempDir Slozka;
   const auto Jmeno = Slozka.Path() / "out.txt";
   B->SaveToFile(Jmeno);
@@ -268,15 +270,171 @@ TEST_F(SaveFixture, WriteFailingHalfWayKeepsOldFile) {
   EXPECT_TRUE(Ostatni({"m.txt"}).empty());
 }
 
-TEST_F(SaveFixture, ReadOnlyFolderThrowsAndKeepsOldFile) {
-  if (::geteuid() == 0) {
-    GTEST_SKIP() << "permission bits do not stop root";
+// What SaveToFile did: "" when it returned, else the message of its error.
+std::string Uloz(const TBludiste& B, const std::filesystem::path& Jmeno) {
+  try {
+    B.SaveToFile(Jmeno);
+  } catch (const EMazeFileError& E) {
+    return E.what();
+  }
+  return "";
+}
+
+// A file the user may not write stays as it is, although its folder would allow a rename over
+// it. The save runs without root's permission override, so that the bits bind even root.
+TEST_F(SaveFixture, WriteProtectedFileIsRefusedAndUntouched) {
+  const auto Jmeno = Slozka.Write("m.txt", "old");
+  ASSERT_EQ(::chmod(Jmeno.c_str(), 0444), 0);
+  const auto Vysledek = test::RunInChild([&] { return Uloz(*B, Jmeno); }, 10, true);
+  if (Vysledek.Skipped) {
+    GTEST_SKIP() << "root's permission override cannot be dropped here";
+  }
+  ASSERT_TRUE(Vysledek.Returned) << Vysledek.Text;
+  EXPECT_EQ(Vysledek.Text, "Soubor \"" + Jmeno.string() + "\" nelze zapsat: Permission denied");
+  EXPECT_EQ(ReadBytes(Jmeno), "old");
+  struct stat St;
+  ASSERT_EQ(::stat(Jmeno.c_str(), &St), 0);
+  EXPECT_EQ(St.st_mode & 07777, 0444u);
+  EXPECT_TRUE(Ostatni({"m.txt"}).empty());
+}
+
+// Root may write any file, so its saves replace a write-protected one, which keeps its bits.
+TEST_F(SaveFixture, RootReplacesWriteProtectedFileKeepingItsBits) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "only root may write a file whose bits forbid it";
   }
   const auto Jmeno = Slozka.Write("m.txt", "old");
+  ASSERT_EQ(::chmod(Jmeno.c_str(), 0444), 0);
+  B->SaveToFile(Jmeno);
+  EXPECT_EQ(ReadBytes(Jmeno), kObsah);
+  struct stat St;
+  ASSERT_EQ(::stat(Jmeno.c_str(), &St), 0);
+  EXPECT_EQ(St.st_mode & 07777, 0444u);
+}
+
+// Root's save of another user's file leaves it theirs.
+TEST_F(SaveFixture, RootKeepsTheOwnerOfAFile) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "only root may give a file away";
+  }
+  const auto Jmeno = Slozka.Write("m.txt", "old");
+  ASSERT_EQ(::chown(Jmeno.c_str(), 65534, 65534), 0);
+  B->SaveToFile(Jmeno);
+  struct stat St;
+  ASSERT_EQ(::stat(Jmeno.c_str(), &St), 0);
+  EXPECT_EQ(St.st_uid, 65534u);
+  EXPECT_EQ(St.st_gid, 65534u);
+  EXPECT_EQ(ReadBytes(Jmeno), kObsah);
+}
+
+// A folder in which no file can be made: an existing file the user may write is overwritten in
+// place (the same file, its links and bits kept); anything else is refused and left alone.
+struct TSlozkaBezZapisu {
+  const char* Jmeno;
+  bool Existuje;
+  mode_t Prava;        // of the existing file
+  const char* Zprava;  // after the file's name in the error; nullptr when the save succeeds
+};
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const TSlozkaBezZapisu& P, std::ostream* Os) {
+  *Os << P.Jmeno;
+}
+
+class ReadOnlyFolderTest : public ::testing::TestWithParam<TSlozkaBezZapisu> {};
+
+TEST_P(ReadOnlyFolderTest, SaveInPlaceOrRefuse) {
+  const TSlozkaBezZapisu& P = GetParam();
+  TTempDir Slozka;
+  const std::string Stary(5000, 'z');
+  const auto Jmeno = Slozka.Path() / "m.txt";
+  struct stat Pred {};
+  if (P.Existuje) {
+    Slozka.Write("m.txt", Stary);
+    std::filesystem::create_hard_link(Jmeno, Slozka.Path() / "druhy.txt");
+    ASSERT_EQ(::chmod(Jmeno.c_str(), P.Prava), 0);
+    ASSERT_EQ(::stat(Jmeno.c_str(), &Pred), 0);
+  }
+  auto B = std::make_unique<TBludiste>();
+  ASSERT_EQ(B->NewBludiste(TPoint{3, 2}), 0);
   ASSERT_EQ(::chmod(Slozka.Path().c_str(), 0500), 0);
-  OcekavejChybuSouboru(*B, Jmeno);
+  const auto Vysledek = test::RunInChild([&] { return Uloz(*B, Jmeno); }, 10, true);
   ::chmod(Slozka.Path().c_str(), 0700);
-  EXPECT_EQ(ReadBytes(Jmeno), "old");
+  if (Vysledek.Skipped) {
+    GTEST_SKIP() << "root's permission override cannot be dropped here";
+  }
+  ASSERT_TRUE(Vysledek.Returned) << Vysledek.Text;
+  const std::vector<std::string> Jmena =
+      P.Existuje ? std::vector<std::string>{"m.txt", "druhy.txt"} : std::vector<std::string>{};
+  std::vector<std::string> Slozku;
+  for (const auto& E : std::filesystem::directory_iterator(Slozka.Path())) {
+    Slozku.push_back(E.path().filename().string());
+  }
+  EXPECT_TRUE(std::is_permutation(Slozku.begin(), Slozku.end(), Jmena.begin(), Jmena.end()));
+  if (P.Zprava == nullptr) {
+    EXPECT_EQ(Vysledek.Text, "");
+    EXPECT_EQ(ReadBytes(Jmeno), B->SaveToBytes());
+    EXPECT_EQ(ReadBytes(Slozka.Path() / "druhy.txt"), B->SaveToBytes());
+    struct stat Po;
+    ASSERT_EQ(::stat(Jmeno.c_str(), &Po), 0);
+    EXPECT_EQ(Po.st_ino, Pred.st_ino);
+    EXPECT_EQ(Po.st_mode & 07777, P.Prava);
+  } else {
+    EXPECT_EQ(Vysledek.Text, "Soubor \"" + Jmeno.string() + "\" " + P.Zprava);
+    if (P.Existuje) {
+      EXPECT_EQ(ReadBytes(Jmeno), Stary);
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, ReadOnlyFolderTest,
+                         ::testing::Values(TSlozkaBezZapisu{"WritableFile", true, 0640, nullptr},
+                                           TSlozkaBezZapisu{"WriteProtectedFile", true, 0444,
+                                                            "nelze zapsat: Permission denied"},
+                                           TSlozkaBezZapisu{"NoFile", false, 0,
+                                                            "nelze vytvorit: Permission denied"}),
+                         [](const auto& Info) { return std::string(Info.param.Jmeno); });
+
+// A save killed in the middle of writing (here by the signal of a file size limit) leaves no
+// file behind but the old one, untouched.
+TEST_F(SaveFixture, SaveKilledPartWayLeavesNoTemporary) {
+  ASSERT_EQ(B->NewBludiste(TPoint{80, 80}), 0);
+  const std::string Stary = "2 1\r\n&#\r\n";
+  const auto Jmeno = Slozka.Write("m.txt", Stary);
+  for (const auto& Cil : {Jmeno, Slozka.Path() / "novy.txt"}) {
+    SCOPED_TRACE(Cil);
+    const auto Vysledek = test::RunInChild(
+        [&] {
+          const rlimit Bez{0, 0};
+          ::setrlimit(RLIMIT_CORE, &Bez);
+          const rlimit Male{100, 100};
+          ::setrlimit(RLIMIT_FSIZE, &Male);
+          std::signal(SIGXFSZ, SIG_DFL);
+          return Uloz(*B, Cil);
+        },
+        10);
+    EXPECT_FALSE(Vysledek.Returned) << "the save was not killed: " << Vysledek.Text;
+    EXPECT_EQ(ReadBytes(Jmeno), Stary);
+    EXPECT_TRUE(Ostatni({"m.txt"}).empty());
+  }
+}
+
+// What a save killed between naming its file and the rename left is cleared by the next one.
+TEST_F(SaveFixture, NextSaveClearsALeftTemporary) {
+  Slozka.Write(".m.txt.orvela-tmp", "zbytek");
+  B->SaveToFile(Slozka.Path() / "m.txt");
+  EXPECT_EQ(ReadBytes(Slozka.Path() / "m.txt"), kObsah);
+  EXPECT_TRUE(Ostatni({"m.txt"}).empty());
+}
+
+// A pipe or a device in the place of the file is not replaced by a file.
+TEST_F(SaveFixture, NonRegularTargetIsRefused) {
+  const auto Roura = Slozka.Path() / "roura";
+  ASSERT_EQ(::mkfifo(Roura.c_str(), 0600), 0);
+  EXPECT_EQ(Uloz(*B, Roura),
+            "Soubor \"" + Roura.string() + "\" nelze zapsat: neni obycejny soubor");
+  EXPECT_TRUE(std::filesystem::is_fifo(Roura));
+  EXPECT_TRUE(Ostatni({"roura"}).empty());
 }
 
 }  // namespace

@@ -1,8 +1,14 @@
 #include "MazeTestFiles.h"
 
+#include <linux/capability.h>
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <atomic>
+#include <cerrno>
+#include <csignal>
 #include <cstring>
 #include <fstream>
 #include <iterator>
@@ -12,8 +18,43 @@
 namespace orvela::test {
 
 namespace {
+
 std::atomic<unsigned> Pocitadlo{0};
+
+// Takes the capabilities that let root pass permission checks out of every set of this process.
+bool ZahodPrava() {
+  __user_cap_header_struct Hlavicka{_LINUX_CAPABILITY_VERSION_3, 0};
+  __user_cap_data_struct Data[2] = {};
+  if (::syscall(SYS_capget, &Hlavicka, Data) != 0) {
+    return false;
+  }
+  const unsigned Prava =
+      (1u << CAP_DAC_OVERRIDE) | (1u << CAP_DAC_READ_SEARCH) | (1u << CAP_FOWNER);
+  for (auto& D : Data) {
+    D.effective &= ~Prava;
+    D.permitted &= ~Prava;
+    D.inheritable &= ~Prava;
+  }
+  return ::syscall(SYS_capset, &Hlavicka, Data) == 0;
 }
+
+// The process's data size in bytes as the system counts it against RLIMIT_DATA; 0 if unknown.
+rlim_t DatovaVelikost() {
+  std::ifstream Stav("/proc/self/status");
+  std::string Slovo;
+  while (Stav >> Slovo) {
+    if (Slovo == "VmData:") {
+      rlim_t Kb = 0;
+      Stav >> Kb;
+      return Kb * 1024;
+    }
+  }
+  return 0;
+}
+
+constexpr int KodPreskoceni = 77;
+
+}  // namespace
 
 TTempDir::TTempDir() {
   std::random_device Nahoda;
@@ -41,6 +82,68 @@ std::filesystem::path TTempDir::Write(const std::string& Name, std::string_view 
 std::string ReadBytes(const std::filesystem::path& File) {
   std::ifstream In(File, std::ios::binary);
   return std::string(std::istreambuf_iterator<char>(In), std::istreambuf_iterator<char>());
+}
+
+TChildResult RunInChild(const std::function<std::string()>& Step, unsigned Seconds,
+                        bool DropOverride) {
+  int Roura[2];
+  if (::pipe(Roura) != 0) {
+    throw std::runtime_error("pipe failed");
+  }
+  const pid_t Dite = ::fork();
+  if (Dite < 0) {
+    throw std::runtime_error("fork failed");
+  }
+  if (Dite == 0) {
+    ::close(Roura[0]);
+    ::alarm(Seconds);
+    const rlim_t Data = DatovaVelikost();
+    if (Data > 0) {
+      const rlimit Mez{Data + (rlim_t{256} << 20), Data + (rlim_t{256} << 20)};
+      ::setrlimit(RLIMIT_DATA, &Mez);
+    }
+    if (DropOverride && ::geteuid() == 0 && !ZahodPrava()) {
+      ::_exit(KodPreskoceni);
+    }
+    std::string Text;
+    try {
+      Text = Step();
+    } catch (const std::exception& E) {
+      Text = E.what();
+    }
+    for (std::size_t Hotovo = 0; Hotovo < Text.size();) {
+      const ssize_t N = ::write(Roura[1], Text.data() + Hotovo, Text.size() - Hotovo);
+      if (N <= 0) {
+        ::_exit(1);
+      }
+      Hotovo += static_cast<std::size_t>(N);
+    }
+    ::_exit(0);
+  }
+  ::close(Roura[1]);
+  TChildResult Vysledek;
+  char Buffer[4096];
+  for (ssize_t N; (N = ::read(Roura[0], Buffer, sizeof Buffer)) != 0;) {
+    if (N > 0) {
+      Vysledek.Text.append(Buffer, static_cast<std::size_t>(N));
+    } else if (errno != EINTR) {
+      break;
+    }
+  }
+  ::close(Roura[0]);
+  int Stav = 0;
+  while (::waitpid(Dite, &Stav, 0) < 0 && errno == EINTR) {
+  }
+  if (WIFEXITED(Stav) && WEXITSTATUS(Stav) == 0) {
+    Vysledek.Returned = true;
+  } else if (WIFEXITED(Stav) && WEXITSTATUS(Stav) == KodPreskoceni) {
+    Vysledek.Skipped = true;
+  } else if (WIFSIGNALED(Stav)) {
+    Vysledek.Text = std::string("killed by signal ") + ::strsignal(WTERMSIG(Stav));
+  } else {
+    Vysledek.Text = "exited with code " + std::to_string(WEXITSTATUS(Stav));
+  }
+  return Vysledek;
 }
 
 void FillWithMarkers(TBludiste& B) {

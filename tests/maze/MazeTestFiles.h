@@ -2,6 +2,7 @@
 #pragma once
 
 #include <filesystem>
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -28,6 +29,21 @@ class TTempDir {
 
 // The whole content of a file; empty when it cannot be read.
 std::string ReadBytes(const std::filesystem::path& File);
+
+// How a step run by RunInChild ended: the text it returned, or why it gave none.
+struct TChildResult {
+  bool Returned = false;  // the step returned; Text holds what it returned
+  bool Skipped = false;   // the system would not let the child drop root's permission override
+  std::string Text;       // the returned text, or what the child died of
+};
+
+// Runs Step in a child process, so that what it does to the process (limits, lost permissions)
+// stays there. The child is killed after Seconds and when it grows its data by more than
+// 256 MB. An exception leaving Step comes back as its what(). With DropOverride, the child
+// first gives up root's right to ignore permission bits (it keeps its user), so permissions
+// bind it as they bind an ordinary user's process.
+TChildResult RunInChild(const std::function<std::string()>& Step, unsigned Seconds,
+                        bool DropOverride = false);
 
 // A model whose every field holds something no file or operation under test would produce:
 // every cell 'Q', heroine (7, 7), television (8, 8), two scouts. Loads are run on it so that

@@ -85,7 +85,6 @@ void NahodneBludiste(TBludiste& B, std::mt19937& Gen) {
 }
 
 TEST(RoundTrip, RandomMazesReadBackAndWriteTheSameBytes) {
-  test::TTempDir Slozka;
   std::mt19937 Gen(20240611);
   auto Puvodni = std::make_unique<TBludiste>();
   auto Prectene = std::make_unique<TBludiste>();
@@ -95,13 +94,29 @@ TEST(RoundTrip, RandomMazesReadBackAndWriteTheSameBytes) {
     NahodneBludiste(*Puvodni, Gen);
     // Into a model that held another maze: the read must replace all that matters.
     test::FillWithMarkers(*Prectene);
-    const auto Prvni = Slozka.Path() / "prvni.txt";
-    const auto Druhy = Slozka.Path() / "druhy.txt";
-    Puvodni->SaveToFile(Prvni);
-    ASSERT_EQ(Prectene->LoadFromFile(Prvni), 0);
+    const std::string Prvni = Puvodni->SaveToBytes();
+    ASSERT_EQ(Prectene->LoadFromBytes(Prvni, "prvni.txt"), 0);
     ASSERT_TRUE(SameContent(Content(*Prectene), Content(*Puvodni)));
-    Prectene->SaveToFile(Druhy);
-    ASSERT_EQ(ReadBytes(Druhy), ReadBytes(Prvni));
+    ASSERT_EQ(Prectene->SaveToBytes(), Prvni);
+  }
+}
+
+// The same through files, for a few mazes: the file wrappers add nothing and lose nothing.
+TEST(RoundTrip, ThroughFiles) {
+  test::TTempDir Slozka;
+  std::mt19937 Gen(7);
+  auto Puvodni = std::make_unique<TBludiste>();
+  auto Prectene = std::make_unique<TBludiste>();
+  for (int Kolo = 0; Kolo < 10; ++Kolo) {
+    SCOPED_TRACE(Kolo);
+    *Puvodni = TBludiste{};
+    NahodneBludiste(*Puvodni, Gen);
+    test::FillWithMarkers(*Prectene);
+    const auto Jmeno = Slozka.Path() / "m.txt";
+    Puvodni->SaveToFile(Jmeno);
+    ASSERT_EQ(ReadBytes(Jmeno), Puvodni->SaveToBytes());
+    ASSERT_EQ(Prectene->LoadFromFile(Jmeno), 0);
+    ASSERT_TRUE(SameContent(Content(*Prectene), Content(*Puvodni)));
   }
 }
 
