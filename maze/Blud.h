@@ -131,7 +131,10 @@ class TBludiste : public TBludisteData {
   TCesta FindCesta();
   // The fewest cells that are not '.' to clear so that a route leads from the heroine to the
   // television (her and its own cells count as free; scouts do not block), and the shortest
-  // such route; see maze/Prekazky.cpp for the tie-break. Pocet -1 when out of range.
+  // such route. Tie-break: each cell is entered from the first cell, in order of (obstacles,
+  // steps) from her and then of reaching, that has it as its neighbour up, down, left or right
+  // in turn; so with Pocet 0 the route is a shortest path, not always FindCesta's. Pocet -1
+  // (Delka 0) when out of range; Pocet 0, Delka 1 when she stands on the television's cell.
   TPrekazky FindPrekazky() const;
   // The fewest steps to the television while the scouts walk their patrols (maze/Hlidky.h),
   // never caught on the way. Kroku -1 when there is none or out of range. Its working buffer
