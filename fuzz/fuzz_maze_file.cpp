@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "maze/Blud.h"
+#include "search_checks.h"
 
 namespace {
 
@@ -146,6 +147,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   }
   auto B = std::make_unique<TBludiste>();
   Nacti(*B, Soubor(0));
+  CheckAnalysis(*B);
   OverCestu(*B, B->FindCesta());
   OverModel(*B);
 
