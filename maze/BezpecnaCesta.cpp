@@ -324,7 +324,7 @@ std::int32_t SpreadCas(TBezpecnaPrace& P) {
   }
   const std::size_t Slov = static_cast<std::size_t>(2 * P.Sloupcu);
   for (int b = 0; b < Roviny; ++b) {
-    P.Stopy[b * Slov + Slovo(P.Orvela)] |= Bit(P.Orvela);
+    P.Stopy[b * Slov + Slovo(P.Orvela)] |= ((Start >> b) & 1) != 0 ? Bit(P.Orvela) : 0;
   }
   if (P.Orvela == P.Televizor) {
     return 0;
