@@ -137,8 +137,9 @@ class TBludiste : public TBludisteData {
   // (Delka 0) when out of range; Pocet 0, Delka 1 when she stands on the television's cell.
   TPrekazky FindPrekazky() const;
   // The fewest steps to the television while the scouts walk their patrols (maze/Hlidky.h),
-  // never caught on the way. Kroku -1 when there is none or out of range. Its working buffer
-  // is thread_local, outside the object (see maze/BezpecnaCesta.cpp).
+  // never caught on the way; Kroku 0 when she stands on it. Kroku -1 when there is none, when
+  // her cell or the television's is not '.', or out of range. Its working buffer is
+  // thread_local, outside the object (see maze/BezpecnaCesta.cpp).
   TBezpecnaCesta FindBezpecnaCesta() const;
 
  private:
