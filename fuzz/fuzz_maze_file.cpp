@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "maze/Blud.h"
+#include "search_checks.h"
 
 namespace {
 
@@ -312,6 +313,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* Data, std::size_t Size
   const int Vysledek = Nacti(*B, Bajty);
   OverCteniDoPlneho(Bajty, *B, Vysledek);
   OverSoubory(Bajty, *B, Vysledek);
+  CheckAnalysis(*B);
   OverCestu(*B, B->FindCesta());
   OverModel(*B);
   OverZapis(*B);

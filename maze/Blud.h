@@ -16,6 +16,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace orvela {
 
@@ -60,6 +61,24 @@ struct TBludisteData {
 struct TCesta {
   std::int32_t Delka = 0;
   TPoint Body[MaxBodu] = {};
+};
+
+// The fewest obstacles to clear (FindPrekazky): Pocet obstacle cells on a route of Delka cells,
+// Body[0] the heroine's cell, Body[Delka-1] the television's, consecutive cells neighbours;
+// Prekazka[i] tells whether Body[i] is one of the obstacles. Pocet is -1 (and Delka 0) when the
+// sizes or positions are out of range. Entries from Delka on stay zero.
+struct TPrekazky {
+  std::int32_t Pocet = -1;
+  std::int32_t Delka = 0;
+  TPoint Body[MaxBodu] = {};
+  bool Prekazka[MaxBodu] = {};
+};
+
+// A way past the scouts (FindBezpecnaCesta): Kroku steps, Body[t] the heroine's cell at step
+// t = 0..Kroku (a wait repeats the cell); Kroku is -1 and Body empty when there is none.
+struct TBezpecnaCesta {
+  std::int32_t Kroku = -1;
+  std::vector<TPoint> Body;
 };
 
 // A file could not be opened, read, created or written. what() names the file and the
@@ -121,6 +140,18 @@ class TBludiste : public TBludisteData {
   // The shortest path from the heroine to the television through '.' cells (scouts do not
   // block it); Delka -1 when there is none or the maze's size or positions are out of range.
   TCesta FindCesta();
+  // The fewest cells that are not '.' to clear so that a route leads from the heroine to the
+  // television (her and its own cells count as free; scouts do not block), and the shortest
+  // such route. Tie-break: each cell is entered from the first cell, in order of (obstacles,
+  // steps) from her and then of reaching, that has it as its neighbour up, down, left or right
+  // in turn; so with Pocet 0 the route is a shortest path, not always FindCesta's. Pocet -1
+  // (Delka 0) when out of range; Pocet 0, Delka 1 when she stands on the television's cell.
+  TPrekazky FindPrekazky() const;
+  // The fewest steps to the television while the scouts walk their patrols (maze/Hlidky.h),
+  // never caught on the way; Kroku 0 when she stands on it. Kroku -1 when there is none, when
+  // her cell or the television's is not '.', or out of range. Its working buffer is
+  // thread_local, outside the object (see maze/BezpecnaCesta.cpp).
+  TBezpecnaCesta FindBezpecnaCesta() const;
 
  private:
   // Working storage of FindCesta; no part of the content. Vzdalenost is the grid with a frame

@@ -1,0 +1,209 @@
+// The costs of the two analyses: FindPrekazky on the open and the serpentine 80 x 80 mazes next
+// to FindCesta on the same mazes (target: at most 2 x), and FindBezpecnaCesta on a full 80 x 80
+// maze with 64 scouts whose common period is 1680 and no way to the television, so that every
+// reachable state is searched (target: at most 5 ns per state). After the runs it prints the
+// ratios and the time per state.
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "maze/Blud.h"
+#include "maze/Hlidky.h"
+
+namespace {
+
+using orvela::MaxRozmer;
+using orvela::TBludiste;
+using orvela::TPoint;
+
+// The open maze: every cell free, the heroine at (0, 0), the television at (79, 79).
+std::unique_ptr<TBludiste> Otevrene() {
+  auto B = std::make_unique<TBludiste>();
+  B->NewBludiste(TPoint{80, 80});
+  return B;
+}
+
+// 40 free rows joined at alternate ends; heroine and television at the two ends of the one
+// path, 3239 cells long.
+std::unique_ptr<TBludiste> Had() {
+  auto B = Otevrene();
+  for (int y = 1; y < 80; y += 2) {
+    for (int x = 0; x < 80; ++x) {
+      B->Pole[x][y] = u'X';
+    }
+    B->Pole[(y / 2) % 2 == 0 ? 79 : 0][y] = u'.';
+  }
+  B->OrvelaX = 0;
+  B->OrvelaY = 0;
+  B->TelevizorX = 0;
+  B->TelevizorY = 78;
+  return B;
+}
+
+std::unique_ptr<TBludiste> Bludiste(int Ktere) {
+  return Ktere == 0 ? Otevrene() : Had();
+}
+const char* JmenoBludiste(int Ktere) {
+  return Ktere == 0 ? "Open80" : "Serpentine80";
+}
+
+// The open maze with 63 scouts walking straight patrols of 1..8 moves (periods 2..16, common
+// period 1680) and a 64th standing on (78, 79), the one free neighbour of the television at
+// (79, 79), whose other neighbour is a wall: the cells join, but she never gets through.
+std::unique_ptr<TBludiste> Hlidane() {
+  auto B = Otevrene();
+  B->Pole[79][78] = u'X';
+  for (int i = 0; i < orvela::MaxZvedu - 1; ++i) {
+    const int L = 1 + i % orvela::MaxTrasa;
+    B->AddZved(TPoint{1 + (i % 8) * 10, 1 + (i / 8) * 10}, std::u16string(L, u'>'));
+  }
+  B->AddZved(TPoint{78, 79}, u"");
+  return B;
+}
+
+// The states (cell, step modulo 1680) she can reach in Hlidane, by a plain search step by step.
+long long DosazitelneStavy(const TBludiste& B) {
+  constexpr int Perioda = 1680;
+  const auto I = [](TPoint P) { return P.X * MaxRozmer + P.Y; };
+  std::vector<bool> Videny(static_cast<std::size_t>(Perioda) * MaxRozmer * MaxRozmer, false);
+  const auto Stav = [&](int t, int Bunka) {
+    return static_cast<std::size_t>(t % Perioda) * MaxRozmer * MaxRozmer +
+           static_cast<std::size_t>(Bunka);
+  };
+  const auto Zvedove = [&](int t) {
+    std::vector<TPoint> Kde;
+    for (int k = 0; k < B.PocetZvedu; ++k) {
+      Kde.push_back(orvela::ZvedNaKroku(B.Zvedove[k], t));
+    }
+    return Kde;
+  };
+  std::vector<TPoint> Tady{TPoint{B.OrvelaX, B.OrvelaY}};
+  Videny[Stav(0, I(Tady[0]))] = true;
+  long long Pocet = 1;
+  std::vector<TPoint> Ted = Zvedove(0);
+  for (int t = 0; !Tady.empty(); ++t) {
+    const std::vector<TPoint> Pak = Zvedove(t + 1);
+    std::vector<TPoint> Dalsi;
+    for (const TPoint Z : Tady) {
+      for (const TPoint N : {TPoint{Z.X, Z.Y - 1}, TPoint{Z.X, Z.Y + 1}, TPoint{Z.X - 1, Z.Y},
+                             TPoint{Z.X + 1, Z.Y}, Z}) {
+        if (N.X < 0 || N.X >= B.Sirka || N.Y < 0 || N.Y >= B.Vyska || B.Pole[N.X][N.Y] != u'.' ||
+            Videny[Stav(t + 1, I(N))]) {
+          continue;
+        }
+        bool Chycena = false;
+        for (std::size_t k = 0; k < Pak.size(); ++k) {
+          Chycena = Chycena || Pak[k] == N || (!(N == Z) && Ted[k] == N && Pak[k] == Z);
+        }
+        if (!Chycena) {
+          Videny[Stav(t + 1, I(N))] = true;
+          ++Pocet;
+          Dalsi.push_back(N);
+        }
+      }
+    }
+    Tady = std::move(Dalsi);
+    Ted = Pak;
+  }
+  return Pocet;
+}
+
+void BM_FindCesta(benchmark::State& State) {
+  auto B = Bludiste(static_cast<int>(State.range(0)));
+  for (auto _ : State) {
+    const auto C = B->FindCesta();
+    benchmark::DoNotOptimize(C);
+  }
+  State.SetLabel(JmenoBludiste(static_cast<int>(State.range(0))));
+}
+
+void BM_FindPrekazky(benchmark::State& State) {
+  auto B = Bludiste(static_cast<int>(State.range(0)));
+  for (auto _ : State) {
+    const auto R = B->FindPrekazky();
+    benchmark::DoNotOptimize(R);
+  }
+  State.SetLabel(JmenoBludiste(static_cast<int>(State.range(0))));
+}
+
+void BM_FindBezpecnaCesta(benchmark::State& State) {
+  auto B = Hlidane();
+  for (auto _ : State) {
+    const auto C = B->FindBezpecnaCesta();
+    benchmark::DoNotOptimize(C);
+  }
+  State.SetLabel("Guarded80x64");
+}
+
+BENCHMARK(BM_FindCesta)->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FindPrekazky)->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FindBezpecnaCesta)->Repetitions(5)->ReportAggregatesOnly(true);
+
+// Keeps the median CPU time per iteration, in nanoseconds, of every run by its name (the one
+// run when it was not repeated). CPU time leaves out waiting for a core on a busy machine.
+class TZapisovac : public benchmark::ConsoleReporter {
+ public:
+  void ReportRuns(const std::vector<Run>& Runs) override {
+    for (const Run& R : Runs) {
+      if (R.error_occurred || R.time_unit != benchmark::kNanosecond) {
+        continue;
+      }
+      const std::string Jmeno = R.run_name.function_name + "/" + R.run_name.args;
+      if (R.run_type == Run::RT_Aggregate && R.aggregate_name == "median") {
+        Casy[Jmeno] = R.GetAdjustedCPUTime();
+      } else if (R.run_type == Run::RT_Iteration) {
+        Casy.emplace(Jmeno, R.GetAdjustedCPUTime());
+      }
+    }
+    ConsoleReporter::ReportRuns(Runs);
+  }
+  double Cas(const std::string& Jmeno) const {
+    const auto It = Casy.find(Jmeno);
+    return It == Casy.end() ? 0.0 : It->second;
+  }
+  std::map<std::string, double> Casy;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  {
+    auto B = Hlidane();
+    if (B->FindBezpecnaCesta().Kroku != -1 || B->FindCesta().Delka < 1) {
+      std::fprintf(stderr, "Guarded80x64: the television must be joined yet out of reach\n");
+      return 1;
+    }
+  }
+  TZapisovac Zapisovac;
+  benchmark::RunSpecifiedBenchmarks(&Zapisovac);
+  benchmark::Shutdown();
+
+  std::printf("\nFindPrekazky's CPU time as a ratio to FindCesta's (target: at most 2 x):\n");
+  for (int Arg = 0; Arg < 2; ++Arg) {
+    const std::string Konec = "/" + std::to_string(Arg);
+    const double Cesta = Zapisovac.Cas("BM_FindCesta" + Konec);
+    const double Prekazky = Zapisovac.Cas("BM_FindPrekazky" + Konec);
+    if (Cesta > 0 && Prekazky > 0) {
+      std::printf("  %-13s FindPrekazky %8.0f ns  FindCesta %8.0f ns  (%.2f x)\n",
+                  JmenoBludiste(Arg), Prekazky, Cesta, Prekazky / Cesta);
+    }
+  }
+  const double Bezpecna = Zapisovac.Cas("BM_FindBezpecnaCesta/");
+  if (Bezpecna > 0) {
+    const long long Stavu = DosazitelneStavy(*Hlidane());
+    std::printf(
+        "FindBezpecnaCesta on Guarded80x64 (target: at most 5 ns per state):\n"
+        "  %.2f ms for %lld states: %.2f ns per state\n",
+        Bezpecna / 1e6, Stavu, Bezpecna / static_cast<double>(Stavu));
+  }
+  return 0;
+}
