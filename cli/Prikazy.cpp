@@ -21,12 +21,17 @@ std::string Uvozene(const std::string& Soubor) {
   return "Soubor \"" + Soubor + "\"";
 }
 
+// One JSON text on one line; bytes of a file name that are not UTF-8 become U+FFFD.
+std::string JsonRadek(const nlohmann::ordered_json& J) {
+  return J.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 void Hlaseni(std::ostream& Err, const std::string& Text) {
   Err << Program << Text << '\n';
 }
 
-nlohmann::json Bod(TPoint P) {
-  return nlohmann::json::array({P.X, P.Y});
+nlohmann::ordered_json Bod(TPoint P) {
+  return nlohmann::ordered_json::array({P.X, P.Y});
 }
 
 bool VBludisti(const TBludisteData& B, std::int32_t X, std::int32_t Y) {
@@ -115,8 +120,8 @@ std::string FormatKontrola(const TKontrola& K) {
   return Radek + "delka cesty " + std::to_string(K.Delka);
 }
 
-nlohmann::json KontrolaToJson(const TKontrola& K) {
-  nlohmann::json J = {{"file", K.Soubor}};
+nlohmann::ordered_json KontrolaToJson(const TKontrola& K) {
+  nlohmann::ordered_json J = {{"file", K.Soubor}};
   if (!K.Nacteni.Ok()) {
     J["error"] = K.Nacteni.Chyba;
     return J;
@@ -202,7 +207,7 @@ int RunCheck(const std::vector<std::string>& Soubory, bool Json, std::ostream& O
     } else if (K.Delka < 0) {
       BezCesty = true;
     }
-    Out << (Json ? KontrolaToJson(K).dump() : FormatKontrola(K)) << '\n';
+    Out << (Json ? JsonRadek(KontrolaToJson(K)) : FormatKontrola(K)) << '\n';
   }
   Out.flush();
   return Necteny ? KodChyba : BezCesty ? KodNenalezeno : KodUspech;
@@ -218,21 +223,22 @@ int RunSolve(const std::string& Soubor, bool Json, std::ostream& Out, std::ostre
   const auto Cesta = std::make_unique<TCesta>(B->FindCesta());
   const int Delka = Cesta->Delka;
   if (Json) {
-    nlohmann::json Body = nlohmann::json::array();
+    nlohmann::ordered_json Body = nlohmann::ordered_json::array();
     for (int i = 0; i < Delka; ++i) {
       Body.push_back(Bod(Cesta->Body[i]));
     }
-    Out << nlohmann::json{{"width", B->Sirka},
-                          {"height", B->Vyska},
-                          {"length", Delka},
-                          {"path", std::move(Body)}}
-               .dump()
+    Out << JsonRadek({{"width", B->Sirka},
+                      {"height", B->Vyska},
+                      {"length", Delka},
+                      {"path", std::move(Body)}})
         << '\n';
   } else {
     TZnacky Z = PrazdneZnacky();
     for (int i = 0; i < Delka; ++i) {
       const TPoint P = Cesta->Body[i];
-      Z[static_cast<std::size_t>(P.X * MaxRozmer + P.Y)] = '*';
+      if (VBludisti(*B, P.X, P.Y)) {
+        Z[static_cast<std::size_t>(P.X * MaxRozmer + P.Y)] = '*';
+      }
     }
     Out << FormatRadky(*B, Z);
     if (Delka < 0) {

@@ -51,7 +51,7 @@ TKontrola CheckFile(const std::string& Soubor, TBludiste& B);
 std::string FormatKontrola(const TKontrola& K);
 // The JSON object of one checked file: file, width, height, scouts, length, and error when the
 // file could not be read.
-nlohmann::json KontrolaToJson(const TKontrola& K);
+nlohmann::ordered_json KontrolaToJson(const TKontrola& K);
 
 // One mark over a cell of the printed rows; 0 leaves the cell's own character.
 using TZnacky = std::vector<char>;  // indexed x * MaxRozmer + y
