@@ -270,10 +270,6 @@ int RunGenerate(std::int32_t Sirka, std::int32_t Vyska, std::optional<std::uint6
       const std::string Obsah = SaveToBytes(*B);
       Out.write(Obsah.data(), static_cast<std::streamsize>(Obsah.size()));
       Out.flush();
-      if (!Out) {
-        Hlaseni(Err, "Standardni vystup nelze zapsat");
-        return KodChyba;
-      }
     } else {
       B->SaveToFile(Vystup);
     }

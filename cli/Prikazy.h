@@ -70,7 +70,7 @@ void AppendUtf8(std::string& Kam, char16_t C);
 std::string SaveToBytes(const TBludiste& B);
 
 // The commands. Each writes its output to Out and its messages to Err and returns the exit
-// status.
+// status; a failure of Out itself is the caller's to test.
 int RunCheck(const std::vector<std::string>& Soubory, bool Json, std::ostream& Out,
              std::ostream& Err);
 int RunSolve(const std::string& Soubor, bool Json, std::ostream& Out, std::ostream& Err);

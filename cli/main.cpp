@@ -130,14 +130,18 @@ int main(int argc, char** argv) {
     return KodChyba;
   }
 
+  int Kod = KodChyba;
   if (*Check) {
-    return RunCheck(Soubory, Json, std::cout, std::cerr);
+    Kod = RunCheck(Soubory, Json, std::cout, std::cerr);
+  } else if (*Solve) {
+    Kod = RunSolve(Soubor, Json, std::cout, std::cerr);
+  } else if (*Generate) {
+    Kod = RunGenerate(Sirka, Vyska, Seed, Vystup, std::cout, std::cerr);
   }
-  if (*Solve) {
-    return RunSolve(Soubor, Json, std::cout, std::cerr);
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "orvela-cli: Standardni vystup nelze zapsat\n";
+    return KodChyba;
   }
-  if (*Generate) {
-    return RunGenerate(Sirka, Vyska, Seed, Vystup, std::cout, std::cerr);
-  }
-  return KodChyba;
+  return Kod;
 }

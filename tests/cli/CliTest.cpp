@@ -64,10 +64,10 @@ class TSlozka {
 };
 
 // Runs orvela-cli with Argumenty, standard input from /dev/null, the output streams caught in
-// files of a temporary folder.
-TBeh Spust(const std::vector<std::string>& Argumenty) {
+// files of a temporary folder; standard output goes to Vystup instead when one is given.
+TBeh Spust(const std::vector<std::string>& Argumenty, const std::string& Vystup = "") {
   TSlozka Slozka;
-  const std::string Out = (Slozka / "out").string();
+  const std::string Out = Vystup.empty() ? (Slozka / "out").string() : Vystup;
   const std::string Err = (Slozka / "err").string();
   posix_spawn_file_actions_t Akce;
   posix_spawn_file_actions_init(&Akce);
@@ -92,7 +92,7 @@ TBeh Spust(const std::vector<std::string>& Argumenty) {
   int Stav = 0;
   waitpid(Pid, &Stav, 0);
   Beh.Kod = WIFEXITED(Stav) ? WEXITSTATUS(Stav) : -1;
-  Beh.Out = PrectiSoubor(Out);
+  Beh.Out = Vystup.empty() ? PrectiSoubor(Out) : "";
   Beh.Err = PrectiSoubor(Err);
   return Beh;
 }
@@ -390,7 +390,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, CliGenerateSize,
                            return N;
                          });
 
-TEST(CliGenerate, UnwritableOutputLeavesNoFileAndKeepsTheOldOne) {
+TEST(CliGenerate, UnwritableOutputLeavesNoFile) {
   TSlozka Slozka;
   const fs::path VNeexistujici = Slozka / "neni" / "g.txt";
   const TBeh Beh = Spust({"generate", "9", "9", "--seed", "3", "-o", VNeexistujici.string()});
@@ -398,6 +398,19 @@ TEST(CliGenerate, UnwritableOutputLeavesNoFileAndKeepsTheOldOne) {
   EXPECT_NE(Beh.Err.find(VNeexistujici.string()), std::string::npos) << Beh.Err;
   EXPECT_FALSE(fs::exists(VNeexistujici));
 
+  // An existing folder in the output's place is not replaced, and no temporary file stays.
+  const fs::path Podslozka = Slozka / "podslozka";
+  fs::create_directory(Podslozka);
+  std::ofstream(Podslozka / "a.txt") << "a";
+  const TBeh NaSlozku = Spust({"generate", "9", "9", "--seed", "3", "-o", Podslozka.string()});
+  EXPECT_EQ(NaSlozku.Kod, 2);
+  EXPECT_NE(NaSlozku.Err.find(Podslozka.string()), std::string::npos) << NaSlozku.Err;
+  EXPECT_EQ(PrectiSoubor(Podslozka / "a.txt"), "a");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Slozka.Cesta), fs::directory_iterator()), 1);
+}
+
+TEST(CliGenerate, ReadOnlyFolderKeepsTheOldFile) {
+  TSlozka Slozka;
   if (::geteuid() == 0) {
     GTEST_SKIP() << "a read-only folder does not stop root";
   }
@@ -410,6 +423,17 @@ TEST(CliGenerate, UnwritableOutputLeavesNoFileAndKeepsTheOldOne) {
   EXPECT_NE(ReadOnly.Err.find(Stary.string()), std::string::npos) << ReadOnly.Err;
   EXPECT_EQ(PrectiSoubor(Stary), "stary obsah");
   EXPECT_EQ(std::distance(fs::directory_iterator(Slozka.Cesta), fs::directory_iterator()), 1);
+}
+
+TEST(CliOutput, FullStandardOutputIsAnError) {
+  for (const std::vector<std::string>& Argumenty :
+       {std::vector<std::string>{"check", Fixture("otevrene.txt")},
+        std::vector<std::string>{"solve", "--json", Fixture("otevrene.txt")},
+        std::vector<std::string>{"generate", "80", "80", "--seed", "1"}}) {
+    const TBeh Beh = Spust(Argumenty, "/dev/full");
+    EXPECT_EQ(Beh.Kod, 2) << Argumenty[0];
+    EXPECT_EQ(Beh.Err, "orvela-cli: Standardni vystup nelze zapsat\n") << Argumenty[0];
+  }
 }
 
 // The file the tool writes, read back by the model: every free cell reachable from every other
