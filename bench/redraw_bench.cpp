@@ -74,7 +74,7 @@ int main(int argc, char** argv) {
   }
 
   orvela::TF_Main Main;
-  FillMaze(*Main.Bludiste);
+  FillMaze(*Main.Dokument.Bludiste);
   Window = &Main;
 
   TRatioReporter Reporter;

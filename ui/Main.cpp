@@ -16,8 +16,9 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/CommandGuard.h"
-#include "platform/Dialogs.h"
+#include "maze/Krokovani.h"
+#include "platform/widgets/CommandGuard.h"
+#include "platform/widgets/Dialogs.h"
 #include "ui/OrvelaPos.h"
 #include "ui/Podpora.h"
 
@@ -27,19 +28,6 @@ namespace {
 
 constexpr int ClientWidth = 840;
 constexpr int ClientHeight = 887;
-constexpr int SurfaceSize = 820;
-constexpr int CellSize = 10;
-constexpr int HighestPatrolStep = MaxTrasa - 1;
-
-constexpr int IconOrvela = 0;
-constexpr int IconTelevizor = 1;
-constexpr int IconZved = 2;
-
-constexpr std::uint32_t White = 0xFFFFFF;
-const QColor Black(0, 0, 0);
-const QColor Red(255, 0, 0);
-const QColor Aqua(0, 255, 255);
-const QColor Maroon(128, 0, 0);
 
 // A label keeps its top-left corner and takes the size of its new text.
 void SetCaption(QLabel* Label, const QString& Text) {
@@ -92,11 +80,9 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
 
   BuildMenu();
 
-  IL_Icons = platform::MakeOrvelaIcons();
-
-  DXD_Main = new platform::TDXDraw(SurfaceSize, SurfaceSize, Client);
+  DXD_Main = new platform::TDXDraw(VelikostPlochy, VelikostPlochy, Client);
   DXD_Main->setObjectName(QStringLiteral("DXD_Main"));
-  DXD_Main->setGeometry(8, 56, SurfaceSize, SurfaceSize);
+  DXD_Main->setGeometry(8, 56, VelikostPlochy, VelikostPlochy);
   DXD_Main->setFocusPolicy(Qt::StrongFocus);
 
   L_DelkaCesty = MakeLabel(Client, "L_DelkaCesty", QStringLiteral("L_DelkaCesty"), 8, 8);
@@ -178,13 +164,11 @@ void TF_Main::ConnectCommands() {
 }
 
 void TF_Main::FormCreate() {
-  Bludiste = std::make_unique<TBludiste>();
-  FileName.clear();
-  AktualniKrok = -1;
+  Dokument.Create();
 }
 
 void TF_Main::FormClose() {
-  Bludiste.reset();
+  Dokument.Close();
 }
 
 void TF_Main::closeEvent(QCloseEvent* Event) {
@@ -195,71 +179,19 @@ void TF_Main::closeEvent(QCloseEvent* Event) {
   QCoreApplication::quit();
 }
 
-TBludiste& TF_Main::Maze() {
-  if (!Bludiste) {
-    throw std::logic_error("Bludiste uz neexistuje: hlavni okno bylo zavreno.");
-  }
-  return *Bludiste;
-}
-
-void TF_Main::DrawCell(platform::TDirectDrawSurfaceCanvas& Canvas, TPoint Cell) {
-  const int Left = CellSize * Cell.X;
-  const int Top = CellSize * Cell.Y;
-  Canvas.Rectangle(Left + 1, Top + 1, Left + CellSize, Top + CellSize);
-}
-
-void TF_Main::DrawFigures(platform::TDirectDrawSurfaceCanvas& Canvas) {
-  IL_Icons.Draw(Canvas, CellSize * Data.OrvelaX + 1, CellSize * Data.OrvelaY + 1, IconOrvela);
-  IL_Icons.Draw(Canvas, CellSize * Data.TelevizorX + 1, CellSize * Data.TelevizorY + 1,
-                IconTelevizor);
-}
-
-int TF_Main::ZvedCount() const {
-  return std::clamp(Data.PocetZvedu, 0, MaxZvedu);
+void TF_Main::ReleaseAndPresent() {
+  DXD_Main->Surface().Canvas().Release();
+  DXD_Main->Present();
 }
 
 void TF_Main::Prekreslit(bool ZachovatKrok) {
   if (!ZachovatKrok) {
-    AktualniKrok = -1;
+    Dokument.AktualniKrok = -1;
     SetCaption(L_AktualniKrok, QStringLiteral("-1"));
   }
-  Maze().GetData(Data);
-
-  platform::TDirectDrawSurface& Surface = DXD_Main->Surface();
-  Surface.Fill(White);
-  platform::TDirectDrawSurfaceCanvas& Canvas = Surface.Canvas();
-  Canvas.SetPenColor(Black);
-  const int Right = CellSize * Data.Sirka;
-  const int Bottom = CellSize * Data.Vyska;
-  for (int I = 0; I <= Data.Sirka; ++I) {
-    Canvas.MoveTo(CellSize * I, 0);
-    Canvas.LineTo(CellSize * I, Bottom);
-  }
-  for (int J = 0; J <= Data.Vyska; ++J) {
-    Canvas.MoveTo(0, CellSize * J);
-    Canvas.LineTo(Right, CellSize * J);
-  }
-
-  // Every later drawing sets its own colours, so the walls' red is set once, not per wall.
-  Canvas.SetPenColor(Red);
-  Canvas.SetBrushColor(Red);
-  const int Columns = std::min(Data.Sirka, MaxRozmer);
-  const int Rows = std::min(Data.Vyska, MaxRozmer);
-  for (int Y = 0; Y < Rows; ++Y) {
-    for (int X = 0; X < Columns; ++X) {
-      if (Data.Pole[X][Y] == u'X') {
-        DrawCell(Canvas, TPoint{X, Y});
-      }
-    }
-  }
-
-  DrawFigures(Canvas);
-  for (int S = 0; S < ZvedCount(); ++S) {
-    const TPoint Start = Data.Zvedove[S].Pos;
-    IL_Icons.Draw(Canvas, CellSize * Start.X, CellSize * Start.Y, IconZved);
-  }
-  Canvas.Release();
-  DXD_Main->Present();
+  Dokument.TakeSnapshot();
+  Renderer.DrawBludiste(DXD_Main->Surface(), Dokument.Data);
+  ReleaseAndPresent();
 }
 
 void TF_Main::B_PaintClick() {
@@ -267,36 +199,15 @@ void TF_Main::B_PaintClick() {
 }
 
 void TF_Main::MI_FindCestaClick() {
-  Cesta = Maze().FindCesta();
-  if (Cesta.Delka == -1) {
+  Dokument.Cesta = Dokument.Maze().FindCesta();
+  if (Dokument.Cesta.Delka == -1) {
     platform::ApplicationMessageBox(QStringLiteral("Cesta nenalezena!"), QStringLiteral("Varovani"),
                                     platform::MB_ICONWARNING);
     return;
   }
-  SetCaption(L_DelkaCesty, QStringLiteral("Delka cesty: ") + QString::number(Cesta.Delka));
-
-  platform::TDirectDrawSurfaceCanvas& Canvas = DXD_Main->Surface().Canvas();
-  if (Data.PocetZvedu > 0) {
-    Canvas.SetPenColor(Maroon);
-    Canvas.SetBrushColor(Maroon);
-    for (int S = 0; S < ZvedCount(); ++S) {
-      const TZved& Zved = Data.Zvedove[S];
-      const int Moves = std::clamp(Zved.DelkaTrasy, 0, MaxTrasa);
-      for (int K = 0; K < Moves; ++K) {
-        DrawCell(Canvas, Zved.Trasa[K]);
-      }
-    }
-  } else {
-    Canvas.SetPenColor(Aqua);
-    Canvas.SetBrushColor(Aqua);
-    const int Cells = std::clamp(Cesta.Delka, 0, MaxBodu);
-    for (int K = 0; K < Cells; ++K) {
-      DrawCell(Canvas, Cesta.Body[K]);
-    }
-  }
-  DrawFigures(Canvas);
-  Canvas.Release();
-  DXD_Main->Present();
+  SetCaption(L_DelkaCesty, QStringLiteral("Delka cesty: ") + QString::number(Dokument.Cesta.Delka));
+  Renderer.DrawCesta(DXD_Main->Surface().Canvas(), Dokument.Data, Dokument.Cesta);
+  ReleaseAndPresent();
 }
 
 void TF_Main::B_FindCestaClick() {
@@ -306,44 +217,19 @@ void TF_Main::B_FindCestaClick() {
 void TF_Main::B_VpredClick(QObject* Sender) {
   Prekreslit(true);
   const int Tag = Sender != nullptr ? Sender->property("Tag").toInt() : 0;
+  Dokument.AktualniKrok =
+      PosunKrok(Dokument.AktualniKrok, Tag, JsouHlidky(Dokument.Data), Dokument.Cesta.Delka);
 
-  const bool Hlidky = Data.PocetZvedu > 0;
-  const int Highest = Hlidky ? HighestPatrolStep : Cesta.Delka - 1;
-  if (Tag == 1 && AktualniKrok < Highest) {
-    ++AktualniKrok;
-  }
-  if (Tag == -1 && AktualniKrok > -1) {
-    --AktualniKrok;
-  }
-
-  if (AktualniKrok == -1) {
-    MI_FindCestaClick();
-  } else if (Hlidky) {
-    platform::TDirectDrawSurfaceCanvas& Canvas = DXD_Main->Surface().Canvas();
-    Canvas.SetPenColor(Maroon);
-    Canvas.SetBrushColor(Maroon);
-    // A step carried over from path mode may lie beyond the patrol; it shows no cell.
-    if (AktualniKrok >= 0 && AktualniKrok <= HighestPatrolStep) {
-      for (int S = 0; S < ZvedCount(); ++S) {
-        DrawCell(Canvas, Data.Zvedove[S].Trasa[AktualniKrok]);
-      }
-    }
-  } else {
-    platform::TDirectDrawSurfaceCanvas& Canvas = DXD_Main->Surface().Canvas();
-    Canvas.SetPenColor(Aqua);
-    Canvas.SetBrushColor(Aqua);
-    // Only the first Delka entries of Body belong to the path; a step outside them (left by a
-    // load that failed part-way, or by a search that found nothing) shows no cell.
-    if (AktualniKrok >= 0 && AktualniKrok < std::min(Cesta.Delka, MaxBodu)) {
-      DrawCell(Canvas, Cesta.Body[AktualniKrok]);
-    }
-  }
-
-  SetCaption(L_AktualniKrok, QString::number(AktualniKrok));
   platform::TDirectDrawSurfaceCanvas& Canvas = DXD_Main->Surface().Canvas();
-  DrawFigures(Canvas);
-  Canvas.Release();
-  DXD_Main->Present();
+  if (Dokument.AktualniKrok == -1) {
+    MI_FindCestaClick();
+  } else {
+    Renderer.DrawKrok(Canvas, Dokument.Data, Dokument.Cesta, Dokument.AktualniKrok);
+  }
+
+  SetCaption(L_AktualniKrok, QString::number(Dokument.AktualniKrok));
+  Renderer.DrawFigures(Canvas, Dokument.Data);
+  ReleaseAndPresent();
 }
 
 void TF_Main::MI_NewClick() {
@@ -357,8 +243,8 @@ void TF_Main::MI_OpenClick() {
   if (!OD_Open.Execute(this)) {
     return;
   }
-  FileName = OD_Open.FileName;
-  const std::uint8_t Result = Maze().LoadFromFile(ToPath(FileName));
+  Dokument.FileName = OD_Open.FileName;
+  const std::uint8_t Result = Dokument.Maze().LoadFromFile(ToPath(Dokument.FileName));
   if (Result != 0) {
     platform::ApplicationMessageBox(
         QStringLiteral("Chyba pri otvirani soubor - chyba ") + QString::number(Result),
@@ -369,19 +255,19 @@ void TF_Main::MI_OpenClick() {
 }
 
 void TF_Main::MI_SaveClick() {
-  if (FileName.isEmpty()) {
+  if (Dokument.FileName.isEmpty()) {
     MI_SaveAsClick();
     return;
   }
-  Maze().SaveToFile(ToPath(FileName));
+  Dokument.Maze().SaveToFile(ToPath(Dokument.FileName));
 }
 
 void TF_Main::MI_SaveAsClick() {
   if (!SD_Save.Execute(this)) {
     return;
   }
-  FileName = SD_Save.FileName;
-  Maze().SaveToFile(ToPath(FileName));
+  Dokument.FileName = SD_Save.FileName;
+  Dokument.Maze().SaveToFile(ToPath(Dokument.FileName));
 }
 
 void TF_Main::MI_EndClick() {

@@ -8,9 +8,10 @@
 #include <memory>
 
 #include "maze/Blud.h"
-#include "platform/DXDraw.h"
-#include "platform/FileDialog.h"
-#include "platform/ImageList.h"
+#include "platform/widgets/DXDraw.h"
+#include "platform/widgets/FileDialog.h"
+#include "render/Renderer.h"
+#include "ui/Dokument.h"
 
 class QAction;
 class QCloseEvent;
@@ -42,7 +43,6 @@ class TF_Main : public QMainWindow {
   QAction* MI_End = nullptr;
   platform::TFileDialog OD_Open{platform::TFileDialog::TKind::Open};
   platform::TFileDialog SD_Save{platform::TFileDialog::TKind::Save};
-  platform::TImageList IL_Icons;
   platform::TDXDraw* DXD_Main = nullptr;
   QAction* MI_FindCesta = nullptr;
   QLabel* L_DelkaCesty = nullptr;
@@ -57,12 +57,9 @@ class TF_Main : public QMainWindow {
   QAction* PM_TChange = nullptr;
   QAction* Dokumentace1 = nullptr;
 
-  // State shared by the commands.
-  QString FileName;                     // the current maze file; empty until one is chosen
-  std::int32_t AktualniKrok = -1;       // the step shown; -1 the whole path or patrol
-  TBludisteData Data;                   // snapshot of the maze taken at the latest redraw
-  TCesta Cesta;                         // result of the latest search
-  std::unique_ptr<TBludiste> Bludiste;  // the one maze; none after FormClose
+  // State shared by the commands, and the drawing of the maze.
+  TDokument Dokument;
+  TRenderer Renderer;
 
   // The other two forms, handed over at start-up (not owned).
   TF_OrvelaPos* F_OrvelaPos = nullptr;
@@ -96,15 +93,8 @@ class TF_Main : public QMainWindow {
  private:
   void BuildMenu();
   void ConnectCommands();
-  // The maze object; a command that runs after FormClose fails with std::logic_error.
-  TBludiste& Maze();
-  // The 9 x 9 square inside the grid lines of Cell, in the canvas's current colours; a cell
-  // off the surface is clipped.
-  static void DrawCell(platform::TDirectDrawSurfaceCanvas& Canvas, TPoint Cell);
-  // The heroine's icon, then the television's, at the positions of the snapshot Data.
-  void DrawFigures(platform::TDirectDrawSurfaceCanvas& Canvas);
-  // The number of scouts in the snapshot, within the table's capacity.
-  int ZvedCount() const;
+  // Ends the drawing of a command: releases the canvas and presents the surface.
+  void ReleaseAndPresent();
 };
 
 }  // namespace orvela

@@ -1,18 +1,21 @@
 #include "ui/OrvelaPos.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QGuiApplication>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
+#include <algorithm>
 #include <string_view>
 
 #include "maze/Cisla.h"
-#include "platform/CommandGuard.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/CommandGuard.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace orvela {
 
@@ -28,7 +31,8 @@ std::int32_t ReadNumber(const QLineEdit& Edit, std::int32_t Default) {
 
 // True when the press would type its text into an edit: printable characters, and the
 // control characters a typed key produces (backspace, tab, Enter, Esc). Ctrl shortcuts and
-// Delete carry control codes in their text too, but they edit rather than type.
+// Delete carry control codes in their text too, but they edit rather than type. Ctrl with Alt
+// is AltGr on some systems, and the edit types its text.
 bool TypesCharacters(const QKeyEvent& Key) {
   const QString Text = Key.text();
   if (Text.isEmpty()) {
@@ -45,7 +49,9 @@ bool TypesCharacters(const QKeyEvent& Key) {
     default:
       break;
   }
-  if (Key.modifiers() & (Qt::ControlModifier | Qt::MetaModifier)) {
+  const Qt::KeyboardModifiers Modifiers = Key.modifiers();
+  const bool AltGr = (Modifiers & Qt::ControlModifier) && (Modifiers & Qt::AltModifier);
+  if ((Modifiers & Qt::MetaModifier) || ((Modifiers & Qt::ControlModifier) && !AltGr)) {
     return false;
   }
   for (const QChar Ch : Text) {
@@ -81,8 +87,8 @@ QPushButton* MakeButton(QWidget* Parent, const char* Name, const QString& Text, 
 
 }  // namespace
 
-TF_OrvelaPos::TF_OrvelaPos(const TBludisteData& Data, TBludiste& Bludiste, QWidget* Parent)
-    : QDialog(Parent), Data_(Data), Bludiste_(Bludiste) {
+TF_OrvelaPos::TF_OrvelaPos(TDokument& Dokument, QWidget* Parent)
+    : QDialog(Parent), Dokument_(Dokument) {
   setObjectName(QStringLiteral("F_OrvelaPos"));
   setWindowTitle(QStringLiteral("Zmenit pozici"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -117,12 +123,12 @@ void TF_OrvelaPos::ShowPozice(std::uint8_t NewRezim) {
   Rezim = NewRezim;
   switch (Rezim) {
     case 0:
-      E_X->setText(QString::number(Data_.OrvelaX));
-      E_Y->setText(QString::number(Data_.OrvelaY));
+      E_X->setText(QString::number(Dokument_.Data.OrvelaX));
+      E_Y->setText(QString::number(Dokument_.Data.OrvelaY));
       break;
     case 1:
-      E_X->setText(QString::number(Data_.TelevizorX));
-      E_Y->setText(QString::number(Data_.TelevizorY));
+      E_X->setText(QString::number(Dokument_.Data.TelevizorX));
+      E_Y->setText(QString::number(Dokument_.Data.TelevizorY));
       break;
     default:
       E_X->setText(QStringLiteral("20"));
@@ -146,24 +152,25 @@ void TF_OrvelaPos::B_SaveClick() {
     platform::ApplicationMessageBox(QString::fromLatin1(Text), QStringLiteral("Varovani"),
                                     platform::MB_ICONWARNING);
   };
+  const TBludisteData& Data = Dokument_.Data;
   switch (Rezim) {
     case 0:
-      if (Bludiste_.SetOrvela({ReadNumber(*E_X, Data_.OrvelaX), ReadNumber(*E_Y, Data_.OrvelaY)}) !=
-          0) {
+      if (Dokument_.Maze().SetOrvela(
+              {ReadNumber(*E_X, Data.OrvelaX), ReadNumber(*E_Y, Data.OrvelaY)}) != 0) {
         Warn("Sem nelze objekt umistit!");
         return;
       }
       break;
     case 1:
-      if (Bludiste_.SetTelevizor(
-              {ReadNumber(*E_X, Data_.TelevizorX), ReadNumber(*E_Y, Data_.TelevizorY)}) != 0) {
+      if (Dokument_.Maze().SetTelevizor(
+              {ReadNumber(*E_X, Data.TelevizorX), ReadNumber(*E_Y, Data.TelevizorY)}) != 0) {
         Warn("Sem nelze objekt umistit!");
         return;
       }
       break;
     case 2:
-      if (Bludiste_.NewBludiste(
-              {ReadNumber(*E_X, Data_.TelevizorX), ReadNumber(*E_Y, Data_.TelevizorY)}) != 0) {
+      if (Dokument_.Maze().NewBludiste(
+              {ReadNumber(*E_X, Data.TelevizorX), ReadNumber(*E_Y, Data.TelevizorY)}) != 0) {
         Warn("Neplatne rozmery!");
         return;
       }
@@ -179,14 +186,26 @@ void TF_OrvelaPos::B_StornoClick() {
 }
 
 bool TF_OrvelaPos::eventFilter(QObject* Watched, QEvent* Event) {
-  if ((Watched == E_X || Watched == E_Y) && Event->type() == QEvent::KeyPress) {
+  if (Watched != E_X && Watched != E_Y) {
+    return QDialog::eventFilter(Watched, Event);
+  }
+  const auto Refused = [](const QString& Text) {
+    return std::any_of(Text.begin(), Text.end(),
+                       [](QChar Ch) { return E_XKeyPress(Ch.unicode()) == 0; });
+  };
+  if (Event->type() == QEvent::KeyPress) {
     const auto& Key = static_cast<const QKeyEvent&>(*Event);
-    if (TypesCharacters(Key)) {
-      for (const QChar Ch : Key.text()) {
-        if (E_XKeyPress(Ch.unicode()) == 0) {
-          return true;
-        }
-      }
+    if (TypesCharacters(Key) && Refused(Key.text())) {
+      return true;
+    }
+  } else if (Event->type() == QEvent::InputMethod) {
+    // Text composed from dead keys or by an input method arrives here, not as a key press.
+    auto& Composed = static_cast<QInputMethodEvent&>(*Event);
+    if (Refused(Composed.commitString())) {
+      // The composition ends and nothing of it is typed.
+      QInputMethodEvent Nothing;
+      QCoreApplication::sendEvent(Watched, &Nothing);
+      return true;
     }
   }
   return QDialog::eventFilter(Watched, Event);

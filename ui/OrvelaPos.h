@@ -6,6 +6,7 @@
 #include <cstdint>
 
 #include "maze/Blud.h"
+#include "ui/Dokument.h"
 
 class QEvent;
 class QKeyEvent;
@@ -19,9 +20,10 @@ namespace orvela {
 class TF_OrvelaPos : public QDialog {
   Q_OBJECT
  public:
-  // Data is the main window's snapshot of the last redraw, Bludiste the one maze; both must
-  // outlive every showing of the dialog.
-  TF_OrvelaPos(const TBludisteData& Data, TBludiste& Bludiste, QWidget* Parent = nullptr);
+  // Dokument is the main window's document: the dialog proposes from its snapshot of the last
+  // redraw and applies to its maze through the guarded accessor. It must outlive the dialog.
+  // Parent, the main window, owns the dialog, which stays a window of its own.
+  explicit TF_OrvelaPos(TDokument& Dokument, QWidget* Parent = nullptr);
 
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
@@ -41,16 +43,16 @@ class TF_OrvelaPos : public QDialog {
   void B_StornoClick();
 
  private:
-  // Applies E_XKeyPress to the characters a key press types into E_X or E_Y; a press that
-  // types no character (navigation, Delete, shortcuts) reaches the edit untouched.
+  // Applies E_XKeyPress to the characters a key press or a composition (dead keys, an input
+  // method) types into E_X or E_Y: one refused character drops the whole press or composition.
+  // A press that types no character (navigation, Delete, shortcuts) reaches the edit untouched.
   bool eventFilter(QObject* Watched, QEvent* Event) override;
   // Enter and Esc press no button and do not close the dialog.
   void keyPressEvent(QKeyEvent* Event) override;
   // Puts the dialog's centre on the centre of its screen.
   void CenterOnScreen();
 
-  const TBludisteData& Data_;
-  TBludiste& Bludiste_;
+  TDokument& Dokument_;
 };
 
 }  // namespace orvela

@@ -5,8 +5,10 @@ namespace orvela {
 TForms CreateForms() {
   TForms Forms;
   Forms.F_Main = std::make_unique<TF_Main>();
-  Forms.F_OrvelaPos = std::make_unique<TF_OrvelaPos>(Forms.F_Main->Data, *Forms.F_Main->Bludiste);
-  Forms.F_Document = std::make_unique<TF_Document>();
+  // The main window owns both (they close and minimise with it, and have no task-bar entry of
+  // their own); Forms destroys them before the main window.
+  Forms.F_OrvelaPos = std::make_unique<TF_OrvelaPos>(Forms.F_Main->Dokument, Forms.F_Main.get());
+  Forms.F_Document = std::make_unique<TF_Document>(Forms.F_Main.get());
   Forms.F_OrvelaPos->hide();
   Forms.F_Document->hide();
   Forms.F_Main->F_OrvelaPos = Forms.F_OrvelaPos.get();

@@ -40,7 +40,7 @@ class CommandsTest : public ::testing::Test {
     ASSERT_NE(Main, nullptr);
     ASSERT_NE(Forms.F_OrvelaPos, nullptr);
     ASSERT_NE(Forms.F_Document, nullptr);
-    ASSERT_NE(Main->Bludiste, nullptr);
+    ASSERT_NE(Main->Dokument.Bludiste, nullptr);
   }
   void TearDown() override {
     if (Forms.F_Document != nullptr) {
@@ -120,12 +120,12 @@ TEST_F(CommandsTest, NovyMakesTheSizeGivenAndRedraws) {
   EXPECT_EQ(Forms.F_OrvelaPos->Rezim, 2);
   EXPECT_EQ(ProposedX, QStringLiteral("20"));
   EXPECT_EQ(ProposedY, QStringLiteral("20"));
-  EXPECT_EQ(Main->Bludiste->Sirka, 6);
-  EXPECT_EQ(Main->Bludiste->Vyska, 4);
-  EXPECT_EQ(Main->Data.Sirka, 6);
-  EXPECT_EQ(Main->Data.TelevizorX, 5);
+  EXPECT_EQ(Main->Dokument.Bludiste->Sirka, 6);
+  EXPECT_EQ(Main->Dokument.Bludiste->Vyska, 4);
+  EXPECT_EQ(Main->Dokument.Data.Sirka, 6);
+  EXPECT_EQ(Main->Dokument.Data.TelevizorX, 5);
   EXPECT_EQ(Presents() - Before, 1);
-  EXPECT_TRUE(Main->FileName.isEmpty());
+  EXPECT_TRUE(Main->Dokument.FileName.isEmpty());
   EXPECT_TRUE(Recorder.Boxes.empty());
 }
 
@@ -135,10 +135,10 @@ TEST_F(CommandsTest, NovyWithStornoKeepsTheMazeAndStillRedraws) {
   const TModalRun Run = Storno(Main->MI_New);
   ASSERT_TRUE(Run.ActionRan);
   EXPECT_FALSE(Run.ForcedClose);
-  EXPECT_EQ(Main->Bludiste->Sirka, 0);  // a.txt does not exist: the empty maze stayed
+  EXPECT_EQ(Main->Dokument.Bludiste->Sirka, 0);  // a.txt does not exist: the empty maze stayed
   EXPECT_EQ(Presents() - Before, 1);
-  EXPECT_EQ(Main->AktualniKrok, -1);
-  EXPECT_EQ(Main->FileName, PathOf("a.txt"));
+  EXPECT_EQ(Main->Dokument.AktualniKrok, -1);
+  EXPECT_EQ(Main->Dokument.FileName, PathOf("a.txt"));
 }
 
 TEST_F(CommandsTest, OtevritLoadsSnapshotsAndRedraws) {
@@ -148,19 +148,19 @@ TEST_F(CommandsTest, OtevritLoadsSnapshotsAndRedraws) {
   EXPECT_TRUE(Recorder.Boxes.empty());
   ASSERT_EQ(Recorder.OpenProposed.size(), 1u);
   EXPECT_EQ(Recorder.OpenProposed[0], QString());
-  EXPECT_EQ(Main->FileName, PathOf("a.txt"));
-  const TBludiste& B = *Main->Bludiste;
+  EXPECT_EQ(Main->Dokument.FileName, PathOf("a.txt"));
+  const TBludiste& B = *Main->Dokument.Bludiste;
   EXPECT_EQ(B.Sirka, 4);
   EXPECT_EQ(B.Vyska, 3);
   EXPECT_EQ(B.TelevizorX, 3);
   EXPECT_EQ(B.TelevizorY, 1);
   EXPECT_EQ(B.PocetZvedu, 1);
   EXPECT_EQ(B.Pole[2][0], u'X');
-  EXPECT_EQ(Main->Data.Sirka, 4);
-  EXPECT_EQ(Main->Data.TelevizorX, 3);
-  EXPECT_EQ(Main->Data.PocetZvedu, 1);
+  EXPECT_EQ(Main->Dokument.Data.Sirka, 4);
+  EXPECT_EQ(Main->Dokument.Data.TelevizorX, 3);
+  EXPECT_EQ(Main->Dokument.Data.PocetZvedu, 1);
   EXPECT_EQ(Presents() - Before, 1);
-  EXPECT_EQ(Main->AktualniKrok, -1);
+  EXPECT_EQ(Main->Dokument.AktualniKrok, -1);
   EXPECT_EQ(Main->L_AktualniKrok->text(), QStringLiteral("-1"));
 }
 
@@ -190,11 +190,11 @@ TEST_P(CommandsOpenError, BoxNoRedrawAndTheNewName) {
   Open("b.txt");
   ExpectOpenError(Recorder, C.Code);
   EXPECT_EQ(Presents(), Before);
-  EXPECT_EQ(Main->Data.Sirka, 4);  // the snapshot still shows a.txt
-  EXPECT_EQ(Main->Data.Vyska, 3);
-  EXPECT_EQ(Main->FileName, PathOf("b.txt"));
-  EXPECT_EQ(Main->Bludiste->Sirka, C.ModelSize.X);
-  EXPECT_EQ(Main->Bludiste->Vyska, C.ModelSize.Y);
+  EXPECT_EQ(Main->Dokument.Data.Sirka, 4);  // the snapshot still shows a.txt
+  EXPECT_EQ(Main->Dokument.Data.Vyska, 3);
+  EXPECT_EQ(Main->Dokument.FileName, PathOf("b.txt"));
+  EXPECT_EQ(Main->Dokument.Bludiste->Sirka, C.ModelSize.X);
+  EXPECT_EQ(Main->Dokument.Bludiste->Vyska, C.ModelSize.Y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CommandsOpenError,
@@ -213,8 +213,8 @@ TEST_F(CommandsTest, OtevritCancelledChangesNothing) {
   EXPECT_EQ(Recorder.OpenProposed.size(), 2u);
   EXPECT_TRUE(Recorder.Boxes.empty());
   EXPECT_EQ(Presents(), Before);
-  EXPECT_EQ(Main->FileName, PathOf("a.txt"));
-  EXPECT_EQ(Main->Bludiste->Sirka, 4);
+  EXPECT_EQ(Main->Dokument.FileName, PathOf("a.txt"));
+  EXPECT_EQ(Main->Dokument.Bludiste->Sirka, 4);
 }
 
 TEST_F(CommandsTest, UlozitBeforeAnyFileAsksAndCancelSavesNothing) {
@@ -222,7 +222,7 @@ TEST_F(CommandsTest, UlozitBeforeAnyFileAsksAndCancelSavesNothing) {
   Main->MI_Save->trigger();
   EXPECT_EQ(Recorder.SaveProposed.size(), 1u);
   EXPECT_TRUE(Recorder.OpenProposed.empty());
-  EXPECT_TRUE(Main->FileName.isEmpty());
+  EXPECT_TRUE(Main->Dokument.FileName.isEmpty());
   EXPECT_TRUE(Files().isEmpty());
   EXPECT_TRUE(Recorder.Boxes.empty());
   EXPECT_EQ(Presents(), Before);
@@ -231,7 +231,7 @@ TEST_F(CommandsTest, UlozitBeforeAnyFileAsksAndCancelSavesNothing) {
   Recorder.SaveAnswers.push_back(PathOf("new.txt"));
   Main->MI_Save->trigger();
   EXPECT_EQ(Recorder.SaveProposed.size(), 2u);
-  EXPECT_EQ(Main->FileName, PathOf("new.txt"));
+  EXPECT_EQ(Main->Dokument.FileName, PathOf("new.txt"));
   EXPECT_EQ(Read("new.txt"), QByteArray("0 0\r\n"));
 }
 
@@ -242,7 +242,7 @@ TEST_F(CommandsTest, OtevritNovyUlozitOverwritesTheOpenedFile) {
   Main->MI_Save->trigger();
   EXPECT_TRUE(Recorder.SaveProposed.empty());  // no dialog, no question
   EXPECT_TRUE(Recorder.Boxes.empty());
-  EXPECT_EQ(Main->FileName, PathOf("a.txt"));
+  EXPECT_EQ(Main->Dokument.FileName, PathOf("a.txt"));
   EXPECT_EQ(Read("a.txt"), QByteArray("3 2\r\n&..\r\n..#\r\n"));
 }
 
@@ -267,7 +267,7 @@ TEST_F(CommandsTest, UlozitJakoOverwritesAnExistingFileWithoutAQuestion) {
   SaveAs(PathOf("c.txt"));
   EXPECT_TRUE(Recorder.Boxes.empty());
   EXPECT_EQ(Presents(), Before);
-  EXPECT_EQ(Main->FileName, PathOf("c.txt"));
+  EXPECT_EQ(Main->Dokument.FileName, PathOf("c.txt"));
   EXPECT_EQ(Read("c.txt"), MazeA);
   EXPECT_EQ(Read("a.txt"), MazeA);
 }
@@ -288,7 +288,7 @@ TEST_F(CommandsTest, EachDialogOffersTheNameLastChosenInIt) {
             QStringList({QString(), PathOf("a.txt"), PathOf("a.txt"), PathOf("missing.txt")}));
   EXPECT_EQ(SaveOffered,
             QStringList({QString(), PathOf("b.txt"), PathOf("b.txt"), PathOf("c.txt")}));
-  EXPECT_EQ(Main->FileName, PathOf("c.txt"));
+  EXPECT_EQ(Main->Dokument.FileName, PathOf("c.txt"));
 }
 
 TEST_F(CommandsTest, ErrorWhileSavingBecomesAnErrorBoxAndTheAppGoesOn) {
@@ -302,7 +302,7 @@ TEST_F(CommandsTest, ErrorWhileSavingBecomesAnErrorBoxAndTheAppGoesOn) {
   EXPECT_EQ(Recorder.Boxes[0].Flags, platform::MB_ICONERROR);
   EXPECT_TRUE(Recorder.Boxes[0].Text.contains(QStringLiteral("x.txt")))
       << Recorder.Boxes[0].Text.toStdString();
-  EXPECT_EQ(Main->FileName, Bad);
+  EXPECT_EQ(Main->Dokument.FileName, Bad);
   EXPECT_EQ(Presents(), Before);
   EXPECT_FALSE(QFile::exists(Bad));
 
@@ -324,9 +324,9 @@ TEST_F(CommandsTest, ErrorWhileLoadingBecomesAnErrorBoxAndTheAppGoesOn) {
   EXPECT_EQ(Recorder.Boxes[0].Caption, QCoreApplication::applicationName());
   EXPECT_EQ(Recorder.Boxes[0].Flags, platform::MB_ICONERROR);
   EXPECT_FALSE(Recorder.Boxes[0].Text.isEmpty());
-  EXPECT_EQ(Main->FileName, PathOf("header.txt"));
+  EXPECT_EQ(Main->Dokument.FileName, PathOf("header.txt"));
   EXPECT_EQ(Presents(), Before);
-  EXPECT_EQ(Main->Data.Sirka, 4);
+  EXPECT_EQ(Main->Dokument.Data.Sirka, 4);
 
   Open("a.txt");
   EXPECT_EQ(Recorder.Boxes.size(), 1u);
@@ -368,7 +368,7 @@ TEST_F(CommandsTest, EditaceProposesTheSnapshotMovesTheFigureAndRedraws) {
     EXPECT_EQ(Forms.F_OrvelaPos->Rezim, C.Mode);
     EXPECT_EQ(X, QString::fromLatin1(C.ProposedX));
     EXPECT_EQ(Y, QString::fromLatin1(C.ProposedY));
-    EXPECT_EQ(C.Figure(Main->Data), (TPoint{2, 0}));  // in the new snapshot
+    EXPECT_EQ(C.Figure(Main->Dokument.Data), (TPoint{2, 0}));  // in the new snapshot
     EXPECT_EQ(Presents() - Before, 1);
   }
   EXPECT_TRUE(Recorder.Boxes.empty());
@@ -450,22 +450,22 @@ TEST_P(CommandsStepDisplay, StepAndLastPath) {
   Write("corridor.txt", Corridor);
   Open("corridor.txt");
   Main->MI_FindCesta->trigger();
-  ASSERT_EQ(Main->Cesta.Delka, 5);
+  ASSERT_EQ(Main->Dokument.Cesta.Delka, 5);
   Main->B_Vpred->click();
-  ASSERT_EQ(Main->AktualniKrok, 0);
+  ASSERT_EQ(Main->Dokument.AktualniKrok, 0);
   ASSERT_EQ(Main->L_AktualniKrok->text(), QStringLiteral("0"));
   const QString LengthText = Main->L_DelkaCesty->text();
   ASSERT_EQ(LengthText, QStringLiteral("Delka cesty: 5"));
-  const TPoint PathEnd = Main->Cesta.Body[4];
+  const TPoint PathEnd = Main->Dokument.Cesta.Body[4];
   const int Before = Presents();
 
   Run(C.Command);
 
   EXPECT_EQ(Presents() - Before, C.Redraw ? 1 : 0);
-  EXPECT_EQ(Main->AktualniKrok, C.Redraw ? -1 : 0);
+  EXPECT_EQ(Main->Dokument.AktualniKrok, C.Redraw ? -1 : 0);
   EXPECT_EQ(Main->L_AktualniKrok->text(), C.Redraw ? QStringLiteral("-1") : QStringLiteral("0"));
-  EXPECT_EQ(Main->Cesta.Delka, 5);
-  EXPECT_EQ(Main->Cesta.Body[4], PathEnd);
+  EXPECT_EQ(Main->Dokument.Cesta.Delka, 5);
+  EXPECT_EQ(Main->Dokument.Cesta.Body[4], PathEnd);
   EXPECT_EQ(Main->L_DelkaCesty->text(), LengthText);
 }
 
@@ -504,12 +504,38 @@ TEST_F(CommandsTest, DokumentaceTwiceShowsOneWindowAndLeavesTheMainWindowUsable)
   EXPECT_TRUE(Main->isEnabled());
 }
 
+// After the main window has closed, the position commands reach no freed maze: "Pouzit" ends in
+// the error box, and so does the command's redraw once the dialog has gone.
+TEST_F(CommandsTest, PositionCommandsAfterTheWindowClosedEndInErrorBoxes) {
+  Main->show();
+  Main->MI_End->trigger();
+  ASSERT_EQ(Main->Dokument.Bludiste, nullptr);
+  for (QAction* Command : {Main->MI_New, Main->PM_OrvelaChange, Main->PM_TChange}) {
+    SCOPED_TRACE(Command->objectName().toStdString());
+    Recorder.Boxes.clear();
+    const TModalRun Run = WithPositionDialog(Command, [](TF_OrvelaPos& D) {
+      D.E_X->setText(QStringLiteral("3"));
+      D.E_Y->setText(QStringLiteral("3"));
+      QTest::mouseClick(D.B_Save, Qt::LeftButton);
+      EXPECT_TRUE(D.isVisible());
+      QTest::mouseClick(D.B_Storno, Qt::LeftButton);
+    });
+    EXPECT_FALSE(Run.ForcedClose);
+    ASSERT_EQ(Recorder.Boxes.size(), 2u);
+    for (const auto& Box : Recorder.Boxes) {
+      EXPECT_EQ(Box.Text, QStringLiteral("Bludiste uz neexistuje: hlavni okno bylo zavreno."));
+      EXPECT_EQ(Box.Flags, platform::MB_ICONERROR);
+    }
+    EXPECT_EQ(Main->Dokument.Bludiste, nullptr);
+  }
+}
+
 TEST_F(CommandsTest, KonecClosesTheMainWindowWithoutAsking) {
   Main->show();
   ASSERT_TRUE(Apply(Main->MI_New, "5", "5").ActionRan);
   Main->MI_End->trigger();
   EXPECT_FALSE(Main->isVisible());
-  EXPECT_EQ(Main->Bludiste, nullptr);
+  EXPECT_EQ(Main->Dokument.Bludiste, nullptr);
   EXPECT_TRUE(Recorder.Boxes.empty());
   EXPECT_TRUE(Recorder.SaveProposed.empty());
 }

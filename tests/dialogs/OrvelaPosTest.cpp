@@ -5,6 +5,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QCoreApplication>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -64,9 +66,14 @@ class OrvelaPosTest : public ::testing::Test {
   }
 
   testing_support::TRecordingDialogs Boxes;
-  TBludiste Model;
-  TBludisteData Snapshot;
-  TF_OrvelaPos Dialog{Snapshot, Model};
+  TDokument Dokument = [] {
+    TDokument D;
+    D.Create();
+    return D;
+  }();
+  TBludiste& Model = *Dokument.Bludiste;
+  TBludisteData& Snapshot = Dokument.Data;
+  TF_OrvelaPos Dialog{Dokument};
 };
 
 TEST_F(OrvelaPosTest, DesignedForm) {
@@ -406,6 +413,15 @@ void Click(QLineEdit* E, Qt::Key Key, Qt::KeyboardModifiers Mods = Qt::NoModifie
   QTest::keyClick(E, Key, Mods);
 }
 
+// Commits Text to the edit as an input method does.
+void Compose(QLineEdit* E, const QString& Text) {
+  QInputMethodEvent Preedit(QStringLiteral("\u00b4"), {});
+  QCoreApplication::sendEvent(E, &Preedit);
+  QInputMethodEvent Commit;
+  Commit.setCommitString(Text);
+  QCoreApplication::sendEvent(E, &Commit);
+}
+
 void PrintTo(const TTypingCase& C, std::ostream* Out) {
   *Out << C.Name;
 }
@@ -508,6 +524,26 @@ INSTANTIATE_TEST_SUITE_P(
                     "1212"},
         TTypingCase{"PasteIsNotFiltered",
                     [](QLineEdit* E) { Click(E, Qt::Key_V, Qt::ControlModifier); }, "12a-b 7"},
+        // Composed text: a dead key and a letter, or an input method's commit, arrive as one
+        // input method event.
+        TTypingCase{"ComposedLetter", [](QLineEdit* E) { Compose(E, QStringLiteral("\u00e1")); },
+                    "12"},
+        TTypingCase{"ComposedDigits", [](QLineEdit* E) { Compose(E, QStringLiteral("34")); },
+                    "1234"},
+        TTypingCase{"ComposedDigitAndLetter",
+                    [](QLineEdit* E) { Compose(E, QStringLiteral("3a")); }, "12"},
+        // Ctrl with Alt is AltGr on some keyboards: the edit types the text.
+        TTypingCase{"CtrlAltLetter",
+                    [](QLineEdit* E) {
+                      Click(E, Qt::Key_Q, Qt::ControlModifier | Qt::AltModifier);
+                      QTest::sendKeyEvent(QTest::Click, E, Qt::Key_At, QStringLiteral("@"),
+                                          Qt::ControlModifier | Qt::AltModifier);
+                    },
+                    "12"},
+        TTypingCase{
+            "CtrlAltDigit",
+            [](QLineEdit* E) { Click(E, Qt::Key_4, Qt::ControlModifier | Qt::AltModifier); },
+            "124"},
         TTypingCase{"EnterAndEsc",
                     [](QLineEdit* E) {
                       Click(E, Qt::Key_Return);

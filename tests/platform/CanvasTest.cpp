@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "platform/DXDraw.h"
+#include "platform/graphics/Surface.h"
 #include "tests/platform/PixelPicture.h"
 
 namespace {

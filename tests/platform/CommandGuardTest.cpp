@@ -10,8 +10,8 @@
 #include <stdexcept>
 #include <string>
 
-#include "platform/CommandGuard.h"
-#include "platform/Dialogs.h"
+#include "platform/widgets/CommandGuard.h"
+#include "platform/widgets/Dialogs.h"
 #include "tests/platform/QtPrinters.h"
 #include "tests/support/RecordingDialogs.h"
 

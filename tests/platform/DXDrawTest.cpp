@@ -7,7 +7,7 @@
 #include <QPixmap>
 #include <iterator>
 
-#include "platform/DXDraw.h"
+#include "platform/widgets/DXDraw.h"
 
 namespace {
 

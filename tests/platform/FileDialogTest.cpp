@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "platform/FileDialog.h"
+#include "platform/widgets/FileDialog.h"
 #include "tests/platform/QtPrinters.h"
 #include "tests/support/RecordingDialogs.h"
 

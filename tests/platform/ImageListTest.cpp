@@ -5,13 +5,14 @@
 #include <ostream>
 #include <string>
 
-#include "platform/DXDraw.h"
-#include "platform/ImageList.h"
+#include "platform/graphics/ImageList.h"
+#include "platform/graphics/Surface.h"
+#include "render/Renderer.h"
 #include "tests/platform/PixelPicture.h"
 
 namespace {
 
-using platform::MakeOrvelaIcons;
+using orvela::MakeOrvelaIcons;
 using platform::TDirectDrawSurface;
 using platform::TImageList;
 using platform_test::Black;

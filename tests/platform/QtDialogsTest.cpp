@@ -6,15 +6,17 @@
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <algorithm>
 #include <functional>
 #include <ostream>
 #include <string>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 #include "tests/platform/QtPrinters.h"
 
 namespace {
@@ -108,6 +110,25 @@ INSTANTIATE_TEST_SUITE_P(
                     TBoxCase{"ErrorWithAButtonFlag", platform::MB_ICONERROR | 0x01,
                              QMessageBox::Critical}),
     [](const testing::TestParamInfo<TBoxCase>& Info) { return std::string(Info.param.Name); });
+
+// A file name that looks like markup is shown character for character.
+TEST(QtMessageBoxText, MarkupInTheTextIsShownAsItStands) {
+  const QString Text = QStringLiteral("Soubor \"<b>x.txt\" nelze otevrit: &amp; <br>");
+  QWidget Owner;
+  TModalAnswerer Answerer([&](QWidget* Modal) {
+    auto* Box = qobject_cast<QMessageBox*>(Modal);
+    ASSERT_NE(Box, nullptr) << Modal->metaObject()->className();
+    EXPECT_EQ(Box->textFormat(), Qt::PlainText);
+    const auto Labels = Box->findChildren<QLabel*>();
+    const bool Shown = std::any_of(Labels.begin(), Labels.end(), [&](const QLabel* L) {
+      return L->text() == Text && L->textFormat() == Qt::PlainText;
+    });
+    EXPECT_TRUE(Shown);
+    Box->button(QMessageBox::Ok)->click();
+  });
+  Dialogs().MessageBox(&Owner, Text, "Chyba", platform::MB_ICONERROR);
+  EXPECT_TRUE(Answerer.Answered());
+}
 
 class QtFileDialog : public testing::Test {
  protected:

@@ -8,7 +8,7 @@
 #include <optional>
 #include <vector>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace testing_support {
 

@@ -43,16 +43,16 @@ const std::string Example = "4 3\r\n&.X.\r\n.@>v.#\r\nX...\r\n";
 TEST_F(MainCommandsTest, OpenLoadsAndRedraws) {
   ASSERT_TRUE(Folder.isValid());
   const QString Path = Write("example.txt", Example);
-  Main.AktualniKrok = 3;
+  Main.Dokument.AktualniKrok = 3;
   Open(Path);
   EXPECT_TRUE(Dialogs.Boxes.empty());
   ASSERT_EQ(Dialogs.OpenProposed.size(), 1u);
   EXPECT_TRUE(Dialogs.OpenProposed[0].isEmpty());
-  EXPECT_EQ(Main.FileName, Path);
-  EXPECT_EQ(Main.AktualniKrok, -1);
+  EXPECT_EQ(Main.Dokument.FileName, Path);
+  EXPECT_EQ(Main.Dokument.AktualniKrok, -1);
   EXPECT_EQ(Main.L_AktualniKrok->text(), "-1");
-  EXPECT_EQ(Main.Data.Sirka, 4);
-  EXPECT_EQ(Main.Data.PocetZvedu, 1);
+  EXPECT_EQ(Main.Dokument.Data.Sirka, 4);
+  EXPECT_EQ(Main.Dokument.Data.PocetZvedu, 1);
   EXPECT_TRUE(ViewShows({}, {}));
   EXPECT_EQ(CellColour({2, 0}), RedPx);
   EXPECT_TRUE(GlyphAt(ZvedGlyph, 10, 10, PlainGrid(4, 3)));
@@ -90,20 +90,20 @@ TEST_F(MainCommandsTest, OpenFailuresLeaveTheViewAlone) {
     EXPECT_EQ(Dialogs.Boxes[0].Text, Case.Text);
     EXPECT_EQ(Dialogs.Boxes[0].Caption, "Chyba");
     EXPECT_EQ(Dialogs.Boxes[0].Flags, platform::MB_ICONERROR);
-    EXPECT_EQ(Main.FileName, Path);
+    EXPECT_EQ(Main.Dokument.FileName, Path);
     EXPECT_EQ(Presents(), Presented);
     EXPECT_EQ(Back(), Before);
-    EXPECT_EQ(Main.AktualniKrok, 0);
-    EXPECT_EQ(Main.Data.Sirka, 5) << "the snapshot stays that of the last redraw";
+    EXPECT_EQ(Main.Dokument.AktualniKrok, 0);
+    EXPECT_EQ(Main.Dokument.Data.Sirka, 5) << "the snapshot stays that of the last redraw";
   }
 }
 
 TEST_F(MainCommandsTest, CancelledOpenChangesNothing) {
-  Main.FileName = "kept.txt";
+  Main.Dokument.FileName = "kept.txt";
   Dialogs.OpenAnswers.push_back(std::nullopt);
   Main.MI_Open->trigger();
   EXPECT_EQ(Dialogs.OpenProposed.size(), 1u);
-  EXPECT_EQ(Main.FileName, "kept.txt");
+  EXPECT_EQ(Main.Dokument.FileName, "kept.txt");
   EXPECT_EQ(Presents(), 0);
 }
 
@@ -112,16 +112,16 @@ TEST_F(MainCommandsTest, SaveBeforeAnyFileAsksForANameAndWritesTheMaze) {
   Dialogs.SaveAnswers.push_back(std::nullopt);
   Main.MI_Save->trigger();
   EXPECT_EQ(Dialogs.SaveProposed.size(), 1u);
-  EXPECT_TRUE(Main.FileName.isEmpty());
+  EXPECT_TRUE(Main.Dokument.FileName.isEmpty());
 
   const QString Path = Folder.filePath("saved.txt");
   Dialogs.SaveAnswers.push_back(Path);
   Main.MI_Save->trigger();
-  EXPECT_EQ(Main.FileName, Path);
+  EXPECT_EQ(Main.Dokument.FileName, Path);
   EXPECT_EQ(Read(Path), "3 1\r\n&.#\r\n");
 
   // Later saves write to the same name without asking, over the old content.
-  Main.Bludiste->Pole[1][0] = u'X';
+  Main.Dokument.Bludiste->Pole[1][0] = u'X';
   Main.MI_Save->trigger();
   EXPECT_EQ(Dialogs.SaveProposed.size(), 2u);
   EXPECT_EQ(Read(Path), "3 1\r\n&X#\r\n");
@@ -138,7 +138,7 @@ TEST_F(MainCommandsTest, SaveAsAlwaysAsksAndOffersTheLastName) {
   Main.MI_SaveAs->trigger();
   ASSERT_EQ(Dialogs.SaveProposed.size(), 2u);
   EXPECT_EQ(Dialogs.SaveProposed[1], First);
-  EXPECT_EQ(Main.FileName, Second);
+  EXPECT_EQ(Main.Dokument.FileName, Second);
   EXPECT_EQ(Read(First), "2 1\r\n&#\r\n");
   EXPECT_EQ(Read(Second), "2 1\r\n&#\r\n");
 }
@@ -150,15 +150,15 @@ TEST_F(MainCommandsTest, EditCommandsWithoutTheDialogStillRedraw) {
   for (QAction* Command : {Main.MI_New, Main.PM_OrvelaChange, Main.PM_TChange}) {
     SCOPED_TRACE(Command->objectName().toStdString());
     Click(Main.B_Vpred);
-    ASSERT_EQ(Main.AktualniKrok, 0);
+    ASSERT_EQ(Main.Dokument.AktualniKrok, 0);
     const int Presented = Presents();
     Command->trigger();
     EXPECT_EQ(Presents(), Presented + 1);
-    EXPECT_EQ(Main.AktualniKrok, -1);
+    EXPECT_EQ(Main.Dokument.AktualniKrok, -1);
     EXPECT_EQ(Main.L_AktualniKrok->text(), "-1");
     EXPECT_TRUE(ViewShows({}, {}));
     EXPECT_EQ(Main.L_DelkaCesty->text(), "Delka cesty: 7");
-    EXPECT_EQ(Main.Cesta.Delka, 7);
+    EXPECT_EQ(Main.Dokument.Cesta.Delka, 7);
   }
 }
 
@@ -187,13 +187,13 @@ TEST_F(MainCommandsTest, ModelErrorsBecomeErrorBoxesAndTheWindowGoesOn) {
     EXPECT_EQ(Dialogs.Boxes[0].Flags, platform::MB_ICONERROR);
     EXPECT_EQ(Dialogs.Boxes[0].Caption, QCoreApplication::applicationName());
     EXPECT_FALSE(Dialogs.Boxes[0].Text.isEmpty());
-    EXPECT_EQ(Main.FileName, Path);
+    EXPECT_EQ(Main.Dokument.FileName, Path);
     EXPECT_EQ(Presents(), Presented);
   }
   // The next command works as ever.
   MakeMaze({"&.#"});
   Click(Main.B_Paint);
-  EXPECT_EQ(Main.Data.Sirka, 3);
+  EXPECT_EQ(Main.Dokument.Data.Sirka, 3);
   EXPECT_TRUE(ReleasedAndPresented());
 }
 
@@ -201,7 +201,7 @@ TEST_F(MainCommandsTest, EndClosesTheWindowAndFreesTheMaze) {
   ASSERT_TRUE(Main.isVisible());
   Main.MI_End->trigger();
   EXPECT_FALSE(Main.isVisible());
-  EXPECT_EQ(Main.Bludiste, nullptr);
+  EXPECT_EQ(Main.Dokument.Bludiste, nullptr);
   // A command that still reaches the closed window ends in an error box.
   Click(Main.B_Paint);
   ASSERT_EQ(Dialogs.Boxes.size(), 1u);
@@ -226,13 +226,13 @@ TEST(MainFormsTest, DialogsAndDocumentationThroughTheMenu) {
   });
   Main.MI_New->trigger();
   EXPECT_FALSE(Dialog->isVisible());
-  EXPECT_EQ(Main.Bludiste->Sirka, 3);
-  EXPECT_EQ(Main.Data.Sirka, 3) << "the command redraws after the dialog";
-  EXPECT_EQ(Main.Data.Vyska, 2);
+  EXPECT_EQ(Main.Dokument.Bludiste->Sirka, 3);
+  EXPECT_EQ(Main.Dokument.Data.Sirka, 3) << "the command redraws after the dialog";
+  EXPECT_EQ(Main.Dokument.Data.Vyska, 2);
   EXPECT_EQ(Main.DXD_Main->Surface().Image().pixel(30, 0) & 0xFFFFFF, BlackPx);
 
   // "Zmenit pozici Orvela" left with "Storno" still redraws.
-  Main.AktualniKrok = 1;
+  Main.Dokument.AktualniKrok = 1;
   const int Presented = Main.DXD_Main->Presents();
   QTimer::singleShot(0, Dialog, [Dialog] {
     Dialog->B_Storno->click();
@@ -241,7 +241,7 @@ TEST(MainFormsTest, DialogsAndDocumentationThroughTheMenu) {
     }
   });
   Main.PM_OrvelaChange->trigger();
-  EXPECT_EQ(Main.AktualniKrok, -1);
+  EXPECT_EQ(Main.Dokument.AktualniKrok, -1);
   EXPECT_EQ(Main.DXD_Main->Presents(), Presented + 1);
 
   Main.Dokumentace1->trigger();
@@ -250,7 +250,7 @@ TEST(MainFormsTest, DialogsAndDocumentationThroughTheMenu) {
   EXPECT_TRUE(Forms.F_Document->isVisible());
   EXPECT_TRUE(Dialogs.Boxes.empty());
   Main.close();
-  EXPECT_EQ(Main.Bludiste, nullptr);
+  EXPECT_EQ(Main.Dokument.Bludiste, nullptr);
 }
 
 }  // namespace

@@ -5,8 +5,9 @@
 #include <algorithm>
 #include <sstream>
 
-#include "platform/DXDraw.h"
-#include "platform/ImageList.h"
+#include "platform/graphics/ImageList.h"
+#include "platform/widgets/DXDraw.h"
+#include "render/Renderer.h"
 
 namespace ui_test {
 
@@ -23,7 +24,7 @@ const TGlyph ZvedGlyph = {
 TGlyph OrvelaGlyph() {
   platform::TDirectDrawSurface Surface(9, 9);
   Surface.Fill(WhitePx);
-  platform::MakeOrvelaIcons().Draw(Surface.Canvas(), 0, 0, 0);
+  orvela::MakeOrvelaIcons().Draw(Surface.Canvas(), 0, 0, 0);
   Surface.Canvas().Release();
   TGlyph Glyph;
   for (int Y = 0; Y < 9; ++Y) {
@@ -64,7 +65,7 @@ MainWindowTest::MainWindowTest() {
 }
 
 void MainWindowTest::MakeMaze(const std::vector<std::string>& Rows) {
-  orvela::TBludiste& Maze = *Main.Bludiste;
+  orvela::TBludiste& Maze = *Main.Dokument.Bludiste;
   const int Sirka = Rows.empty() ? 0 : static_cast<int>(Rows.front().size());
   const int Vyska = static_cast<int>(Rows.size());
   ASSERT_EQ(Maze.NewBludiste({Sirka, Vyska}), 0);
@@ -87,7 +88,7 @@ void MainWindowTest::MakeMaze(const std::vector<std::string>& Rows) {
 }
 
 void MainWindowTest::AddZved(orvela::TPoint Start, std::u16string_view Moves) {
-  ASSERT_EQ(Main.Bludiste->AddZved(Start, Moves), 0);
+  ASSERT_EQ(Main.Dokument.Bludiste->AddZved(Start, Moves), 0);
 }
 
 void MainWindowTest::MakeCorridor() {
@@ -161,7 +162,7 @@ QRgb MainWindowTest::Pixel(int X, int Y) const {
 
 ::testing::AssertionResult MainWindowTest::ViewShows(const TCells& Aqua, const TCells& Maroon,
                                                      const TCells& Extra) const {
-  const orvela::TBludisteData& Data = Main.Data;
+  const orvela::TBludisteData& Data = Main.Dokument.Data;
   std::string Wrong;
   const auto Check = [&](orvela::TPoint Cell, bool Inside) {
     QRgb Expected = WhitePx;

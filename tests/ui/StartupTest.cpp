@@ -16,14 +16,14 @@ namespace {
 using StartupTest = MainWindowTest;
 
 TEST_F(StartupTest, StateAndLabelsBeforeAnyCommand) {
-  EXPECT_TRUE(Main.FileName.isEmpty());
-  EXPECT_EQ(Main.AktualniKrok, -1);
-  ASSERT_NE(Main.Bludiste, nullptr);
-  EXPECT_EQ(Main.Bludiste->Sirka, 0);
-  EXPECT_EQ(Main.Bludiste->Vyska, 0);
-  EXPECT_EQ(Main.Data.Sirka, 0);
-  EXPECT_EQ(Main.Data.PocetZvedu, 0);
-  EXPECT_EQ(Main.Cesta.Delka, 0);
+  EXPECT_TRUE(Main.Dokument.FileName.isEmpty());
+  EXPECT_EQ(Main.Dokument.AktualniKrok, -1);
+  ASSERT_NE(Main.Dokument.Bludiste, nullptr);
+  EXPECT_EQ(Main.Dokument.Bludiste->Sirka, 0);
+  EXPECT_EQ(Main.Dokument.Bludiste->Vyska, 0);
+  EXPECT_EQ(Main.Dokument.Data.Sirka, 0);
+  EXPECT_EQ(Main.Dokument.Data.PocetZvedu, 0);
+  EXPECT_EQ(Main.Dokument.Cesta.Delka, 0);
   EXPECT_EQ(Main.L_DelkaCesty->text(), "L_DelkaCesty");
   EXPECT_EQ(Main.Label1->text(), "Aktualni krok:");
   EXPECT_EQ(Main.L_AktualniKrok->text(), "-1");
@@ -216,10 +216,13 @@ TEST(StartupFormsTest, CreatesAllThreeFormsLinkedAndHidden) {
   EXPECT_FALSE(Forms.F_Main->isVisible());
   EXPECT_FALSE(Forms.F_OrvelaPos->isVisible());
   EXPECT_FALSE(Forms.F_Document->isVisible());
-  EXPECT_EQ(Forms.F_OrvelaPos->parent(), nullptr);
-  EXPECT_EQ(Forms.F_Document->parent(), nullptr);
-  ASSERT_NE(Forms.F_Main->Bludiste, nullptr);
-  EXPECT_EQ(Forms.F_Main->AktualniKrok, -1);
+  // Owned by the main window, yet windows of their own.
+  EXPECT_EQ(Forms.F_OrvelaPos->parent(), Forms.F_Main.get());
+  EXPECT_EQ(Forms.F_Document->parent(), Forms.F_Main.get());
+  EXPECT_TRUE(Forms.F_OrvelaPos->isWindow());
+  EXPECT_TRUE(Forms.F_Document->isWindow());
+  ASSERT_NE(Forms.F_Main->Dokument.Bludiste, nullptr);
+  EXPECT_EQ(Forms.F_Main->Dokument.AktualniKrok, -1);
 }
 
 }  // namespace

@@ -1,46 +1,18 @@
-#include "platform/Raster.h"
+#include "platform/graphics/Raster.h"
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <cstring>
 
 namespace platform::raster {
 
 namespace {
 
 using std::int64_t;
-
-// Products of two coordinate differences need more than 64 bits at the extremes of int.
-__extension__ typedef __int128 TWide;
+using std::uint64_t;
 
 int64_t Sign(int64_t V) {
   return V > 0 ? 1 : (V < 0 ? -1 : 0);
-}
-
-// Count pixels from P on set to Value, in 16-byte stores where there are four pixels or more.
-// Spans of up to twelve (the rows of cell squares) take at most three stores and no loop.
-inline void FillPixels(QRgb* P, int64_t Count, QRgb Value) {
-  if (Count < 4) {
-    for (int64_t I = 0; I < Count; ++I) {
-      P[I] = Value;
-    }
-    return;
-  }
-  const QRgb Quad[4] = {Value, Value, Value, Value};
-  std::memcpy(P + Count - 4, Quad, sizeof Quad);  // the tail, overlapping the rest
-  if (Count <= 8) {
-    std::memcpy(P, Quad, sizeof Quad);
-    return;
-  }
-  if (Count <= 12) {
-    std::memcpy(P, Quad, sizeof Quad);
-    std::memcpy(P + 4, Quad, sizeof Quad);
-    return;
-  }
-  for (int64_t I = 0; I + 4 <= Count; I += 4) {
-    std::memcpy(P + I, Quad, sizeof Quad);
-  }
 }
 
 // Pixels XBegin <= x < XEnd of row Y, clipped.
@@ -50,10 +22,9 @@ void Span(const TPixelView& View, int64_t Y, int64_t XBegin, int64_t XEnd, QRgb 
   }
   const int64_t From = std::max<int64_t>(XBegin, 0);
   const int64_t To = std::min<int64_t>(XEnd, View.Width);
-  if (From >= To) {
-    return;
+  if (From < To) {
+    std::fill(View.Row(static_cast<int>(Y)) + From, View.Row(static_cast<int>(Y)) + To, Value);
   }
-  FillPixels(View.Row(static_cast<int>(Y)) + From, To - From, Value);
 }
 
 // Pixels YBegin <= y < YEnd of column X, clipped.
@@ -63,19 +34,18 @@ void Column(const TPixelView& View, int64_t X, int64_t YBegin, int64_t YEnd, QRg
   }
   const int64_t From = std::max<int64_t>(YBegin, 0);
   const int64_t To = std::min<int64_t>(YEnd, View.Height);
-  if (From >= To) {
-    return;
+  for (int64_t Y = From; Y < To; ++Y) {
+    View.Row(static_cast<int>(Y))[X] = Value;
   }
-  // Rows lie further apart than the hardware follows, so the pixels some rows ahead are
-  // fetched by hand.
-  constexpr int64_t Ahead = 8;
-  QRgb* Row = View.Row(static_cast<int>(From));
-  for (int64_t Y = From; Y < To; ++Y, Row += View.Stride) {
-    if (Y + Ahead < To) {
-      __builtin_prefetch(Row + Ahead * View.Stride + X, 1);
-    }
-    Row[X] = Value;
-  }
+}
+
+// round(I * M / N) with halves rounded up, for 0 <= I < N and 0 <= M <= N < 2^32: the product
+// fits in 64 unsigned bits, and the remainder decides the rounding.
+int64_t RoundedShare(int64_t I, int64_t M, int64_t N) {
+  const uint64_t Product = static_cast<uint64_t>(I) * static_cast<uint64_t>(M);
+  const uint64_t Whole = Product / static_cast<uint64_t>(N);
+  const uint64_t Rest = Product % static_cast<uint64_t>(N);
+  return static_cast<int64_t>(Whole + (2 * Rest >= static_cast<uint64_t>(N) ? 1 : 0));
 }
 
 }  // namespace
@@ -121,7 +91,7 @@ void DrawLine(const TPixelView& View, int X0, int Y0, int X1, int Y1, QRgb Value
   const int64_t MajorSize = XMajor ? View.Width : View.Height;
   const int64_t MinorSize = XMajor ? View.Height : View.Width;
 
-  // The steps whose major coordinate lies on the image.
+  // Only the steps whose major coordinate lies on the image are visited.
   int64_t First = 0;
   int64_t Last = N;  // exclusive
   if (MajorStep > 0) {
@@ -132,8 +102,7 @@ void DrawLine(const TPixelView& View, int X0, int Y0, int X1, int Y1, QRgb Value
     Last = std::min(Last, Major0 + 1);
   }
   for (int64_t I = First; I < Last; ++I) {
-    const int64_t Offset = static_cast<int64_t>((TWide{2} * I * M + N) / (TWide{2} * N));
-    const int64_t Minor = Minor0 + MinorStep * Offset;
+    const int64_t Minor = Minor0 + MinorStep * RoundedShare(I, M, N);
     if (Minor < 0 || Minor >= MinorSize) {
       continue;
     }
@@ -148,38 +117,18 @@ void DrawRectangle(const TPixelView& View, int X1, int Y1, int X2, int Y2, QRgb 
   if (X2 <= X1 || Y2 <= Y1) {
     return;
   }
-  const int64_t Left = std::max<int64_t>(X1, 0);
-  const int64_t Right = std::min<int64_t>(X2, View.Width);  // exclusive
-  const int64_t Top = std::max<int64_t>(Y1, 0);
-  const int64_t Bottom = std::min<int64_t>(Y2, View.Height);  // exclusive
-  if (Left >= Right || Top >= Bottom) {
-    return;
-  }
   const int64_t LastX = int64_t{X2} - 1;
   const int64_t LastY = int64_t{Y2} - 1;
-  const bool LeftEdgeShown = X1 >= 0;              // then X1 == Left < Width
-  const bool RightEdgeShown = LastX < View.Width;  // then LastX == Right - 1 >= 0
-  QRgb* Row = View.Row(static_cast<int>(Top));
-  const int64_t Width = Right - Left;
-  if (Pen == Brush) {
-    for (int64_t Y = Top; Y < Bottom; ++Y, Row += View.Stride) {
-      FillPixels(Row + Left, Width, Pen);
-    }
-    return;
+  // The interior, then the outline over it; each part is clipped on its own.
+  const int64_t Top = std::max<int64_t>(int64_t{Y1} + 1, 0);
+  const int64_t Bottom = std::min<int64_t>(LastY, View.Height);  // exclusive
+  for (int64_t Y = Top; Y < Bottom; ++Y) {
+    Span(View, Y, int64_t{X1} + 1, LastX, Brush);
   }
-  for (int64_t Y = Top; Y < Bottom; ++Y, Row += View.Stride) {
-    if (Y == Y1 || Y == LastY) {
-      FillPixels(Row + Left, Width, Pen);
-      continue;
-    }
-    FillPixels(Row + Left, Width, Brush);
-    if (LeftEdgeShown) {
-      Row[X1] = Pen;
-    }
-    if (RightEdgeShown) {
-      Row[LastX] = Pen;
-    }
-  }
+  Span(View, Y1, X1, X2, Pen);
+  Span(View, LastY, X1, X2, Pen);
+  Column(View, X1, Y1, Y2, Pen);
+  Column(View, LastX, Y1, Y2, Pen);
 }
 
 }  // namespace platform::raster

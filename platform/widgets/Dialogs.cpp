@@ -1,4 +1,4 @@
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -41,6 +41,8 @@ class TQtDialogs final : public TDialogs {
   void MessageBox(QWidget* Owner, const QString& Text, const QString& Caption,
                   unsigned Flags) override {
     QMessageBox Box(IconOf(Flags), Caption, Text, QMessageBox::Ok, Owner);
+    // Texts carry file names and system messages, which are never markup.
+    Box.setTextFormat(Qt::PlainText);
     Box.setWindowModality(Qt::ApplicationModal);
     Box.exec();
   }

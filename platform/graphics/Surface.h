@@ -1,24 +1,19 @@
-// The drawing surface: a widget that shows a retained back surface, drawn into through its
-// canvas and copied to the screen when presented and whenever the widget is repainted.
+// The retained drawing surface and its canvas: an image of fixed size that the program draws
+// into through the canvas's pen and brush, and that a widget (or a file writer) shows as it is.
 //
 // Coordinates are surface pixels, x to the right and y downwards from (0, 0) at the top-left.
 // Drawing outside the surface is clipped: the pixels that fall inside are drawn, the rest are
-// dropped.
+// dropped. Needs Qt GUI only; nothing here depends on widgets or a display.
 #pragma once
 
 #include <QColor>
 #include <QImage>
-#include <QWidget>
-#include <cstddef>
 #include <cstdint>
 #include <memory>
 
 namespace platform {
 
 class TDirectDrawSurface;
-namespace raster {
-struct TPixelView;
-}
 
 // The canvas of one surface. It takes a hold on the surface at its first drawing call and
 // keeps it until Release(); the next drawing call takes a new hold by itself.
@@ -49,15 +44,6 @@ class TDirectDrawSurfaceCanvas {
   int PenY_ = 0;
   bool Holding_ = false;
   int Releases_ = 0;
-
-  // The writable pixels, taking a hold. The view is kept from one call to the next while no
-  // one else wrote to, replaced or shared the surface's image.
-  raster::TPixelView View();
-  qint64 Key_ = 0;
-  QRgb* Bits_ = nullptr;
-  std::ptrdiff_t Stride_ = 0;
-  int Width_ = 0;
-  int Height_ = 0;
 };
 
 // A retained surface of fixed size, black when made.
@@ -77,28 +63,6 @@ class TDirectDrawSurface {
  private:
   QImage Image_;
   std::unique_ptr<TDirectDrawSurfaceCanvas> Canvas_;
-};
-
-// The widget. It sizes itself to its surface and shows it: Present() copies the back surface to
-// the screen, and so does every repaint of the widget's area, which draws nothing else. Between
-// commands the back surface holds the last presented image, so a window that was covered or
-// restored shows that image again.
-class TDXDraw : public QWidget {
-  Q_OBJECT
- public:
-  explicit TDXDraw(int SurfaceWidth, int SurfaceHeight, QWidget* Parent = nullptr);
-
-  TDirectDrawSurface& Surface() { return Surface_; }
-  // Copies the whole back surface to the screen.
-  void Present();
-  int Presents() const { return Presents_; }  // how many times Present() ran, for tests
-
- protected:
-  void paintEvent(QPaintEvent* Event) override;
-
- private:
-  TDirectDrawSurface Surface_;
-  int Presents_ = 0;
 };
 
 }  // namespace platform

@@ -1,9 +1,9 @@
-#include "platform/CommandGuard.h"
+#include "platform/widgets/CommandGuard.h"
 
 #include <QCoreApplication>
 #include <QString>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace platform {
 

@@ -31,8 +31,4 @@ class TImageList {
   std::vector<std::vector<TPixel>> Images_;
 };
 
-// The application's three 9 x 9 icons: 0 the heroine (a letter O), 1 the television, 2 a scout
-// (a letter Z); every visible pixel black, the outermost ring transparent.
-TImageList MakeOrvelaIcons();
-
 }  // namespace platform

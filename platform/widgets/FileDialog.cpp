@@ -1,8 +1,8 @@
-#include "platform/FileDialog.h"
+#include "platform/widgets/FileDialog.h"
 
 #include <optional>
 
-#include "platform/Dialogs.h"
+#include "platform/widgets/Dialogs.h"
 
 namespace platform {
 

@@ -1,0 +1,131 @@
+#include "render/Renderer.h"
+
+#include <algorithm>
+#include <limits>
+
+#include "maze/Krokovani.h"
+
+namespace orvela {
+
+namespace {
+
+// Cells this far from the origin lie off every surface; leaving them out keeps their pixel
+// coordinates within int.
+bool NaDosah(TPoint Cell) {
+  constexpr std::int32_t Dosah = std::numeric_limits<int>::max() / VelikostBunky - 1;
+  return Cell.X >= -Dosah && Cell.X <= Dosah && Cell.Y >= -Dosah && Cell.Y <= Dosah;
+}
+
+void DrawCell(platform::TDirectDrawSurfaceCanvas& Canvas, TPoint Cell) {
+  if (!NaDosah(Cell)) {
+    return;
+  }
+  const int Left = VelikostBunky * Cell.X;
+  const int Top = VelikostBunky * Cell.Y;
+  Canvas.Rectangle(Left + 1, Top + 1, Left + VelikostBunky, Top + VelikostBunky);
+}
+
+void DrawIcon(const platform::TImageList& Icons, platform::TDirectDrawSurfaceCanvas& Canvas,
+              TPoint Cell, int Offset, int Index) {
+  if (NaDosah(Cell)) {
+    Icons.Draw(Canvas, VelikostBunky * Cell.X + Offset, VelikostBunky * Cell.Y + Offset, Index);
+  }
+}
+
+int PocetZvedu(const TBludisteData& Data) {
+  return std::clamp(Data.PocetZvedu, 0, MaxZvedu);
+}
+
+int FloorDiv(int Value, int Divisor) {
+  const int Quotient = Value / Divisor;
+  return (Value % Divisor != 0 && Value < 0) ? Quotient - 1 : Quotient;
+}
+
+}  // namespace
+
+TPoint BunkaNaPixelu(QPoint Pixel) {
+  return TPoint{FloorDiv(Pixel.x(), VelikostBunky), FloorDiv(Pixel.y(), VelikostBunky)};
+}
+
+QRect CtverecBunky(TPoint Cell) {
+  return QRect(VelikostBunky * Cell.X + 1, VelikostBunky * Cell.Y + 1, VelikostBunky - 1,
+               VelikostBunky - 1);
+}
+
+TRenderer::TRenderer() : Icons_(MakeOrvelaIcons()) {}
+
+void TRenderer::DrawBludiste(platform::TDirectDrawSurface& Surface,
+                             const TBludisteData& Data) const {
+  Surface.Fill(BarvaPozadi);
+  platform::TDirectDrawSurfaceCanvas& Canvas = Surface.Canvas();
+  Canvas.SetPenColor(BarvaMrizky);
+  const int Right = VelikostBunky * Data.Sirka;
+  const int Bottom = VelikostBunky * Data.Vyska;
+  for (int I = 0; I <= Data.Sirka; ++I) {
+    Canvas.MoveTo(VelikostBunky * I, 0);
+    Canvas.LineTo(VelikostBunky * I, Bottom);
+  }
+  for (int J = 0; J <= Data.Vyska; ++J) {
+    Canvas.MoveTo(0, VelikostBunky * J);
+    Canvas.LineTo(Right, VelikostBunky * J);
+  }
+
+  // Every later drawing sets its own colours, so the walls' red is set once, not per wall.
+  Canvas.SetPenColor(BarvaZdi);
+  Canvas.SetBrushColor(BarvaZdi);
+  const int Columns = std::min(Data.Sirka, MaxRozmer);
+  const int Rows = std::min(Data.Vyska, MaxRozmer);
+  for (int Y = 0; Y < Rows; ++Y) {
+    for (int X = 0; X < Columns; ++X) {
+      if (Data.Pole[X][Y] == u'X') {
+        DrawCell(Canvas, TPoint{X, Y});
+      }
+    }
+  }
+
+  DrawFigures(Canvas, Data);
+  for (int S = 0; S < PocetZvedu(Data); ++S) {
+    DrawIcon(Icons_, Canvas, Data.Zvedove[S].Pos, 0, IkonaZved);
+  }
+}
+
+void TRenderer::DrawCesta(platform::TDirectDrawSurfaceCanvas& Canvas, const TBludisteData& Data,
+                          const TCesta& Cesta) const {
+  if (JsouHlidky(Data)) {
+    Canvas.SetPenColor(BarvaHlidek);
+    Canvas.SetBrushColor(BarvaHlidek);
+    for (int S = 0; S < PocetZvedu(Data); ++S) {
+      const TZved& Zved = Data.Zvedove[S];
+      const int Moves = std::clamp(Zved.DelkaTrasy, 0, MaxTrasa);
+      for (int K = 0; K < Moves; ++K) {
+        DrawCell(Canvas, Zved.Trasa[K]);
+      }
+    }
+  } else {
+    DrawBunky(Canvas, Cesta.Body, std::clamp(Cesta.Delka, 0, MaxBodu), BarvaCesty);
+  }
+  DrawFigures(Canvas, Data);
+}
+
+void TRenderer::DrawKrok(platform::TDirectDrawSurfaceCanvas& Canvas, const TBludisteData& Data,
+                         const TCesta& Cesta, std::int32_t Krok) const {
+  const TBunkyKroku Bunky = BunkyKroku(Data, Cesta, Krok);
+  DrawBunky(Canvas, Bunky.Bunky, Bunky.Pocet, JsouHlidky(Data) ? BarvaHlidek : BarvaCesty);
+}
+
+void TRenderer::DrawBunky(platform::TDirectDrawSurfaceCanvas& Canvas, const TPoint* Cells,
+                          int Count, QColor Colour) const {
+  Canvas.SetPenColor(Colour);
+  Canvas.SetBrushColor(Colour);
+  for (int K = 0; K < Count; ++K) {
+    DrawCell(Canvas, Cells[K]);
+  }
+}
+
+void TRenderer::DrawFigures(platform::TDirectDrawSurfaceCanvas& Canvas,
+                            const TBludisteData& Data) const {
+  DrawIcon(Icons_, Canvas, TPoint{Data.OrvelaX, Data.OrvelaY}, 1, IkonaOrvela);
+  DrawIcon(Icons_, Canvas, TPoint{Data.TelevizorX, Data.TelevizorY}, 1, IkonaTelevizor);
+}
+
+}  // namespace orvela
