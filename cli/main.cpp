@@ -5,11 +5,13 @@
 #include <charconv>
 #include <cstdint>
 #include <iostream>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "cli/Obraz.h"
 #include "cli/Prikazy.h"
 
 namespace {
@@ -40,23 +42,27 @@ void CeskaNapoveda(CLI::App& App) {
   F->label("SUBCOMMANDS", "PRIKAZY");
   F->label("Positionals", "Argumenty");
   F->label("REQUIRED", "(povinne)");
+  F->label("Excludes", "Vylucuje");
   F->column_width(28);
   App.formatter(F);
   App.option_defaults()->group("Volby");
   App.set_help_flag("-h,--help", "Vypise tuto napovedu a skonci");
 }
 
-// A decimal number without sign that fits 64 bits: CLI11's own unsigned conversion would take
-// "-1" for 2^64 - 1 and let a larger number wrap.
-const CLI::Validator JenCislice(
-    [](std::string& Text) {
-      std::uint64_t Hodnota = 0;
-      const char* Konec = Text.data() + Text.size();
-      const auto [Kde, Chyba] = std::from_chars(Text.data(), Konec, Hodnota);
-      const bool Ok = !Text.empty() && Text[0] != '-' && Chyba == std::errc() && Kde == Konec;
-      return Ok ? std::string() : "'" + Text + "' neni cislo 0..18446744073709551615";
-    },
-    "");
+// A decimal number without sign up to Nejvic: CLI11's own unsigned conversion would take "-1"
+// for 2^64 - 1 and let a larger number wrap.
+CLI::Validator CisloDo(std::uint64_t Nejvic) {
+  return CLI::Validator(
+      [Nejvic](std::string& Text) {
+        std::uint64_t Hodnota = 0;
+        const char* Konec = Text.data() + Text.size();
+        const auto [Kde, Chyba] = std::from_chars(Text.data(), Konec, Hodnota);
+        const bool Ok = !Text.empty() && Text[0] != '-' && Chyba == std::errc() && Kde == Konec &&
+                        Hodnota <= Nejvic;
+        return Ok ? std::string() : "'" + Text + "' neni cislo 0.." + std::to_string(Nejvic);
+      },
+      "");
+}
 
 // A first argument that is no option and no command.
 bool NeznamyPrikaz(const CLI::App& App, int argc, char** argv) {
@@ -113,9 +119,26 @@ int main(int argc, char** argv) {
   Generate->add_option("VYSKA", Vyska, "Vyska bludiste, 1..80")->required()->type_name("");
   Generate->add_option("--seed", Seed, "Seminko nahody, 0..18446744073709551615")
       ->type_name("N")
-      ->check(JenCislice);
+      ->check(CisloDo(std::numeric_limits<std::uint64_t>::max()));
   Generate->add_option("-o,--output", Vystup, "Vystupni soubor (jinak standardni vystup)")
       ->type_name("SOUBOR");
+
+  std::string Obrazek;
+  TRezimObrazu Rezim;
+  CLI::App* Render =
+      Prikaz(App, "render", "Nakresli obraz bludiste 820 x 820 jako v okne do souboru PNG");
+  Render->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
+  Render->add_option("-o,--output", Obrazek, "Vystupni soubor PNG")
+      ->required()
+      ->type_name("SOUBOR.png");
+  CLI::Option* VolbaCesta =
+      Render->add_flag("--path", Rezim.Cesta, "Obraz po \"Nalezt cestu\": cesta, se zvedy hlidky");
+  Render
+      ->add_option("--step", Rezim.Krok,
+                   "Obraz po krocich \"Vpred\" az na krok K (od 0), po nalezeni cesty")
+      ->type_name("K")
+      ->check(CisloDo(std::numeric_limits<std::int32_t>::max()))
+      ->excludes(VolbaCesta);
 
   if (NeznamyPrikaz(App, argc, argv)) {
     std::cerr << "orvela-cli: neznamy prikaz '" << argv[1] << "'\n\n" << App.help();
@@ -135,6 +158,8 @@ int main(int argc, char** argv) {
     Kod = RunCheck(Soubory, Json, std::cout, std::cerr);
   } else if (*Solve) {
     Kod = RunSolve(Soubor, Json, std::cout, std::cerr);
+  } else if (*Render) {
+    Kod = RunRender(Soubor, Obrazek, Rezim, std::cerr);
   } else if (*Generate) {
     Kod = RunGenerate(Sirka, Vyska, Seed, Vystup, std::cout, std::cerr);
   }
