@@ -18,6 +18,8 @@
 #include <tuple>
 #include <vector>
 
+#include <QImage>
+
 #include "maze/Blud.h"
 
 extern char** environ;
@@ -113,7 +115,7 @@ TEST(CliUsage, HelpOfTheToolAndOfEachCommandGoesToStandardOutput) {
   const TBeh Beh = Spust({"--help"});
   EXPECT_EQ(Beh.Kod, 0);
   EXPECT_EQ(Beh.Err, "");
-  for (const char* Prikaz : {"check", "solve", "generate"}) {
+  for (const char* Prikaz : {"check", "solve", "render", "generate"}) {
     EXPECT_NE(Beh.Out.find(Prikaz), std::string::npos) << Prikaz;
     const TBeh Pomoc = Spust({Prikaz, "--help"});
     EXPECT_EQ(Pomoc.Kod, 0) << Prikaz;
@@ -331,6 +333,145 @@ TEST(CliSolve, UnreadableFileNamedOnStandardError) {
       EXPECT_EQ(Beh.Err.rfind("orvela-cli: Soubor \"" + Soubor + "\"", 0), 0u) << Beh.Err;
     }
   }
+}
+
+// ---------------------------------------------------------------------------------------------
+// render
+
+// The colour at the middle of cell (x, y)'s square.
+QRgb Stred(const QImage& Obraz, int X, int Y) {
+  return Obraz.pixel(10 * X + 5, 10 * Y + 5) & 0xFFFFFF;
+}
+
+constexpr QRgb Bila = 0xFFFFFF;
+constexpr QRgb Cervena = 0xFF0000;
+constexpr QRgb Akvamarinova = 0x00FFFF;
+constexpr QRgb Kastanova = 0x800000;
+
+QImage Nakresli(const std::vector<std::string>& Volby, int Kod) {
+  TSlozka Slozka;
+  const fs::path Vystup = Slozka / "obraz.png";
+  std::vector<std::string> Argumenty{"render"};
+  Argumenty.insert(Argumenty.end(), Volby.begin(), Volby.end());
+  Argumenty.insert(Argumenty.end(), {"-o", Vystup.string()});
+  const TBeh Beh = Spust(Argumenty);
+  EXPECT_EQ(Beh.Kod, Kod) << Beh.Err;
+  EXPECT_EQ(Beh.Out, "");
+  QImage Obraz(QString::fromStdString(Vystup.string()), "PNG");
+  EXPECT_EQ(Obraz.size(), QSize(820, 820));
+  return Obraz;
+}
+
+TEST(CliRender, OpenedMazeShowsWallsOnly) {
+  const QImage Obraz = Nakresli({Fixture("zvedove.txt")}, 0);
+  ASSERT_FALSE(Obraz.isNull());
+  EXPECT_EQ(Stred(Obraz, 1, 1), Cervena);
+  EXPECT_EQ(Stred(Obraz, 5, 0), Cervena);
+  EXPECT_EQ(Stred(Obraz, 3, 0), Bila);
+  EXPECT_EQ(Stred(Obraz, 20, 20), Bila);
+  EXPECT_EQ(Obraz.pixel(0, 5) & 0xFFFFFF, 0u) << "grid line";
+}
+
+TEST(CliRender, PathInAquaUnderTheIcons) {
+  const QImage Obraz = Nakresli({Fixture("otevrene.txt"), "--path"}, 0);
+  ASSERT_FALSE(Obraz.isNull());
+  for (const auto& [X, Y] : {std::pair{5, 2}, std::pair{4, 2}, std::pair{4, 1}, std::pair{3, 1},
+                             std::pair{3, 0}, std::pair{2, 0}, std::pair{1, 0}}) {
+    EXPECT_EQ(Stred(Obraz, X, Y), Akvamarinova) << X << "," << Y;
+  }
+  EXPECT_EQ(Stred(Obraz, 0, 1), Bila);
+  EXPECT_EQ(Stred(Obraz, 5, 1), Bila);
+}
+
+TEST(CliRender, StepShowsItsCellAlone) {
+  const QImage Obraz = Nakresli({Fixture("otevrene.txt"), "--step", "2"}, 0);
+  ASSERT_FALSE(Obraz.isNull());
+  EXPECT_EQ(Stred(Obraz, 4, 2), Akvamarinova);
+  EXPECT_EQ(Stred(Obraz, 5, 2), Bila);
+  EXPECT_EQ(Stred(Obraz, 4, 1), Bila);
+}
+
+// With scouts the search's picture and the steps show the patrols: scout 0 starts at (2, 0)
+// with '>v', its patrol (3, 0), (3, 1) drawn over the wall; scout 1 at (4, 2) has none.
+TEST(CliRender, ScoutsShowTheirPatrols) {
+  const QImage Hlidky = Nakresli({Fixture("zvedove.txt"), "--path"}, 0);
+  ASSERT_FALSE(Hlidky.isNull());
+  EXPECT_EQ(Stred(Hlidky, 3, 0), Kastanova);
+  EXPECT_EQ(Stred(Hlidky, 3, 1), Kastanova);
+  EXPECT_EQ(Stred(Hlidky, 1, 0), Bila) << "a path cell is not drawn when there are scouts";
+
+  const QImage Krok = Nakresli({Fixture("zvedove.txt"), "--step", "7"}, 0);
+  ASSERT_FALSE(Krok.isNull());
+  EXPECT_EQ(Stred(Krok, 3, 0), Bila);
+  EXPECT_EQ(Stred(Krok, 3, 1), Kastanova);
+}
+
+TEST(CliRender, NoPathLeavesThePictureOfTheOpenedMaze) {
+  const QImage Otevreny = Nakresli({Fixture("bez_cesty.txt")}, 0);
+  const QImage SCestou = Nakresli({Fixture("bez_cesty.txt"), "--path"}, 1);
+  EXPECT_EQ(Otevreny, SCestou);
+}
+
+struct TChybnyObraz {
+  const char* Nazev;
+  std::vector<std::string> Argumenty;
+  int Kod;
+  const char* Hlaseni;
+};
+
+class CliRenderFails : public ::testing::TestWithParam<TChybnyObraz> {};
+
+// Nothing is written, and an existing picture stays as it was.
+TEST_P(CliRenderFails, LeavesTheOutputAlone) {
+  TSlozka Slozka;
+  const fs::path Vystup = Slozka / "obraz.png";
+  std::ofstream(Vystup) << "stary obraz";
+  std::vector<std::string> Argumenty{"render"};
+  Argumenty.insert(Argumenty.end(), GetParam().Argumenty.begin(), GetParam().Argumenty.end());
+  Argumenty.insert(Argumenty.end(), {"-o", Vystup.string()});
+  const TBeh Beh = Spust(Argumenty);
+  EXPECT_EQ(Beh.Kod, GetParam().Kod);
+  EXPECT_NE(Beh.Err.find(GetParam().Hlaseni), std::string::npos) << Beh.Err;
+  EXPECT_EQ(PrectiSoubor(Vystup), "stary obraz");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Slozka.Cesta), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliRenderFails,
+    ::testing::Values(
+        TChybnyObraz{"MissingMaze", {Fixture("neni.txt")}, 2, "neni.txt\" neexistuje"},
+        TChybnyObraz{"UnreadableMaze", {Fixture("kratky.txt")}, 2, "kratky.txt"},
+        TChybnyObraz{"StepBeyondThePath",
+                     {Fixture("otevrene.txt"), "--step", "9"},
+                     2,
+                     "krok 9 neexistuje, posledni krok je 8"},
+        TChybnyObraz{"StepBeyondThePatrols",
+                     {Fixture("zvedove.txt"), "--step", "8"},
+                     2,
+                     "posledni krok je 7"},
+        TChybnyObraz{
+            "StepWithoutPath", {Fixture("bez_cesty.txt"), "--step", "0"}, 1, "Cesta nenalezena!"},
+        TChybnyObraz{
+            "NegativeStep", {Fixture("otevrene.txt"), "--step", "-1"}, 2, "chybna hodnota"},
+        TChybnyObraz{"PathAndStep",
+                     {Fixture("otevrene.txt"), "--path", "--step", "1"},
+                     2,
+                     "Pouziti: orvela-cli render"}),
+    [](const auto& Info) { return std::string(Info.param.Nazev); });
+
+TEST(CliRender, UnwritableOutputNamed) {
+  TSlozka Slozka;
+  const fs::path VNeexistujici = Slozka / "neni" / "obraz.png";
+  const TBeh Beh = Spust({"render", Fixture("otevrene.txt"), "-o", VNeexistujici.string()});
+  EXPECT_EQ(Beh.Kod, 2);
+  EXPECT_NE(Beh.Err.find("\"" + VNeexistujici.string() + "\" nelze zapsat"), std::string::npos)
+      << Beh.Err;
+  EXPECT_FALSE(fs::exists(VNeexistujici.parent_path()));
+
+  const TBeh NaSlozku = Spust({"render", Fixture("otevrene.txt"), "-o", Slozka.Cesta.string()});
+  EXPECT_EQ(NaSlozku.Kod, 2);
+  EXPECT_TRUE(fs::is_directory(Slozka.Cesta));
+  EXPECT_EQ(std::distance(fs::directory_iterator(Slozka.Cesta), fs::directory_iterator()), 0);
 }
 
 // ---------------------------------------------------------------------------------------------
