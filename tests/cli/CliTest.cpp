@@ -125,6 +125,21 @@ TEST(CliUsage, HelpOfTheToolAndOfEachCommandGoesToStandardOutput) {
   EXPECT_NE(Spust({"generate", "--help"}).Out.find("--seed"), std::string::npos);
 }
 
+// Every command and every long option that a command's help lists is in the manual page.
+TEST(CliUsage, ManualPageCoversEveryCommandAndOption) {
+  const std::string Manual = PrectiSoubor(ORVELA_CLI_MAN);
+  ASSERT_FALSE(Manual.empty());
+  for (const char* Prikaz : {"check", "solve", "render", "generate"}) {
+    EXPECT_NE(Manual.find(std::string(".B ") + Prikaz), std::string::npos) << Prikaz;
+    const std::string Pomoc = Spust({Prikaz, "--help"}).Out;
+    for (std::size_t I = Pomoc.find("--"); I != std::string::npos; I = Pomoc.find("--", I + 2)) {
+      const std::size_t Konec = Pomoc.find_first_of(" ,\n", I);
+      const std::string Volba = Pomoc.substr(I + 2, Konec - I - 2);
+      EXPECT_NE(Manual.find("\\-\\-" + Volba), std::string::npos) << Prikaz << " --" << Volba;
+    }
+  }
+}
+
 struct TChybneVolani {
   const char* Nazev;
   std::vector<std::string> Argumenty;
