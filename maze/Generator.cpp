@@ -1,7 +1,6 @@
 #include "maze/Generator.h"
 
 #include <algorithm>
-#include <array>
 
 namespace orvela {
 namespace {
@@ -17,25 +16,28 @@ struct TMrizka {
   int Pocet() const { return Sloupcu * Radku; }
   TPoint Bunka(int Pokoj) const { return {Pokoj % Sloupcu * 2, Pokoj / Sloupcu * 2}; }
 
-  // The neighbours of room Pokoj in the order up, down, left, right, those that exist;
-  // returns their number.
-  int Sousede(int Pokoj, std::array<int, 4>& Kam) const {
-    const int I = Pokoj % Sloupcu;
-    const int J = Pokoj / Sloupcu;
-    int N = 0;
-    if (J > 0) {
-      Kam[N++] = Pokoj - Sloupcu;
+  // The neighbours of every room in the order up, down, left, right, those that exist:
+  // Kam[p][0..Pocet[p]-1].
+  void Sousede(std::int16_t (*Kam)[4], std::uint8_t* PocetSousedu) const {
+    for (int J = 0; J < Radku; ++J) {
+      for (int I = 0; I < Sloupcu; ++I) {
+        const int P = I + J * Sloupcu;
+        int N = 0;
+        if (J > 0) {
+          Kam[P][N++] = static_cast<std::int16_t>(P - Sloupcu);
+        }
+        if (J < Radku - 1) {
+          Kam[P][N++] = static_cast<std::int16_t>(P + Sloupcu);
+        }
+        if (I > 0) {
+          Kam[P][N++] = static_cast<std::int16_t>(P - 1);
+        }
+        if (I < Sloupcu - 1) {
+          Kam[P][N++] = static_cast<std::int16_t>(P + 1);
+        }
+        PocetSousedu[P] = static_cast<std::uint8_t>(N);
+      }
     }
-    if (J < Radku - 1) {
-      Kam[N++] = Pokoj + Sloupcu;
-    }
-    if (I > 0) {
-      Kam[N++] = Pokoj - 1;
-    }
-    if (I < Sloupcu - 1) {
-      Kam[N++] = Pokoj + 1;
-    }
-    return N;
   }
 };
 
@@ -114,13 +116,14 @@ std::uint8_t GenerateBludiste(TBludiste& B, TPoint Size, std::uint64_t Seed) {
   // room p, so that following Dalsi from the walk's start traces the walk with its loops erased.
   bool VeStromu[MaxPokoju];
   std::int16_t Dalsi[MaxPokoju];
+  std::int16_t Kam[MaxPokoju][4];
+  std::uint8_t PocetSousedu[MaxPokoju];
+  M.Sousede(Kam, PocetSousedu);
   std::fill(VeStromu, VeStromu + M.Pocet(), false);
   VeStromu[Nahoda.Below(static_cast<std::uint32_t>(M.Pocet()))] = true;
-  std::array<int, 4> Kam{};
   for (int Start = 0; Start < M.Pocet(); ++Start) {
     for (int P = Start; !VeStromu[P]; P = Dalsi[P]) {
-      const int N = M.Sousede(P, Kam);
-      Dalsi[P] = static_cast<std::int16_t>(Kam[Nahoda.Below(static_cast<std::uint32_t>(N))]);
+      Dalsi[P] = Kam[P][Nahoda.Below(PocetSousedu[P])];
     }
     for (int P = Start; !VeStromu[P]; P = Dalsi[P]) {
       VeStromu[P] = true;

@@ -35,13 +35,15 @@ class TSplitMix64 {
   // multiply-and-shift on the upper 32 bits of one output, with the few biased products
   // rejected and drawn again.
   std::uint32_t Below(std::uint32_t Pocet) {
-    const std::uint32_t Prah = static_cast<std::uint32_t>(-Pocet) % Pocet;
-    for (;;) {
-      const std::uint64_t Soucin = (Next() >> 32) * Pocet;
-      if (static_cast<std::uint32_t>(Soucin) >= Prah) {
-        return static_cast<std::uint32_t>(Soucin >> 32);
+    std::uint64_t Soucin = (Next() >> 32) * Pocet;
+    // Only a low half below Pocet can be one of the 2^32 mod Pocet biased products.
+    if (static_cast<std::uint32_t>(Soucin) < Pocet) {
+      const std::uint32_t Prah = static_cast<std::uint32_t>(-Pocet) % Pocet;
+      while (static_cast<std::uint32_t>(Soucin) < Prah) {
+        Soucin = (Next() >> 32) * Pocet;
       }
     }
+    return static_cast<std::uint32_t>(Soucin >> 32);
   }
 
  private:
