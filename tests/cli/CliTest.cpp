@@ -599,7 +599,8 @@ class CliGeneratePerfect
 
 TEST_P(CliGeneratePerfect, WrittenMazeIsPerfect) {
   const auto [Velikost, Seed] = GetParam();
-  const auto [W, H] = Velikost;
+  const int W = Velikost.first;
+  const int H = Velikost.second;
   TSlozka Slozka;
   const fs::path Vystup = Slozka / "g.txt";
   const TBeh Beh = Spust({"generate", std::to_string(W), std::to_string(H), "--seed",
