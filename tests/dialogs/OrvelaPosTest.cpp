@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/dialogs/ModalRun.h"
+#include "tests/support/ModalRun.h"
 #include "tests/support/RecordingDialogs.h"
 #include "ui/OrvelaPos.h"
 

@@ -1,4 +1,4 @@
-#include "tests/dialogs/ModalRun.h"
+#include "tests/support/ModalRun.h"
 
 #include <QDialog>
 #include <QTimer>
