@@ -1,0 +1,284 @@
+#include "cli/Prikazy.h"
+
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <system_error>
+
+#include "maze/Generator.h"
+
+namespace orvela::cli {
+namespace {
+
+const char* const Program = "orvela-cli: ";
+
+std::string Uvozene(const std::string& Soubor) {
+  return "Soubor \"" + Soubor + "\"";
+}
+
+// One JSON text on one line; bytes of a file name that are not UTF-8 become U+FFFD.
+std::string JsonRadek(const nlohmann::ordered_json& J) {
+  return J.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void Hlaseni(std::ostream& Err, const std::string& Text) {
+  Err << Program << Text << '\n';
+}
+
+nlohmann::ordered_json Bod(TPoint P) {
+  return nlohmann::ordered_json::array({P.X, P.Y});
+}
+
+bool VBludisti(const TBludisteData& B, std::int32_t X, std::int32_t Y) {
+  return X >= 0 && X < B.Sirka && Y >= 0 && Y < B.Vyska && X < MaxRozmer && Y < MaxRozmer;
+}
+
+// A removable temporary file in the system's temporary folder.
+class TDocasnySoubor {
+ public:
+  TDocasnySoubor() {
+    std::string Vzor = (std::filesystem::temp_directory_path() / "orvela-cli-XXXXXX").string();
+    const int Fd = ::mkstemp(Vzor.data());
+    if (Fd < 0) {
+      throw EMazeFileError("Docasny soubor nelze vytvorit: " +
+                           std::error_code(errno, std::generic_category()).message());
+    }
+    ::close(Fd);
+    Cesta = Vzor;
+  }
+  ~TDocasnySoubor() {
+    std::error_code Chyba;
+    std::filesystem::remove(Cesta, Chyba);
+  }
+  TDocasnySoubor(const TDocasnySoubor&) = delete;
+  TDocasnySoubor& operator=(const TDocasnySoubor&) = delete;
+
+  std::filesystem::path Cesta;
+};
+
+}  // namespace
+
+TNacteni LoadBludiste(const std::filesystem::path& FileName, TBludiste& B) {
+  static_cast<TBludisteData&>(B) = TBludisteData{};
+  const std::string Jmeno = FileName.string();
+  TNacteni N;
+  try {
+    const std::uint8_t Kod = B.LoadFromFile(FileName);
+    if (Kod != 0) {
+      N.Chyba = "chyba " + std::to_string(Kod);
+      switch (Kod) {
+        case 1:
+          N.Popis = Uvozene(Jmeno) + " neexistuje";
+          break;
+        case 2:
+          N.Popis = Uvozene(Jmeno) + " konci pred poslednim radkem bludiste";
+          break;
+        case 3:
+          N.Popis = Uvozene(Jmeno) + ": sirka nebo vyska bludiste je vetsi nez 80";
+          break;
+        default:
+          N.Popis = Uvozene(Jmeno) + ": " + N.Chyba;
+          break;
+      }
+    }
+  } catch (const std::exception& E) {
+    // EMazeFileError and EMazeHeaderError name the file themselves.
+    N.Chyba = E.what();
+    N.Popis = E.what();
+  }
+  return N;
+}
+
+TKontrola CheckFile(const std::string& Soubor, TBludiste& B) {
+  TKontrola K;
+  K.Soubor = Soubor;
+  K.Nacteni = LoadBludiste(Soubor, B);
+  if (K.Nacteni.Ok()) {
+    K.Sirka = B.Sirka;
+    K.Vyska = B.Vyska;
+    K.Zvedu = B.PocetZvedu;
+    K.Delka = B.FindCesta().Delka;
+  }
+  return K;
+}
+
+std::string FormatKontrola(const TKontrola& K) {
+  std::string Radek = K.Soubor + ": ";
+  if (!K.Nacteni.Ok()) {
+    return Radek + K.Nacteni.Chyba;
+  }
+  Radek += std::to_string(K.Sirka) + 'x' + std::to_string(K.Vyska) + ", " +
+           std::to_string(K.Zvedu) + " zvedu, ";
+  if (K.Delka < 0) {
+    return Radek + "cesta nenalezena";
+  }
+  return Radek + "delka cesty " + std::to_string(K.Delka);
+}
+
+nlohmann::ordered_json KontrolaToJson(const TKontrola& K) {
+  nlohmann::ordered_json J = {{"file", K.Soubor}};
+  if (!K.Nacteni.Ok()) {
+    J["error"] = K.Nacteni.Chyba;
+    return J;
+  }
+  J["width"] = K.Sirka;
+  J["height"] = K.Vyska;
+  J["scouts"] = K.Zvedu;
+  J["length"] = K.Delka;
+  return J;
+}
+
+TZnacky PrazdneZnacky() {
+  return TZnacky(static_cast<std::size_t>(MaxRozmer) * MaxRozmer, 0);
+}
+
+void AppendUtf8(std::string& Kam, char16_t C) {
+  const unsigned U = (C >= 0xD800 && C <= 0xDFFF) ? 0xFFFDu : C;
+  if (U < 0x80) {
+    Kam += static_cast<char>(U);
+  } else if (U < 0x800) {
+    Kam += static_cast<char>(0xC0 | (U >> 6));
+    Kam += static_cast<char>(0x80 | (U & 0x3F));
+  } else {
+    Kam += static_cast<char>(0xE0 | (U >> 12));
+    Kam += static_cast<char>(0x80 | ((U >> 6) & 0x3F));
+    Kam += static_cast<char>(0x80 | (U & 0x3F));
+  }
+}
+
+std::string FormatRadky(const TBludisteData& B, const TZnacky& Znacky) {
+  TZnacky Z = Znacky;
+  for (int S = std::clamp(B.PocetZvedu, 0, MaxZvedu) - 1; S >= 0; --S) {
+    const TPoint P = B.Zvedove[S].Pos;
+    if (VBludisti(B, P.X, P.Y)) {
+      Z[static_cast<std::size_t>(P.X * MaxRozmer + P.Y)] = '@';
+    }
+  }
+  if (VBludisti(B, B.TelevizorX, B.TelevizorY)) {
+    Z[static_cast<std::size_t>(B.TelevizorX * MaxRozmer + B.TelevizorY)] = '#';
+  }
+  if (VBludisti(B, B.OrvelaX, B.OrvelaY)) {
+    Z[static_cast<std::size_t>(B.OrvelaX * MaxRozmer + B.OrvelaY)] = '&';
+  }
+  const int W = std::clamp(B.Sirka, 0, MaxRozmer);
+  const int H = std::clamp(B.Vyska, 0, MaxRozmer);
+  std::string Text;
+  Text.reserve(static_cast<std::size_t>(H) * (W + 1));
+  for (int y = 0; y < H; ++y) {
+    for (int x = 0; x < W; ++x) {
+      const char M = Z[static_cast<std::size_t>(x * MaxRozmer + y)];
+      if (M != 0) {
+        Text += M;
+      } else {
+        AppendUtf8(Text, B.Pole[x][y]);
+      }
+    }
+    Text += '\n';
+  }
+  return Text;
+}
+
+std::string SaveToBytes(const TBludiste& B) {
+  TDocasnySoubor Docasny;
+  B.SaveToFile(Docasny.Cesta);
+  std::ifstream Vstup(Docasny.Cesta, std::ios::binary);
+  std::string Obsah{std::istreambuf_iterator<char>(Vstup), std::istreambuf_iterator<char>()};
+  if (!Vstup.good() && !Vstup.eof()) {
+    throw EMazeFileError("Docasny soubor nelze precist");
+  }
+  return Obsah;
+}
+
+int RunCheck(const std::vector<std::string>& Soubory, bool Json, std::ostream& Out,
+             std::ostream& Err) {
+  auto B = std::make_unique<TBludiste>();
+  bool Necteny = false;
+  bool BezCesty = false;
+  for (const std::string& Soubor : Soubory) {
+    const TKontrola K = CheckFile(Soubor, *B);
+    if (!K.Nacteni.Ok()) {
+      Necteny = true;
+      Hlaseni(Err, K.Nacteni.Popis);
+    } else if (K.Delka < 0) {
+      BezCesty = true;
+    }
+    Out << (Json ? JsonRadek(KontrolaToJson(K)) : FormatKontrola(K)) << '\n';
+  }
+  Out.flush();
+  return Necteny ? KodChyba : BezCesty ? KodNenalezeno : KodUspech;
+}
+
+int RunSolve(const std::string& Soubor, bool Json, std::ostream& Out, std::ostream& Err) {
+  auto B = std::make_unique<TBludiste>();
+  const TNacteni N = LoadBludiste(Soubor, *B);
+  if (!N.Ok()) {
+    Hlaseni(Err, N.Popis);
+    return KodChyba;
+  }
+  const auto Cesta = std::make_unique<TCesta>(B->FindCesta());
+  const int Delka = Cesta->Delka;
+  if (Json) {
+    nlohmann::ordered_json Body = nlohmann::ordered_json::array();
+    for (int i = 0; i < Delka; ++i) {
+      Body.push_back(Bod(Cesta->Body[i]));
+    }
+    Out << JsonRadek({{"width", B->Sirka},
+                      {"height", B->Vyska},
+                      {"length", Delka},
+                      {"path", std::move(Body)}})
+        << '\n';
+  } else {
+    TZnacky Z = PrazdneZnacky();
+    for (int i = 0; i < Delka; ++i) {
+      const TPoint P = Cesta->Body[i];
+      if (VBludisti(*B, P.X, P.Y)) {
+        Z[static_cast<std::size_t>(P.X * MaxRozmer + P.Y)] = '*';
+      }
+    }
+    Out << FormatRadky(*B, Z);
+    if (Delka < 0) {
+      Out << "Cesta nenalezena!\n";
+    } else {
+      Out << "Delka cesty: " << Delka << '\n';
+    }
+  }
+  Out.flush();
+  return Delka < 0 ? KodNenalezeno : KodUspech;
+}
+
+int RunGenerate(std::int32_t Sirka, std::int32_t Vyska, std::optional<std::uint64_t> Seed,
+                const std::string& Vystup, std::ostream& Out, std::ostream& Err) {
+  if (Sirka < 1 || Sirka > MaxRozmer || Vyska < 1 || Vyska > MaxRozmer) {
+    Hlaseni(Err, "Sirka a vyska bludiste musi lezet v rozsahu 1..80, ne " + std::to_string(Sirka) +
+                     "x" + std::to_string(Vyska));
+    return KodChyba;
+  }
+  if (!Seed) {
+    Seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch() /
+                                      std::chrono::nanoseconds(1));
+    Err << "Seed: " << *Seed << '\n';
+  }
+  auto B = std::make_unique<TBludiste>();
+  GenerateBludiste(*B, {Sirka, Vyska}, *Seed);
+  try {
+    if (Vystup.empty()) {
+      const std::string Obsah = SaveToBytes(*B);
+      Out.write(Obsah.data(), static_cast<std::streamsize>(Obsah.size()));
+      Out.flush();
+    } else {
+      B->SaveToFile(Vystup);
+    }
+  } catch (const std::exception& E) {
+    Hlaseni(Err, E.what());
+    return KodChyba;
+  }
+  return KodUspech;
+}
+
+}  // namespace orvela::cli

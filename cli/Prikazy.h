@@ -1,0 +1,82 @@
+// The commands of orvela-cli without their argument parsing: the work of one command on one
+// maze file, its text and JSON output, and the exit status. Output goes to the streams passed
+// in; nothing here touches Qt.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "maze/Blud.h"
+
+namespace orvela::cli {
+
+// Exit statuses of every command.
+inline constexpr int KodUspech = 0;      // done, and the maze has what was asked for
+inline constexpr int KodNenalezeno = 1;  // done, but there is no path (or obstacles remain)
+inline constexpr int KodChyba = 2;       // a file could not be read or written, bad arguments
+
+// How a maze file was read. Chyba is empty when the file was read (result 0); otherwise it is
+// "chyba K" for the reader's result K, or the message of the exception the reader raised.
+// Popis is the reason in words for a message on standard error, empty when there was none.
+struct TNacteni {
+  std::string Chyba;
+  std::string Popis;
+  bool Ok() const { return Chyba.empty(); }
+};
+
+// Reads FileName as the window's "Otevrit" does, into B made fresh first: the content of an
+// earlier maze in B never shows through.
+TNacteni LoadBludiste(const std::filesystem::path& FileName, TBludiste& B);
+
+// The outcome of check for one file. Sirka, Vyska, Zvedu and Delka mean something only when
+// Nacteni.Ok(); Delka is -1 when there is no path.
+struct TKontrola {
+  std::string Soubor;
+  TNacteni Nacteni;
+  std::int32_t Sirka = 0;
+  std::int32_t Vyska = 0;
+  std::int32_t Zvedu = 0;
+  std::int32_t Delka = -1;
+};
+
+// Reads one file and searches its path; B is the working maze, its content replaced.
+TKontrola CheckFile(const std::string& Soubor, TBludiste& B);
+// The text line of one checked file, without its line end.
+std::string FormatKontrola(const TKontrola& K);
+// The JSON object of one checked file: file, width, height, scouts, length, and error when the
+// file could not be read.
+nlohmann::ordered_json KontrolaToJson(const TKontrola& K);
+
+// One mark over a cell of the printed rows; 0 leaves the cell's own character.
+using TZnacky = std::vector<char>;  // indexed x * MaxRozmer + y
+TZnacky PrazdneZnacky();
+
+// The maze's rows 0..Vyska-1, each cell's character in UTF-8 and a line feed after each row.
+// Precedence on one cell: the heroine '&', the television '#', a scout's start cell '@', then
+// the cell's mark from Znacky, then the cell's own character. Figures outside the maze are not
+// shown.
+std::string FormatRadky(const TBludisteData& B, const TZnacky& Znacky);
+
+// The UTF-8 bytes of a 16-bit character; a lone surrogate becomes U+FFFD.
+void AppendUtf8(std::string& Kam, char16_t C);
+
+// The bytes SaveToFile writes for B.
+std::string SaveToBytes(const TBludiste& B);
+
+// The commands. Each writes its output to Out and its messages to Err and returns the exit
+// status; a failure of Out itself is the caller's to test.
+int RunCheck(const std::vector<std::string>& Soubory, bool Json, std::ostream& Out,
+             std::ostream& Err);
+int RunSolve(const std::string& Soubor, bool Json, std::ostream& Out, std::ostream& Err);
+// Seed absent: a seed from the clock, printed on Err as "Seed: N". Vystup empty: the file's
+// bytes go to Out.
+int RunGenerate(std::int32_t Sirka, std::int32_t Vyska, std::optional<std::uint64_t> Seed,
+                const std::string& Vystup, std::ostream& Out, std::ostream& Err);
+
+}  // namespace orvela::cli

@@ -1,0 +1,172 @@
+// orvela-cli: checks, solves, draws and generates maze files from the command line.
+// Exit status: 0 done, 1 done but no path, 2 an error or wrong arguments.
+#include <CLI/CLI.hpp>
+
+#include <charconv>
+#include <cstdint>
+#include <iostream>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "cli/Obraz.h"
+#include "cli/Prikazy.h"
+
+namespace {
+
+// The Czech text of a parse error; CLI11's own English detail follows it.
+std::string CeskaChyba(const CLI::ParseError& E) {
+  std::string Co;
+  if (dynamic_cast<const CLI::ExtrasError*>(&E) != nullptr) {
+    Co = "nadbytecny argument";
+  } else if (dynamic_cast<const CLI::RequiredError*>(&E) != nullptr) {
+    Co = "chybi povinny argument";
+  } else if (dynamic_cast<const CLI::ConversionError*>(&E) != nullptr ||
+             dynamic_cast<const CLI::ValidationError*>(&E) != nullptr) {
+    Co = "chybna hodnota";
+  } else if (dynamic_cast<const CLI::ArgumentMismatch*>(&E) != nullptr) {
+    Co = "chybny pocet hodnot";
+  } else {
+    Co = "chybne argumenty";
+  }
+  return Co + " (" + E.what() + ")";
+}
+
+void CeskaNapoveda(CLI::App& App) {
+  auto F = std::make_shared<CLI::Formatter>();
+  F->label("Usage", "Pouziti");
+  F->label("OPTIONS", "VOLBY");
+  F->label("SUBCOMMAND", "PRIKAZ");
+  F->label("SUBCOMMANDS", "PRIKAZY");
+  F->label("Positionals", "Argumenty");
+  F->label("REQUIRED", "(povinne)");
+  F->label("Excludes", "Vylucuje");
+  F->column_width(28);
+  App.formatter(F);
+  App.option_defaults()->group("Volby");
+  App.set_help_flag("-h,--help", "Vypise tuto napovedu a skonci");
+}
+
+// A decimal number without sign up to Nejvic: CLI11's own unsigned conversion would take "-1"
+// for 2^64 - 1 and let a larger number wrap.
+CLI::Validator CisloDo(std::uint64_t Nejvic) {
+  return CLI::Validator(
+      [Nejvic](std::string& Text) {
+        std::uint64_t Hodnota = 0;
+        const char* Konec = Text.data() + Text.size();
+        const auto [Kde, Chyba] = std::from_chars(Text.data(), Konec, Hodnota);
+        const bool Ok = !Text.empty() && Text[0] != '-' && Chyba == std::errc() && Kde == Konec &&
+                        Hodnota <= Nejvic;
+        return Ok ? std::string() : "'" + Text + "' neni cislo 0.." + std::to_string(Nejvic);
+      },
+      "");
+}
+
+// A first argument that is no option and no command.
+bool NeznamyPrikaz(const CLI::App& App, int argc, char** argv) {
+  if (argc < 2 || argv[1][0] == '-') {
+    return false;
+  }
+  for (const CLI::App* P : App.get_subcommands({})) {
+    if (P->get_name() == argv[1]) {
+      return false;
+    }
+  }
+  return true;
+}
+
+CLI::App* Prikaz(CLI::App& App, const std::string& Jmeno, const std::string& Popis) {
+  CLI::App* P = App.add_subcommand(Jmeno, Popis);
+  P->group("Prikazy");
+  P->set_help_flag("-h,--help", "Vypise tuto napovedu a skonci");
+  return P;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  using namespace orvela::cli;
+  std::ios::sync_with_stdio(false);
+
+  CLI::App App{"Kontroluje, resi, kresli a vytvari bludiste pro Orvelu.", "orvela-cli"};
+  CeskaNapoveda(App);
+  App.require_subcommand(1);
+  App.footer(
+      "Navratovy kod: 0 hotovo, 1 cesta nenalezena, 2 chyba souboru nebo argumentu.\n"
+      "Napoveda k prikazu: orvela-cli PRIKAZ --help");
+
+  bool Json = false;
+
+  std::vector<std::string> Soubory;
+  CLI::App* Check = Prikaz(App, "check", "Nacte bludiste a vypise delku nejkratsi cesty");
+  Check->add_option("SOUBOR", Soubory, "Soubory bludiste")->required()->type_name("");
+  Check->add_flag("--json", Json, "Jeden objekt JSON na soubor a radek (JSON Lines)");
+
+  std::string Soubor;
+  CLI::App* Solve =
+      Prikaz(App, "solve", "Vypise bludiste s nejkratsi cestou od Orvely k televizi ('*')");
+  Solve->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
+  Solve->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
+
+  std::int32_t Sirka = 0;
+  std::int32_t Vyska = 0;
+  std::optional<std::uint64_t> Seed;
+  std::string Vystup;
+  CLI::App* Generate = Prikaz(App, "generate", "Vytvori nahodne dokonale bludiste");
+  Generate->add_option("SIRKA", Sirka, "Sirka bludiste, 1..80")->required()->type_name("");
+  Generate->add_option("VYSKA", Vyska, "Vyska bludiste, 1..80")->required()->type_name("");
+  Generate->add_option("--seed", Seed, "Seminko nahody, 0..18446744073709551615")
+      ->type_name("N")
+      ->check(CisloDo(std::numeric_limits<std::uint64_t>::max()));
+  Generate->add_option("-o,--output", Vystup, "Vystupni soubor (jinak standardni vystup)")
+      ->type_name("SOUBOR");
+
+  std::string Obrazek;
+  TRezimObrazu Rezim;
+  CLI::App* Render =
+      Prikaz(App, "render", "Nakresli obraz bludiste 820 x 820 jako v okne do souboru PNG");
+  Render->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
+  Render->add_option("-o,--output", Obrazek, "Vystupni soubor PNG")
+      ->required()
+      ->type_name("SOUBOR.png");
+  CLI::Option* VolbaCesta =
+      Render->add_flag("--path", Rezim.Cesta, "Obraz po \"Nalezt cestu\": cesta, se zvedy hlidky");
+  Render
+      ->add_option("--step", Rezim.Krok,
+                   "Obraz po krocich \"Vpred\" az na krok K (od 0), po nalezeni cesty")
+      ->type_name("K")
+      ->check(CisloDo(std::numeric_limits<std::int32_t>::max()))
+      ->excludes(VolbaCesta);
+
+  if (NeznamyPrikaz(App, argc, argv)) {
+    std::cerr << "orvela-cli: neznamy prikaz '" << argv[1] << "'\n\n" << App.help();
+    return KodChyba;
+  }
+  try {
+    App.parse(argc, argv);
+  } catch (const CLI::Success& E) {
+    return App.exit(E);
+  } catch (const CLI::ParseError& E) {
+    std::cerr << "orvela-cli: " << CeskaChyba(E) << "\n\n" << App.help();
+    return KodChyba;
+  }
+
+  int Kod = KodChyba;
+  if (*Check) {
+    Kod = RunCheck(Soubory, Json, std::cout, std::cerr);
+  } else if (*Solve) {
+    Kod = RunSolve(Soubor, Json, std::cout, std::cerr);
+  } else if (*Render) {
+    Kod = RunRender(Soubor, Obrazek, Rezim, std::cerr);
+  } else if (*Generate) {
+    Kod = RunGenerate(Sirka, Vyska, Seed, Vystup, std::cout, std::cerr);
+  }
+  std::cout.flush();
+  if (!std::cout) {
+    std::cerr << "orvela-cli: Standardni vystup nelze zapsat\n";
+    return KodChyba;
+  }
+  return Kod;
+}

@@ -1,0 +1,673 @@
+// The real orvela-cli executable run on small maze files: its output, its exit status and its
+// error messages. ORVELA_CLI is the executable, ORVELA_CLI_FIXTURES the folder of the files.
+#include <gtest/gtest.h>
+#include <spawn.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <fcntl.h>
+
+#include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <QImage>
+
+#include "maze/Blud.h"
+
+extern char** environ;
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+const fs::path Fixtures = ORVELA_CLI_FIXTURES;
+
+std::string Fixture(const std::string& Jmeno) {
+  return (Fixtures / Jmeno).string();
+}
+
+std::string PrectiSoubor(const fs::path& P) {
+  std::ifstream F(P, std::ios::binary);
+  return {std::istreambuf_iterator<char>(F), std::istreambuf_iterator<char>()};
+}
+
+struct TBeh {
+  int Kod = -1;
+  std::string Out;
+  std::string Err;
+};
+
+// A fresh folder for one test, removed with the object.
+class TSlozka {
+ public:
+  TSlozka() {
+    std::string Vzor = (fs::temp_directory_path() / "orvela-cli-test-XXXXXX").string();
+    if (::mkdtemp(Vzor.data()) == nullptr) {
+      throw std::runtime_error("mkdtemp");
+    }
+    Cesta = Vzor;
+  }
+  ~TSlozka() {
+    std::error_code Chyba;
+    fs::permissions(Cesta, fs::perms::owner_all, fs::perm_options::add, Chyba);
+    fs::remove_all(Cesta, Chyba);
+  }
+  fs::path operator/(const std::string& Jmeno) const { return Cesta / Jmeno; }
+  fs::path Cesta;
+};
+
+// Runs orvela-cli with Argumenty, standard input from /dev/null, the output streams caught in
+// files of a temporary folder; standard output goes to Vystup instead when one is given.
+TBeh Spust(const std::vector<std::string>& Argumenty, const std::string& Vystup = "") {
+  TSlozka Slozka;
+  const std::string Out = Vystup.empty() ? (Slozka / "out").string() : Vystup;
+  const std::string Err = (Slozka / "err").string();
+  posix_spawn_file_actions_t Akce;
+  posix_spawn_file_actions_init(&Akce);
+  posix_spawn_file_actions_addopen(&Akce, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&Akce, 1, Out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  posix_spawn_file_actions_addopen(&Akce, 2, Err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  std::vector<std::string> Vse{ORVELA_CLI};
+  Vse.insert(Vse.end(), Argumenty.begin(), Argumenty.end());
+  std::vector<char*> Argv;
+  for (std::string& A : Vse) {
+    Argv.push_back(A.data());
+  }
+  Argv.push_back(nullptr);
+  pid_t Pid = 0;
+  TBeh Beh;
+  const int Chyba = posix_spawn(&Pid, ORVELA_CLI, &Akce, nullptr, Argv.data(), environ);
+  posix_spawn_file_actions_destroy(&Akce);
+  if (Chyba != 0) {
+    ADD_FAILURE() << "posix_spawn: " << Chyba;
+    return Beh;
+  }
+  int Stav = 0;
+  waitpid(Pid, &Stav, 0);
+  Beh.Kod = WIFEXITED(Stav) ? WEXITSTATUS(Stav) : -1;
+  Beh.Out = Vystup.empty() ? PrectiSoubor(Out) : "";
+  Beh.Err = PrectiSoubor(Err);
+  return Beh;
+}
+
+std::vector<std::string> Radky(const std::string& Text) {
+  std::vector<std::string> R;
+  std::istringstream S(Text);
+  for (std::string Radek; std::getline(S, Radek);) {
+    R.push_back(Radek);
+  }
+  return R;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Usage
+
+TEST(CliUsage, HelpOfTheToolAndOfEachCommandGoesToStandardOutput) {
+  const TBeh Beh = Spust({"--help"});
+  EXPECT_EQ(Beh.Kod, 0);
+  EXPECT_EQ(Beh.Err, "");
+  for (const char* Prikaz : {"check", "solve", "render", "generate"}) {
+    EXPECT_NE(Beh.Out.find(Prikaz), std::string::npos) << Prikaz;
+    const TBeh Pomoc = Spust({Prikaz, "--help"});
+    EXPECT_EQ(Pomoc.Kod, 0) << Prikaz;
+    EXPECT_NE(Pomoc.Out.find(std::string("Pouziti: orvela-cli ") + Prikaz), std::string::npos)
+        << Pomoc.Out;
+  }
+  EXPECT_NE(Spust({"generate", "--help"}).Out.find("--seed"), std::string::npos);
+}
+
+// Every command and every long option that a command's help lists is in the manual page.
+TEST(CliUsage, ManualPageCoversEveryCommandAndOption) {
+  const std::string Manual = PrectiSoubor(ORVELA_CLI_MAN);
+  ASSERT_FALSE(Manual.empty());
+  for (const char* Prikaz : {"check", "solve", "render", "generate"}) {
+    EXPECT_NE(Manual.find(std::string(".B ") + Prikaz), std::string::npos) << Prikaz;
+    const std::string Pomoc = Spust({Prikaz, "--help"}).Out;
+    for (std::size_t I = Pomoc.find("--"); I != std::string::npos; I = Pomoc.find("--", I + 2)) {
+      const std::size_t Konec = Pomoc.find_first_of(" ,\n", I);
+      const std::string Volba = Pomoc.substr(I + 2, Konec - I - 2);
+      EXPECT_NE(Manual.find("\\-\\-" + Volba), std::string::npos) << Prikaz << " --" << Volba;
+    }
+  }
+}
+
+struct TChybneVolani {
+  const char* Nazev;
+  std::vector<std::string> Argumenty;
+  const char* Hlaseni;
+};
+
+class CliWrongUsage : public ::testing::TestWithParam<TChybneVolani> {};
+
+TEST_P(CliWrongUsage, PrintsUsageOnStandardErrorAndExits2) {
+  const TBeh Beh = Spust(GetParam().Argumenty);
+  EXPECT_EQ(Beh.Kod, 2);
+  EXPECT_EQ(Beh.Out, "");
+  EXPECT_NE(Beh.Err.find(GetParam().Hlaseni), std::string::npos) << Beh.Err;
+  EXPECT_NE(Beh.Err.find("Pouziti: orvela-cli"), std::string::npos) << Beh.Err;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliWrongUsage,
+    ::testing::Values(
+        TChybneVolani{"NoCommand", {}, "chybi povinny argument"},
+        TChybneVolani{"UnknownCommand", {"vyres", "a.txt"}, "neznamy prikaz 'vyres'"},
+        TChybneVolani{"UnknownOption", {"check", "--xml", "a.txt"}, "orvela-cli: "},
+        TChybneVolani{"CheckWithoutFile", {"check"}, "chybi povinny argument"},
+        TChybneVolani{"SolveTwoFiles", {"solve", "a.txt", "b.txt"}, "nadbytecny argument"},
+        TChybneVolani{"GenerateOneSide", {"generate", "5"}, "chybi povinny argument"},
+        TChybneVolani{"GenerateWordSide", {"generate", "5", "pet"}, "chybna hodnota"},
+        TChybneVolani{"NegativeSeed", {"generate", "5", "5", "--seed", "-1"}, "chybna hodnota"},
+        TChybneVolani{
+            "SeedBeyond64Bits", {"generate", "5", "5", "--seed", "18446744073709551616"}, "--seed"},
+        TChybneVolani{"SeedWithoutValue", {"generate", "5", "5", "--seed"}, "orvela-cli: "}),
+    [](const auto& Info) { return std::string(Info.param.Nazev); });
+
+// ---------------------------------------------------------------------------------------------
+// check
+
+TEST(CliCheck, OneLinePerFileInOrder) {
+  const TBeh Beh =
+      Spust({"check", Fixture("otevrene.txt"), Fixture("zvedove.txt"), Fixture("bez_cesty.txt")});
+  EXPECT_EQ(Beh.Kod, 1);
+  EXPECT_EQ(Beh.Out, Fixture("otevrene.txt") + ": 6x4, 0 zvedu, delka cesty 9\n" +
+                         Fixture("zvedove.txt") + ": 7x3, 2 zvedu, delka cesty 9\n" +
+                         Fixture("bez_cesty.txt") + ": 5x3, 0 zvedu, cesta nenalezena\n");
+  EXPECT_EQ(Beh.Err, "");
+}
+
+struct TKontrolaSouboru {
+  const char* Nazev;
+  std::vector<std::string> Soubory;
+  int Kod;
+};
+
+class CliCheckStatus : public ::testing::TestWithParam<TKontrolaSouboru> {};
+
+TEST_P(CliCheckStatus, WorstFileDecides) {
+  std::vector<std::string> Argumenty{"check"};
+  for (const std::string& S : GetParam().Soubory) {
+    Argumenty.push_back(Fixture(S));
+  }
+  const TBeh Beh = Spust(Argumenty);
+  EXPECT_EQ(Beh.Kod, GetParam().Kod);
+  EXPECT_EQ(Radky(Beh.Out).size(), GetParam().Soubory.size());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliCheckStatus,
+    ::testing::Values(TKontrolaSouboru{"AllWithPath", {"otevrene.txt", "zvedove.txt"}, 0},
+                      TKontrolaSouboru{"OneWithoutPath", {"otevrene.txt", "bez_cesty.txt"}, 1},
+                      TKontrolaSouboru{"UnreadableFirst", {"kratky.txt", "otevrene.txt"}, 2},
+                      TKontrolaSouboru{"UnreadableAndNoPath", {"bez_cesty.txt", "velky.txt"}, 2},
+                      TKontrolaSouboru{"MissingFile", {"neni.txt"}, 2}),
+    [](const auto& Info) { return std::string(Info.param.Nazev); });
+
+// Each way a file can fail to be read, with the line check prints for it and the message on
+// standard error.
+struct TNecitelny {
+  const char* Nazev;
+  std::string Soubor;
+  std::string Chyba;    // the text after "FILE: "
+  std::string Hlaseni;  // a part of the message on standard error
+};
+
+class CliCheckUnreadable : public ::testing::TestWithParam<TNecitelny> {};
+
+TEST_P(CliCheckUnreadable, LineAndJsonCarryTheReadersVerdict) {
+  const TNecitelny& P = GetParam();
+  const TBeh Text = Spust({"check", P.Soubor});
+  EXPECT_EQ(Text.Kod, 2);
+  EXPECT_EQ(Text.Out, P.Soubor + ": " + P.Chyba + "\n");
+  EXPECT_NE(Text.Err.find(P.Hlaseni), std::string::npos) << Text.Err;
+  EXPECT_NE(Text.Err.find(P.Soubor), std::string::npos) << Text.Err;
+
+  const TBeh Json = Spust({"check", "--json", P.Soubor});
+  EXPECT_EQ(Json.Kod, 2);
+  const json J = json::parse(Json.Out);
+  EXPECT_EQ(J, (json{{"file", P.Soubor}, {"error", P.Chyba}}));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliCheckUnreadable,
+    ::testing::Values(
+        TNecitelny{"Missing", Fixture("neni.txt"), "chyba 1", "neexistuje"},
+        TNecitelny{"MissingFolder", Fixture("neni/neni.txt"), "chyba 1", "neexistuje"},
+        TNecitelny{"TooFewRows", Fixture("kratky.txt"), "chyba 2", "konci pred poslednim"},
+        TNecitelny{"WiderThan80", Fixture("velky.txt"), "chyba 3", "vetsi nez 80"},
+        TNecitelny{
+            "HeaderWithoutHeight", Fixture("bez_vysky.txt"),
+            "Soubor \"" + Fixture("bez_vysky.txt") + "\": hlavicka neobsahuje vysku bludiste",
+            "hlavicka neobsahuje vysku"},
+        TNecitelny{"EmptyFile", Fixture("prazdny.txt"),
+                   "Soubor \"" + Fixture("prazdny.txt") + "\": hlavicka neobsahuje sirku bludiste",
+                   "hlavicka neobsahuje sirku"},
+        TNecitelny{"Folder", Fixtures.string(),
+                   "Soubor \"" + Fixtures.string() + "\" nelze otevrit: Is a directory",
+                   "nelze otevrit"}),
+    [](const auto& Info) { return std::string(Info.param.Nazev); });
+
+TEST(CliCheck, JsonLinesOneObjectPerFile) {
+  const TBeh Beh = Spust(
+      {"check", "--json", Fixture("zvedove.txt"), Fixture("bez_cesty.txt"), Fixture("kratky.txt")});
+  EXPECT_EQ(Beh.Kod, 2);
+  const auto R = Radky(Beh.Out);
+  ASSERT_EQ(R.size(), 3u);
+  EXPECT_EQ(json::parse(R[0]), (json{{"file", Fixture("zvedove.txt")},
+                                     {"width", 7},
+                                     {"height", 3},
+                                     {"scouts", 2},
+                                     {"length", 9}}));
+  const json BezCesty = json::parse(R[1]);
+  EXPECT_EQ(BezCesty.at("length"), -1);
+  EXPECT_FALSE(BezCesty.contains("error"));
+  EXPECT_EQ(json::parse(R[2]).at("error"), "chyba 2");
+}
+
+// A file without markers read after one with them must not inherit the figures.
+TEST(CliCheck, EachFileIsReadIntoAFreshMaze) {
+  TSlozka Slozka;
+  const fs::path SFigurami = Slozka / "s_figurami.txt";
+  const fs::path BezFigur = Slozka / "bez_figur.txt";
+  std::ofstream(SFigurami, std::ios::binary) << "3 1\r\n&.#\r\n";
+  std::ofstream(BezFigur, std::ios::binary) << "3 1\r\n...\r\n";
+  // Fresh, the second maze has the heroine and the television both at (0, 0): no path. With
+  // the first file's television at (2, 0) left over it would have one of 3 cells.
+  const TBeh Beh = Spust({"check", SFigurami.string(), BezFigur.string()});
+  EXPECT_EQ(Beh.Kod, 1);
+  EXPECT_EQ(Beh.Out, SFigurami.string() + ": 3x1, 0 zvedu, delka cesty 3\n" + BezFigur.string() +
+                         ": 3x1, 0 zvedu, cesta nenalezena\n");
+}
+
+// ---------------------------------------------------------------------------------------------
+// solve
+
+TEST(CliSolve, RowsWithThePathAndItsLength) {
+  const TBeh Beh = Spust({"solve", Fixture("otevrene.txt")});
+  EXPECT_EQ(Beh.Kod, 0);
+  EXPECT_EQ(Beh.Out,
+            "#***..\n"
+            "...**.\n"
+            "....**\n"
+            ".....&\n"
+            "Delka cesty: 9\n");
+  EXPECT_EQ(Beh.Err, "");
+}
+
+// The scouts start on path cells: their marks win over the path's; the Windows-1250 byte 0xE8
+// comes out as the UTF-8 of U+010D.
+TEST(CliSolve, FiguresOverPathMarksAndCellsInUtf8) {
+  const TBeh Beh = Spust({"solve", Fixture("zvedove.txt")});
+  EXPECT_EQ(Beh.Kod, 0);
+  EXPECT_EQ(Beh.Out,
+            "&*@**X.\n"
+            ".X\xC4\x8DX*X.\n"
+            ".X..@*#\n"
+            "Delka cesty: 9\n");
+}
+
+TEST(CliSolve, NoPath) {
+  const TBeh Beh = Spust({"solve", Fixture("bez_cesty.txt")});
+  EXPECT_EQ(Beh.Kod, 1);
+  EXPECT_EQ(Beh.Out, "&.X..\n..X..\n..X.#\nCesta nenalezena!\n");
+}
+
+TEST(CliSolve, JsonPathFromHeroineToTelevision) {
+  const TBeh Beh = Spust({"solve", "--json", Fixture("zvedove.txt")});
+  EXPECT_EQ(Beh.Kod, 0);
+  const json J = json::parse(Beh.Out);
+  EXPECT_EQ(
+      J,
+      (json{{"width", 7},
+            {"height", 3},
+            {"length", 9},
+            {"path", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {4, 1}, {4, 2}, {5, 2}, {6, 2}}}}));
+
+  const TBeh Bez = Spust({"solve", "--json", Fixture("bez_cesty.txt")});
+  EXPECT_EQ(Bez.Kod, 1);
+  EXPECT_EQ(json::parse(Bez.Out),
+            (json{{"width", 5}, {"height", 3}, {"length", -1}, {"path", json::array()}}));
+}
+
+TEST(CliSolve, UnreadableFileNamedOnStandardError) {
+  for (const std::string& Soubor :
+       {Fixture("neni.txt"), Fixture("kratky.txt"), Fixture("prazdny.txt"), Fixtures.string()}) {
+    for (const bool Json : {false, true}) {
+      const TBeh Beh = Json ? Spust({"solve", "--json", Soubor}) : Spust({"solve", Soubor});
+      EXPECT_EQ(Beh.Kod, 2) << Soubor;
+      EXPECT_EQ(Beh.Out, "") << Soubor;
+      EXPECT_EQ(Beh.Err.rfind("orvela-cli: Soubor \"" + Soubor + "\"", 0), 0u) << Beh.Err;
+    }
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// render
+
+// The colour at the middle of cell (x, y)'s square.
+QRgb Stred(const QImage& Obraz, int X, int Y) {
+  return Obraz.pixel(10 * X + 5, 10 * Y + 5) & 0xFFFFFF;
+}
+
+constexpr QRgb Bila = 0xFFFFFF;
+constexpr QRgb Cervena = 0xFF0000;
+constexpr QRgb Akvamarinova = 0x00FFFF;
+constexpr QRgb Kastanova = 0x800000;
+
+QImage Nakresli(const std::vector<std::string>& Volby, int Kod) {
+  TSlozka Slozka;
+  const fs::path Vystup = Slozka / "obraz.png";
+  std::vector<std::string> Argumenty{"render"};
+  Argumenty.insert(Argumenty.end(), Volby.begin(), Volby.end());
+  Argumenty.insert(Argumenty.end(), {"-o", Vystup.string()});
+  const TBeh Beh = Spust(Argumenty);
+  EXPECT_EQ(Beh.Kod, Kod) << Beh.Err;
+  EXPECT_EQ(Beh.Out, "");
+  QImage Obraz(QString::fromStdString(Vystup.string()), "PNG");
+  EXPECT_EQ(Obraz.size(), QSize(820, 820));
+  return Obraz;
+}
+
+TEST(CliRender, OpenedMazeShowsWallsOnly) {
+  const QImage Obraz = Nakresli({Fixture("zvedove.txt")}, 0);
+  ASSERT_FALSE(Obraz.isNull());
+  EXPECT_EQ(Stred(Obraz, 1, 1), Cervena);
+  EXPECT_EQ(Stred(Obraz, 5, 0), Cervena);
+  EXPECT_EQ(Stred(Obraz, 3, 0), Bila);
+  EXPECT_EQ(Stred(Obraz, 20, 20), Bila);
+  EXPECT_EQ(Obraz.pixel(0, 5) & 0xFFFFFF, 0u) << "grid line";
+}
+
+TEST(CliRender, PathInAquaUnderTheIcons) {
+  const QImage Obraz = Nakresli({Fixture("otevrene.txt"), "--path"}, 0);
+  ASSERT_FALSE(Obraz.isNull());
+  for (const auto& [X, Y] : {std::pair{5, 2}, std::pair{4, 2}, std::pair{4, 1}, std::pair{3, 1},
+                             std::pair{3, 0}, std::pair{2, 0}, std::pair{1, 0}}) {
+    EXPECT_EQ(Stred(Obraz, X, Y), Akvamarinova) << X << "," << Y;
+  }
+  EXPECT_EQ(Stred(Obraz, 0, 1), Bila);
+  EXPECT_EQ(Stred(Obraz, 5, 1), Bila);
+}
+
+TEST(CliRender, StepShowsItsCellAlone) {
+  const QImage Obraz = Nakresli({Fixture("otevrene.txt"), "--step", "2"}, 0);
+  ASSERT_FALSE(Obraz.isNull());
+  EXPECT_EQ(Stred(Obraz, 4, 2), Akvamarinova);
+  EXPECT_EQ(Stred(Obraz, 5, 2), Bila);
+  EXPECT_EQ(Stred(Obraz, 4, 1), Bila);
+}
+
+// With scouts the search's picture and the steps show the patrols: scout 0 starts at (2, 0)
+// with '>v', its patrol (3, 0), (3, 1) drawn over the wall; scout 1 at (4, 2) has none.
+TEST(CliRender, ScoutsShowTheirPatrols) {
+  const QImage Hlidky = Nakresli({Fixture("zvedove.txt"), "--path"}, 0);
+  ASSERT_FALSE(Hlidky.isNull());
+  EXPECT_EQ(Stred(Hlidky, 3, 0), Kastanova);
+  EXPECT_EQ(Stred(Hlidky, 3, 1), Kastanova);
+  EXPECT_EQ(Stred(Hlidky, 1, 0), Bila) << "a path cell is not drawn when there are scouts";
+
+  const QImage Krok = Nakresli({Fixture("zvedove.txt"), "--step", "7"}, 0);
+  ASSERT_FALSE(Krok.isNull());
+  EXPECT_EQ(Stred(Krok, 3, 0), Bila);
+  EXPECT_EQ(Stred(Krok, 3, 1), Kastanova);
+}
+
+TEST(CliRender, NoPathLeavesThePictureOfTheOpenedMaze) {
+  const QImage Otevreny = Nakresli({Fixture("bez_cesty.txt")}, 0);
+  const QImage SCestou = Nakresli({Fixture("bez_cesty.txt"), "--path"}, 1);
+  EXPECT_EQ(Otevreny, SCestou);
+}
+
+struct TChybnyObraz {
+  const char* Nazev;
+  std::vector<std::string> Argumenty;
+  int Kod;
+  const char* Hlaseni;
+};
+
+class CliRenderFails : public ::testing::TestWithParam<TChybnyObraz> {};
+
+// Nothing is written, and an existing picture stays as it was.
+TEST_P(CliRenderFails, LeavesTheOutputAlone) {
+  TSlozka Slozka;
+  const fs::path Vystup = Slozka / "obraz.png";
+  std::ofstream(Vystup) << "stary obraz";
+  std::vector<std::string> Argumenty{"render"};
+  Argumenty.insert(Argumenty.end(), GetParam().Argumenty.begin(), GetParam().Argumenty.end());
+  Argumenty.insert(Argumenty.end(), {"-o", Vystup.string()});
+  const TBeh Beh = Spust(Argumenty);
+  EXPECT_EQ(Beh.Kod, GetParam().Kod);
+  EXPECT_NE(Beh.Err.find(GetParam().Hlaseni), std::string::npos) << Beh.Err;
+  EXPECT_EQ(PrectiSoubor(Vystup), "stary obraz");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Slozka.Cesta), fs::directory_iterator()), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, CliRenderFails,
+    ::testing::Values(
+        TChybnyObraz{"MissingMaze", {Fixture("neni.txt")}, 2, "neni.txt\" neexistuje"},
+        TChybnyObraz{"UnreadableMaze", {Fixture("kratky.txt")}, 2, "kratky.txt"},
+        TChybnyObraz{"StepBeyondThePath",
+                     {Fixture("otevrene.txt"), "--step", "9"},
+                     2,
+                     "krok 9 neexistuje, posledni krok je 8"},
+        TChybnyObraz{"StepBeyondThePatrols",
+                     {Fixture("zvedove.txt"), "--step", "8"},
+                     2,
+                     "posledni krok je 7"},
+        TChybnyObraz{
+            "StepWithoutPath", {Fixture("bez_cesty.txt"), "--step", "0"}, 1, "Cesta nenalezena!"},
+        TChybnyObraz{
+            "NegativeStep", {Fixture("otevrene.txt"), "--step", "-1"}, 2, "chybna hodnota"},
+        TChybnyObraz{"PathAndStep",
+                     {Fixture("otevrene.txt"), "--path", "--step", "1"},
+                     2,
+                     "Pouziti: orvela-cli render"}),
+    [](const auto& Info) { return std::string(Info.param.Nazev); });
+
+TEST(CliRender, UnwritableOutputNamed) {
+  TSlozka Slozka;
+  const fs::path VNeexistujici = Slozka / "neni" / "obraz.png";
+  const TBeh Beh = Spust({"render", Fixture("otevrene.txt"), "-o", VNeexistujici.string()});
+  EXPECT_EQ(Beh.Kod, 2);
+  EXPECT_NE(Beh.Err.find("\"" + VNeexistujici.string() + "\" nelze zapsat"), std::string::npos)
+      << Beh.Err;
+  EXPECT_FALSE(fs::exists(VNeexistujici.parent_path()));
+
+  const TBeh NaSlozku = Spust({"render", Fixture("otevrene.txt"), "-o", Slozka.Cesta.string()});
+  EXPECT_EQ(NaSlozku.Kod, 2);
+  EXPECT_TRUE(fs::is_directory(Slozka.Cesta));
+  EXPECT_EQ(std::distance(fs::directory_iterator(Slozka.Cesta), fs::directory_iterator()), 0);
+}
+
+// ---------------------------------------------------------------------------------------------
+// generate
+
+TEST(CliGenerate, FixedSeedGivesTheRecordedFile) {
+  const std::string Ocekavany = PrectiSoubor(Fixtures / "generated_21x15_seed42.txt");
+  ASSERT_FALSE(Ocekavany.empty());
+  const TBeh Beh = Spust({"generate", "21", "15", "--seed", "42"});
+  EXPECT_EQ(Beh.Kod, 0);
+  EXPECT_EQ(Beh.Out, Ocekavany);
+  EXPECT_EQ(Beh.Err, "");
+
+  TSlozka Slozka;
+  const fs::path Vystup = Slozka / "g.txt";
+  std::ofstream(Vystup) << "stary obsah";
+  const TBeh DoSouboru = Spust({"generate", "21", "15", "--seed", "42", "-o", Vystup.string()});
+  EXPECT_EQ(DoSouboru.Kod, 0);
+  EXPECT_EQ(DoSouboru.Out, "");
+  EXPECT_EQ(PrectiSoubor(Vystup), Ocekavany);
+}
+
+TEST(CliGenerate, ClockSeedIsPrintedAndReproducesTheMaze) {
+  const TBeh Beh = Spust({"generate", "31", "17"});
+  ASSERT_EQ(Beh.Kod, 0);
+  ASSERT_EQ(Beh.Err.rfind("Seed: ", 0), 0u) << Beh.Err;
+  ASSERT_EQ(Beh.Err.back(), '\n');
+  const std::string Seed = Beh.Err.substr(6, Beh.Err.size() - 7);
+  const TBeh Znovu = Spust({"generate", "31", "17", "--seed", Seed});
+  EXPECT_EQ(Znovu.Kod, 0);
+  EXPECT_EQ(Znovu.Out, Beh.Out);
+}
+
+class CliGenerateSize : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(CliGenerateSize, OutOfRangeWritesNothing) {
+  TSlozka Slozka;
+  const fs::path Vystup = Slozka / "g.txt";
+  const auto [W, H] = GetParam();
+  for (const bool DoSouboru : {false, true}) {
+    const TBeh Beh = DoSouboru ? Spust({"generate", W, H, "--seed", "1", "-o", Vystup.string()})
+                               : Spust({"generate", W, H, "--seed", "1"});
+    EXPECT_EQ(Beh.Kod, 2);
+    EXPECT_EQ(Beh.Out, "");
+    EXPECT_NE(Beh.Err.find("1..80"), std::string::npos) << Beh.Err;
+    EXPECT_FALSE(fs::exists(Vystup));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, CliGenerateSize,
+                         ::testing::Values(std::pair{"0", "5"}, std::pair{"5", "0"},
+                                           std::pair{"81", "5"}, std::pair{"5", "81"},
+                                           std::pair{"-3", "5"}),
+                         [](const auto& Info) {
+                           std::string N = std::string(Info.param.first) + "x" + Info.param.second;
+                           std::replace(N.begin(), N.end(), '-', 'm');
+                           return N;
+                         });
+
+TEST(CliGenerate, UnwritableOutputLeavesNoFile) {
+  TSlozka Slozka;
+  const fs::path VNeexistujici = Slozka / "neni" / "g.txt";
+  const TBeh Beh = Spust({"generate", "9", "9", "--seed", "3", "-o", VNeexistujici.string()});
+  EXPECT_EQ(Beh.Kod, 2);
+  EXPECT_NE(Beh.Err.find(VNeexistujici.string()), std::string::npos) << Beh.Err;
+  EXPECT_FALSE(fs::exists(VNeexistujici));
+
+  // An existing folder in the output's place is not replaced, and no temporary file stays.
+  const fs::path Podslozka = Slozka / "podslozka";
+  fs::create_directory(Podslozka);
+  std::ofstream(Podslozka / "a.txt") << "a";
+  const TBeh NaSlozku = Spust({"generate", "9", "9", "--seed", "3", "-o", Podslozka.string()});
+  EXPECT_EQ(NaSlozku.Kod, 2);
+  EXPECT_NE(NaSlozku.Err.find(Podslozka.string()), std::string::npos) << NaSlozku.Err;
+  EXPECT_EQ(PrectiSoubor(Podslozka / "a.txt"), "a");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Slozka.Cesta), fs::directory_iterator()), 1);
+}
+
+TEST(CliGenerate, ReadOnlyFolderKeepsTheOldFile) {
+  TSlozka Slozka;
+  if (::geteuid() == 0) {
+    GTEST_SKIP() << "a read-only folder does not stop root";
+  }
+  const fs::path Stary = Slozka / "stary.txt";
+  std::ofstream(Stary) << "stary obsah";
+  fs::permissions(Slozka.Cesta, fs::perms::owner_read | fs::perms::owner_exec);
+  const TBeh ReadOnly = Spust({"generate", "9", "9", "--seed", "3", "-o", Stary.string()});
+  fs::permissions(Slozka.Cesta, fs::perms::owner_all);
+  EXPECT_EQ(ReadOnly.Kod, 2);
+  EXPECT_NE(ReadOnly.Err.find(Stary.string()), std::string::npos) << ReadOnly.Err;
+  EXPECT_EQ(PrectiSoubor(Stary), "stary obsah");
+  EXPECT_EQ(std::distance(fs::directory_iterator(Slozka.Cesta), fs::directory_iterator()), 1);
+}
+
+TEST(CliOutput, FullStandardOutputIsAnError) {
+  for (const std::vector<std::string>& Argumenty :
+       {std::vector<std::string>{"check", Fixture("otevrene.txt")},
+        std::vector<std::string>{"solve", "--json", Fixture("otevrene.txt")},
+        std::vector<std::string>{"generate", "80", "80", "--seed", "1"}}) {
+    const TBeh Beh = Spust(Argumenty, "/dev/full");
+    EXPECT_EQ(Beh.Kod, 2) << Argumenty[0];
+    EXPECT_EQ(Beh.Err, "orvela-cli: Standardni vystup nelze zapsat\n") << Argumenty[0];
+  }
+}
+
+// The file the tool writes, read back by the model: every free cell reachable from every other
+// by exactly one path, rooms free, odd-odd cells walls, and check agrees on the path.
+class CliGeneratePerfect
+    : public ::testing::TestWithParam<std::tuple<std::pair<int, int>, std::uint64_t>> {};
+
+TEST_P(CliGeneratePerfect, WrittenMazeIsPerfect) {
+  const auto [Velikost, Seed] = GetParam();
+  const int W = Velikost.first;
+  const int H = Velikost.second;
+  TSlozka Slozka;
+  const fs::path Vystup = Slozka / "g.txt";
+  const TBeh Beh = Spust({"generate", std::to_string(W), std::to_string(H), "--seed",
+                          std::to_string(Seed), "-o", Vystup.string()});
+  ASSERT_EQ(Beh.Kod, 0) << Beh.Err;
+  auto B = std::make_unique<orvela::TBludiste>();
+  ASSERT_EQ(B->LoadFromFile(Vystup), 0);
+  ASSERT_EQ(B->Sirka, W);
+  ASSERT_EQ(B->Vyska, H);
+  EXPECT_EQ(B->PocetZvedu, 0);
+  EXPECT_EQ(B->OrvelaX, 0);
+  EXPECT_EQ(B->OrvelaY, 0);
+  EXPECT_EQ(B->TelevizorX % 2, 0);
+  EXPECT_EQ(B->TelevizorY % 2, 0);
+
+  const auto Volna = [&](int x, int y) {
+    return x >= 0 && y >= 0 && x < W && y < H && B->Pole[x][y] == u'.';
+  };
+  int Volnych = 0;
+  int Hran = 0;
+  for (int x = 0; x < W; ++x) {
+    for (int y = 0; y < H; ++y) {
+      if (x % 2 == 0 && y % 2 == 0) {
+        EXPECT_TRUE(Volna(x, y)) << x << "," << y;
+      }
+      if (x % 2 == 1 && y % 2 == 1) {
+        EXPECT_EQ(B->Pole[x][y], u'X') << x << "," << y;
+      }
+      if (Volna(x, y)) {
+        ++Volnych;
+        Hran += Volna(x + 1, y) + Volna(x, y + 1);
+      }
+    }
+  }
+  EXPECT_EQ(Hran, Volnych - 1);
+  std::vector<orvela::TPoint> Fronta{{0, 0}};
+  std::vector<char> Videno(static_cast<std::size_t>(W * H), 0);
+  Videno[0] = 1;
+  for (std::size_t i = 0; i < Fronta.size(); ++i) {
+    const auto [x, y] = Fronta[i];
+    for (const orvela::TPoint S : {orvela::TPoint{x, y - 1}, orvela::TPoint{x, y + 1},
+                                   orvela::TPoint{x - 1, y}, orvela::TPoint{x + 1, y}}) {
+      if (Volna(S.X, S.Y) && !Videno[static_cast<std::size_t>(S.X * H + S.Y)]) {
+        Videno[static_cast<std::size_t>(S.X * H + S.Y)] = 1;
+        Fronta.push_back(S);
+      }
+    }
+  }
+  EXPECT_EQ(static_cast<int>(Fronta.size()), Volnych);
+
+  const TBeh Check = Spust({"check", "--json", Vystup.string()});
+  EXPECT_EQ(json::parse(Check.Out).at("length"), B->FindCesta().Delka);
+  EXPECT_EQ(Check.Kod, W <= 2 && H <= 2 ? 1 : 0);
+}
+
+std::string JmenoVelikosti(const ::testing::TestParamInfo<CliGeneratePerfect::ParamType>& Info) {
+  const std::pair<int, int> V = std::get<0>(Info.param);
+  return std::to_string(V.first) + "x" + std::to_string(V.second) + "_" +
+         std::to_string(Info.index % 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, CliGeneratePerfect,
+    ::testing::Combine(::testing::Values(std::pair{1, 1}, std::pair{2, 2}, std::pair{1, 9},
+                                         std::pair{10, 3}, std::pair{21, 15}, std::pair{80, 80},
+                                         std::pair{79, 79}),
+                       ::testing::Values(std::uint64_t{0}, std::uint64_t{7}, ~std::uint64_t{0})),
+    JmenoVelikosti);
+
+}  // namespace
