@@ -62,6 +62,15 @@ struct TCesta {
   TPoint Body[MaxBodu] = {};
 };
 
+// A search's working storage (see maze/Cesta.h): the framed grid of step counts and the queue.
+struct TPracovniPamet {
+  static constexpr int SRamem = MaxRozmer + 2;  // side of the framed grid
+  std::int32_t Fronta[MaxFronta] = {};
+  std::int32_t DelkaFronty = 0;
+  std::int32_t ZacatekFronty = 0;
+  std::int32_t Vzdalenost[SRamem][SRamem] = {};
+};
+
 // A file could not be opened, read, created or written. what() names the file and the
 // system's reason.
 class EMazeFileError : public std::runtime_error {
@@ -112,17 +121,7 @@ class TBludiste : public TBludisteData {
   TCesta FindCesta();
 
  private:
-  // Working storage of FindCesta; no part of the content. Vzdalenost is the grid with a frame
-  // of one cell on every side: cell (x, y) is entry [x + 1][y + 1]. During a search it holds the
-  // cell's step count from the television, -1 for a free cell not yet reached, and -2 for a
-  // cell that is not free or lies outside the maze (the frame included), so that neighbours
-  // need no range test. Fronta holds entries of Vzdalenost as flat indices; its waiting entries
-  // are Fronta[ZacatekFronty..DelkaFronty-1], and a removal advances ZacatekFronty.
-  static constexpr int SRamem = MaxRozmer + 2;
-  std::int32_t Fronta[MaxFronta] = {};
-  std::int32_t DelkaFronty = 0;
-  std::int32_t ZacatekFronty = 0;
-  std::int32_t Vzdalenost[SRamem][SRamem] = {};
+  TPracovniPamet Pamet;  // no part of the content
 };
 
 }  // namespace orvela
