@@ -17,6 +17,12 @@ std::uint8_t TestPozice(const TBludiste& B, TPoint P) {
   return 0;
 }
 
+// C + Krok as two's-complement numbers wrap: past the largest coordinate comes the smallest.
+std::int32_t Posun(std::int32_t C, std::int32_t Krok) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(C) +
+                                   static_cast<std::uint32_t>(Krok));
+}
+
 }  // namespace
 
 std::uint8_t TBludiste::NewBludiste(TPoint Size) {
@@ -66,16 +72,16 @@ std::uint8_t TBludiste::AddZved(TPoint Start, std::u16string_view Moves) {
   for (int k = 0; k < Z.DelkaTrasy; ++k) {
     switch (Moves[k]) {
       case u'<':
-        --Bod.X;
+        Bod.X = Posun(Bod.X, -1);
         break;
       case u'>':
-        ++Bod.X;
+        Bod.X = Posun(Bod.X, 1);
         break;
       case u'^':
-        --Bod.Y;
+        Bod.Y = Posun(Bod.Y, -1);
         break;
       case u'v':
-        ++Bod.Y;
+        Bod.Y = Posun(Bod.Y, 1);
         break;
       default:
         break;
@@ -85,6 +91,29 @@ std::uint8_t TBludiste::AddZved(TPoint Start, std::u16string_view Moves) {
   for (int k = Z.DelkaTrasy; k < MaxTrasa; ++k) {
     Z.Trasa[k] = Bod;
   }
+  return 0;
+}
+
+std::uint8_t TBludiste::SetBunka(TPoint P, char16_t Hodnota) {
+  if (P.X < 0 || P.X >= Sirka || P.Y < 0 || P.Y >= Vyska) {
+    return 1;
+  }
+  const bool PodPostavou =
+      (P.X == OrvelaX && P.Y == OrvelaY) || (P.X == TelevizorX && P.Y == TelevizorY);
+  if (Hodnota != u'.' && PodPostavou) {
+    return 2;
+  }
+  Pole[P.X][P.Y] = Hodnota;
+  return 0;
+}
+
+std::uint8_t TBludiste::RemoveZved(int Index) {
+  if (Index < 0 || Index >= PocetZvedu) {
+    return 1;
+  }
+  std::copy(Zvedove + Index + 1, Zvedove + PocetZvedu, Zvedove + Index);
+  --PocetZvedu;
+  Zvedove[PocetZvedu] = TZved{};
   return 0;
 }
 

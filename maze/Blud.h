@@ -97,10 +97,17 @@ class TBludiste : public TBludisteData {
   // is not '.'. Neither looks at the other figure or at the scouts.
   std::uint8_t SetOrvela(TPoint P);
   std::uint8_t SetTelevizor(TPoint P);
+  // Puts Hodnota, any cell character, into cell P. 1 when P lies outside the maze, 2 when
+  // Hodnota is not '.' and P is the heroine's or the television's cell.
+  std::uint8_t SetBunka(TPoint P, char16_t Hodnota);
   // Appends a scout starting at Start whose patrol follows Moves ('<' '>' '^' 'v'; any other
-  // character is a step that stays in place). Only the first 8 steps are kept. 1 when the
-  // table already holds 64 scouts. No position is tested against the maze.
+  // character is a step that stays in place). Only the first 8 steps are kept; a step past a
+  // coordinate's limit wraps to the other limit. 1 when the table already holds 64 scouts. No
+  // position is tested against the maze.
   std::uint8_t AddZved(TPoint Start, std::u16string_view Moves);
+  // Removes scout Index; the later scouts move down one place and the freed last entry becomes
+  // a default TZved. 1 for an index outside 0..PocetZvedu-1.
+  std::uint8_t RemoveZved(int Index);
   // The move string that leads from scout Index's Pos through its patrol; empty for an index
   // outside 0..PocetZvedu-1.
   std::u16string ZvedTrasaToStr(int Index) const;
