@@ -60,9 +60,19 @@ void BM_FloodFill(benchmark::State& State) {
   State.SetLabel(JmenoBludiste(static_cast<int>(State.range(0))));
 }
 
-BENCHMARK(BM_FindCesta)->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_LiteralSearch)->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FloodFill)->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
+// The fastest repetition: on a machine shared with other work, the slower ones measure the
+// others' load more than the search.
+double Nejmensi(const std::vector<double>& Casy) {
+  return Casy.empty() ? 0.0 : *std::min_element(Casy.begin(), Casy.end());
+}
+
+void Opakovane(benchmark::internal::Benchmark* B) {
+  B->Arg(0)->Arg(1)->Repetitions(7)->ComputeStatistics("min", Nejmensi)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_FindCesta)->Apply(Opakovane);
+BENCHMARK(BM_LiteralSearch)->Apply(Opakovane);
+BENCHMARK(BM_FloodFill)->Apply(Opakovane);
 
 std::filesystem::path SouborMereni(const char* Co) {
   return std::filesystem::temp_directory_path() /
@@ -93,8 +103,8 @@ void BM_SaveToFile(benchmark::State& State) {
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMicrosecond);
 
-// Keeps the CPU time per iteration, in nanoseconds, of every search run by its name: the median
-// of the repetitions when the run was repeated. CPU time leaves out the time the process waited
+// Keeps the CPU time per iteration, in nanoseconds, of every search run by its name: the fastest
+// repetition when the run was repeated. CPU time leaves out the time the process waited
 // for a core on a busy machine.
 class TZapisovac : public benchmark::ConsoleReporter {
  public:
@@ -103,7 +113,7 @@ class TZapisovac : public benchmark::ConsoleReporter {
       if (R.error_occurred || R.time_unit != benchmark::kNanosecond) {
         continue;
       }
-      if (R.run_type == Run::RT_Aggregate && R.aggregate_name == "median") {
+      if (R.run_type == Run::RT_Aggregate && R.aggregate_name == "min") {
         Casy[R.run_name.function_name + "/" + R.run_name.args] = R.GetAdjustedCPUTime();
       } else if (R.run_type == Run::RT_Iteration) {
         Casy.emplace(R.run_name.function_name + "/" + R.run_name.args, R.GetAdjustedCPUTime());
