@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -20,6 +19,7 @@
 
 #include "maze/Blud.h"
 #include "search_checks.h"
+#include "tests/support/maze/Oracles.h"
 
 namespace {
 
@@ -85,38 +85,13 @@ bool Volna(const TBludiste& B, TPoint P) {
   return P.X >= 0 && P.X < B.Sirka && P.Y >= 0 && P.Y < B.Vyska && B.Pole[P.X][P.Y] == u'.';
 }
 
-// Shortest distance from the television to the heroine over free cells, -1 when none.
-int Vzdalenost(const TBludiste& B) {
-  const TPoint Tv{B.TelevizorX, B.TelevizorY};
-  const TPoint Orvela{B.OrvelaX, B.OrvelaY};
-  if (!Volna(B, Tv) || !Volna(B, Orvela) || Tv == Orvela) {
-    return -1;
-  }
-  std::vector<int> D(static_cast<std::size_t>(MaxRozmer * MaxRozmer), -1);
-  const auto I = [](TPoint P) { return static_cast<std::size_t>(P.X * MaxRozmer + P.Y); };
-  std::deque<TPoint> Fronta{Tv};
-  D[I(Tv)] = 0;
-  while (!Fronta.empty()) {
-    const TPoint P = Fronta.front();
-    Fronta.pop_front();
-    for (const TPoint N :
-         {TPoint{P.X, P.Y - 1}, TPoint{P.X, P.Y + 1}, TPoint{P.X - 1, P.Y}, TPoint{P.X + 1, P.Y}}) {
-      if (Volna(B, N) && D[I(N)] < 0) {
-        D[I(N)] = D[I(P)] + 1;
-        Fronta.push_back(N);
-      }
-    }
-  }
-  return D[I(Orvela)];
-}
-
 void OverCestu(const TBludiste& B, const TCesta& C) {
-  const int D = Vzdalenost(B);
+  const int D = orvela::test::ExpectedDelka(B);
   if (C.Delka == -1) {
     Over(D < 0, "a path exists but none was found");
     return;
   }
-  Over(C.Delka == D + 1, "path length is the shortest distance plus one");
+  Over(C.Delka == D, "path length is the shortest distance plus one");
   Over(C.Body[0] == (TPoint{B.OrvelaX, B.OrvelaY}), "path starts at the heroine");
   Over(C.Body[C.Delka - 1] == (TPoint{B.TelevizorX, B.TelevizorY}), "path ends at the television");
   for (int i = 0; i < C.Delka; ++i) {

@@ -17,6 +17,12 @@ std::uint8_t TestPozice(const TBludiste& B, TPoint P) {
   return 0;
 }
 
+// C + Krok as two's-complement numbers wrap: past the largest coordinate comes the smallest.
+std::int32_t Posun(std::int32_t C, std::int32_t Krok) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(C) +
+                                   static_cast<std::uint32_t>(Krok));
+}
+
 }  // namespace
 
 std::uint8_t TBludiste::NewBludiste(TPoint Size) {
@@ -89,16 +95,16 @@ std::uint8_t TBludiste::AddZved(TPoint Start, std::u16string_view Moves) {
   for (int k = 0; k < Z.DelkaTrasy; ++k) {
     switch (Moves[k]) {
       case u'<':
-        --Bod.X;
+        Bod.X = Posun(Bod.X, -1);
         break;
       case u'>':
-        ++Bod.X;
+        Bod.X = Posun(Bod.X, 1);
         break;
       case u'^':
-        --Bod.Y;
+        Bod.Y = Posun(Bod.Y, -1);
         break;
       case u'v':
-        ++Bod.Y;
+        Bod.Y = Posun(Bod.Y, 1);
         break;
       default:
         break;

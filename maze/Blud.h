@@ -81,6 +81,15 @@ struct TBezpecnaCesta {
   std::vector<TPoint> Body;
 };
 
+// A search's working storage (see maze/Cesta.h): the framed grid of step counts and the queue.
+struct TPracovniPamet {
+  static constexpr int SRamem = MaxRozmer + 2;  // side of the framed grid
+  std::int32_t Fronta[MaxFronta] = {};
+  std::int32_t DelkaFronty = 0;
+  std::int32_t ZacatekFronty = 0;
+  std::int32_t Vzdalenost[SRamem][SRamem] = {};
+};
+
 // A file could not be opened, read, created or written. what() names the file and the
 // system's reason.
 class EMazeFileError : public std::runtime_error {
@@ -107,15 +116,16 @@ class TBludiste : public TBludisteData {
   // is not '.'. Neither looks at the other figure or at the scouts.
   std::uint8_t SetOrvela(TPoint P);
   std::uint8_t SetTelevizor(TPoint P);
-  // Appends a scout starting at Start whose patrol follows Moves ('<' '>' '^' 'v'; any other
-  // character is a step that stays in place). Only the first 8 steps are kept. 1 when the
-  // table already holds 64 scouts. No position is tested against the maze.
-  std::uint8_t AddZved(TPoint Start, std::u16string_view Moves);
-  // Puts Hodnota into cell P. 1 when P lies outside the maze; 2 when Hodnota is not '.' and P
-  // is the heroine's or the television's cell (a figure always stands on a free cell).
+  // Puts Hodnota, any cell character, into cell P. 1 when P lies outside the maze, 2 when
+  // Hodnota is not '.' and P is the heroine's or the television's cell.
   std::uint8_t SetBunka(TPoint P, char16_t Hodnota);
-  // Removes scout Index; the scouts after it move one place down, keeping their order. 1 for
-  // an index outside 0..PocetZvedu-1.
+  // Appends a scout starting at Start whose patrol follows Moves ('<' '>' '^' 'v'; any other
+  // character is a step that stays in place). Only the first 8 steps are kept; a step past a
+  // coordinate's limit wraps to the other limit. 1 when the table already holds 64 scouts. No
+  // position is tested against the maze.
+  std::uint8_t AddZved(TPoint Start, std::u16string_view Moves);
+  // Removes scout Index; the later scouts move down one place and the freed last entry becomes
+  // a default TZved. 1 for an index outside 0..PocetZvedu-1.
   std::uint8_t RemoveZved(int Index);
   // The move string that leads from scout Index's Pos through its patrol; empty for an index
   // outside 0..PocetZvedu-1.
@@ -154,17 +164,7 @@ class TBludiste : public TBludisteData {
   TBezpecnaCesta FindBezpecnaCesta() const;
 
  private:
-  // Working storage of FindCesta; no part of the content. Vzdalenost is the grid with a frame
-  // of one cell on every side: cell (x, y) is entry [x + 1][y + 1]. During a search it holds the
-  // cell's step count from the television, -1 for a free cell not yet reached, and -2 for a
-  // cell that is not free or lies outside the maze (the frame included), so that neighbours
-  // need no range test. Fronta holds entries of Vzdalenost as flat indices; its waiting entries
-  // are Fronta[ZacatekFronty..DelkaFronty-1], and a removal advances ZacatekFronty.
-  static constexpr int SRamem = MaxRozmer + 2;
-  std::int32_t Fronta[MaxFronta] = {};
-  std::int32_t DelkaFronty = 0;
-  std::int32_t ZacatekFronty = 0;
-  std::int32_t Vzdalenost[SRamem][SRamem] = {};
+  TPracovniPamet Pamet;  // no part of the content
 };
 
 }  // namespace orvela

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstring>
+#include <limits>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -174,6 +175,9 @@ void PrintTo(const TZvedPripad& P, std::ostream* Os) {
   *Os << P.Jmeno;
 }
 
+constexpr std::int32_t Nejvic = std::numeric_limits<std::int32_t>::max();
+constexpr std::int32_t Nejmin = std::numeric_limits<std::int32_t>::min();
+
 class AddZvedTest : public ::testing::TestWithParam<TZvedPripad> {};
 
 TEST_P(AddZvedTest, PatrolAndMovesBack) {
@@ -229,6 +233,40 @@ INSTANTIATE_TEST_SUITE_P(
                     {{4, 3}, {4, 4}, {3, 4}, {3, 3}, {4, 3}, {4, 4}, {3, 4}, {3, 3}},
                     8,
                     u">v<^>v<^"},
+        // A step past a coordinate's limit wraps to the other limit; such a step is no
+        // neighbour step, so the moves back lose it.
+        TZvedPripad{"WrapsPastLargestColumn",
+                    {Nejvic, 4},
+                    u">",
+                    std::vector<TPoint>(8, TPoint{Nejmin, 4}),
+                    1,
+                    u""},
+        TZvedPripad{"WrapsPastBothLimits",
+                    {Nejmin, Nejvic},
+                    u"<v>^<",
+                    {{Nejvic, Nejvic},
+                     {Nejvic, Nejmin},
+                     {Nejmin, Nejmin},
+                     {Nejmin, Nejvic},
+                     {Nejvic, Nejvic},
+                     {Nejvic, Nejvic},
+                     {Nejvic, Nejvic},
+                     {Nejvic, Nejvic}},
+                    5,
+                    u""},
+        TZvedPripad{"StopsShortOfTheLimit",
+                    {Nejvic - 1, Nejmin + 1},
+                    u">^",
+                    {{Nejvic, Nejmin + 1},
+                     {Nejvic, Nejmin},
+                     {Nejvic, Nejmin},
+                     {Nejvic, Nejmin},
+                     {Nejvic, Nejmin},
+                     {Nejvic, Nejmin},
+                     {Nejvic, Nejmin},
+                     {Nejvic, Nejmin}},
+                    2,
+                    u">^"},
         TZvedPripad{"LongerStringKeepsFirstEight",
                     {0, 0},
                     u">>>>>>>>>>v",
@@ -248,6 +286,173 @@ TEST(AddZved, TableFullAt64) {
   EXPECT_EQ(B->PocetZvedu, MaxZvedu);
   EXPECT_TRUE(SameContent(Content(*B), Pred));
   EXPECT_EQ(B->Zvedove[MaxZvedu - 1].Pos, (TPoint{63, 0}));
+}
+
+struct TBunkaPripad {
+  const char* Jmeno;
+  TPoint Cil;
+  char16_t Hodnota;
+  std::uint8_t Vysledek;
+};
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const TBunkaPripad& P, std::ostream* Os) {
+  *Os << P.Jmeno;
+}
+
+class SetBunkaTest : public ::testing::TestWithParam<TBunkaPripad> {};
+
+// A 6 x 4 maze with the heroine at (1, 0), the television at (4, 3), a wall at (2, 1) and a
+// scout starting at (1, 2); the grid outside the maze holds 'Q'.
+TEST_P(SetBunkaTest, ResultAndGrid) {
+  const TBunkaPripad& P = GetParam();
+  auto B = NovyModel();
+  test::FillWithMarkers(*B);
+  B->Sirka = 6;
+  B->Vyska = 4;
+  for (int x = 0; x < 6; ++x) {
+    for (int y = 0; y < 4; ++y) {
+      B->Pole[x][y] = u'.';
+    }
+  }
+  B->Pole[2][1] = u'X';
+  B->OrvelaX = 1;
+  B->OrvelaY = 0;
+  B->TelevizorX = 4;
+  B->TelevizorY = 3;
+  B->AddZved(TPoint{1, 2}, u">");
+  const auto Pred = std::make_unique<TBludiste>(*B);
+
+  ASSERT_EQ(B->SetBunka(P.Cil, P.Hodnota), P.Vysledek);
+  TBludisteData Ocekavane = Content(*Pred);
+  if (P.Vysledek == 0) {
+    Ocekavane.Pole[P.Cil.X][P.Cil.Y] = P.Hodnota;
+  }
+  EXPECT_TRUE(SameContent(Content(*B), Ocekavane));
+  // The cells outside the maze are no part of the content; they keep what they held too.
+  for (int x = 0; x < MaxRozmer; ++x) {
+    for (int y = 0; y < MaxRozmer; ++y) {
+      if (x >= 6 || y >= 4) {
+        ASSERT_EQ(B->Pole[x][y], u'Q') << x << "," << y;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, SetBunkaTest,
+                         ::testing::Values(TBunkaPripad{"FreeToWall", {2, 2}, u'X', 0},
+                                           TBunkaPripad{"WallToFree", {2, 1}, u'.', 0},
+                                           TBunkaPripad{"AnyCharacter", {5, 3}, u'\x0160', 0},
+                                           TBunkaPripad{"CodeZero", {0, 3}, u'\0', 0},
+                                           TBunkaPripad{"FirstCell", {0, 0}, u'k', 0},
+                                           TBunkaPripad{"ScoutStartMayBlock", {1, 2}, u'X', 0},
+                                           TBunkaPripad{"HeroineCellStaysFree", {1, 0}, u'.', 0},
+                                           TBunkaPripad{"TelevisionCellStaysFree", {4, 3}, u'.', 0},
+                                           TBunkaPripad{"HeroineCellWall", {1, 0}, u'X', 2},
+                                           TBunkaPripad{"TelevisionCellObstacle", {4, 3}, u'k', 2},
+                                           TBunkaPripad{"TelevisionCellCodeZero", {4, 3}, u'\0', 2},
+                                           TBunkaPripad{"ColumnSirka", {6, 0}, u'.', 1},
+                                           TBunkaPripad{"RowVyska", {0, 4}, u'X', 1},
+                                           TBunkaPripad{"NegativeColumn", {-1, 0}, u'X', 1},
+                                           TBunkaPripad{"NegativeRow", {0, -1}, u'.', 1},
+                                           TBunkaPripad{
+                                               "BeyondTheGrid", {Nejvic, Nejmin}, u'X', 1}),
+                         [](const auto& Info) { return std::string(Info.param.Jmeno); });
+
+TEST(SetBunka, OutsideTheMazeWinsOverAFigureStandingThere) {
+  auto B = NovyModel();
+  ASSERT_EQ(B->NewBludiste(TPoint{3, 3}), 0);
+  B->OrvelaX = 5;  // nothing ties a figure to the maze's area
+  B->OrvelaY = 1;
+  EXPECT_EQ(B->SetBunka(TPoint{5, 1}, u'X'), 1);
+  EXPECT_EQ(B->Pole[5][1], u'.');
+}
+
+struct TOdebrani {
+  const char* Jmeno;
+  int Index;
+  std::uint8_t Vysledek;
+  std::vector<int> Zbyvaji;  // the starting columns of the scouts left, in order
+};
+
+// Test names and failure messages show the case by its name.
+void PrintTo(const TOdebrani& P, std::ostream* Os) {
+  *Os << P.Jmeno;
+}
+
+class RemoveZvedTest : public ::testing::TestWithParam<TOdebrani> {};
+
+// Four scouts starting at columns 10, 11, 12, 13, each with a patrol of its own, and a fifth
+// entry beyond the table's end that holds something.
+TEST_P(RemoveZvedTest, KeepsTheOrderOfTheOthers) {
+  const TOdebrani& P = GetParam();
+  auto B = NovyModel();
+  const std::u16string Tahy[] = {u">", u"vv", u"<^<", u""};
+  for (int i = 0; i < 4; ++i) {
+    ASSERT_EQ(B->AddZved(TPoint{10 + i, i}, Tahy[i]), 0);
+  }
+  B->Zvedove[4].Pos = TPoint{77, 77};
+  B->Zvedove[4].DelkaTrasy = 7;
+  const auto Pred = std::make_unique<TBludiste>(*B);
+
+  ASSERT_EQ(B->RemoveZved(P.Index), P.Vysledek);
+  ASSERT_EQ(B->PocetZvedu, static_cast<int>(P.Zbyvaji.size()));
+  for (int i = 0; i < B->PocetZvedu; ++i) {
+    SCOPED_TRACE(i);
+    const int Puvodni = P.Zbyvaji[static_cast<std::size_t>(i)] - 10;
+    const TZved& Z = B->Zvedove[i];
+    const TZved& Ocekavany = Pred->Zvedove[Puvodni];
+    EXPECT_EQ(Z.Pos, Ocekavany.Pos);
+    EXPECT_EQ(Z.DelkaTrasy, Ocekavany.DelkaTrasy);
+    for (int k = 0; k < MaxTrasa; ++k) {
+      EXPECT_EQ(Z.Trasa[k], Ocekavany.Trasa[k]) << k;
+    }
+    EXPECT_TRUE(B->ZvedTrasaToStr(i) == Tahy[Puvodni]);
+  }
+  if (P.Vysledek == 0) {
+    // The freed last entry is a default scout; the one beyond keeps what it held.
+    const TZved& Uvolneny = B->Zvedove[3];
+    EXPECT_EQ(Uvolneny.Pos, (TPoint{0, 0}));
+    EXPECT_EQ(Uvolneny.DelkaTrasy, 0);
+    for (const TPoint T : Uvolneny.Trasa) {
+      EXPECT_EQ(T, (TPoint{0, 0}));
+    }
+  } else {
+    EXPECT_TRUE(SameContent(Content(*B), Content(*Pred)));
+  }
+  EXPECT_EQ(B->Zvedove[4].Pos, (TPoint{77, 77}));
+  EXPECT_EQ(B->Zvedove[4].DelkaTrasy, 7);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, RemoveZvedTest,
+    ::testing::Values(TOdebrani{"First", 0, 0, {11, 12, 13}},
+                      TOdebrani{"Middle", 1, 0, {10, 12, 13}},
+                      TOdebrani{"Last", 3, 0, {10, 11, 12}},
+                      TOdebrani{"Negative", -1, 1, {10, 11, 12, 13}},
+                      TOdebrani{"PocetZvedu", 4, 1, {10, 11, 12, 13}},
+                      TOdebrani{"TableSize", 64, 1, {10, 11, 12, 13}},
+                      TOdebrani{"Smallest", std::numeric_limits<int>::min(), 1, {10, 11, 12, 13}}),
+    [](const auto& Info) { return std::string(Info.param.Jmeno); });
+
+TEST(RemoveZved, FullTableMakesRoomAndEmptiesDown) {
+  auto B = NovyModel();
+  for (int i = 0; i < MaxZvedu; ++i) {
+    ASSERT_EQ(B->AddZved(TPoint{i, 0}, u"v"), 0);
+  }
+  ASSERT_EQ(B->RemoveZved(0), 0);
+  EXPECT_EQ(B->Zvedove[0].Pos, (TPoint{1, 0}));
+  EXPECT_EQ(B->Zvedove[MaxZvedu - 2].Pos, (TPoint{63, 0}));
+  EXPECT_EQ(B->Zvedove[MaxZvedu - 1].DelkaTrasy, 0);
+  // The freed entry takes the next scout added.
+  ASSERT_EQ(B->AddZved(TPoint{70, 70}, u"<"), 0);
+  EXPECT_EQ(B->Zvedove[MaxZvedu - 1].Pos, (TPoint{70, 70}));
+  EXPECT_EQ(B->AddZved(TPoint{71, 71}, u""), 1);
+  for (int Zbyva = MaxZvedu; Zbyva > 0; --Zbyva) {
+    ASSERT_EQ(B->RemoveZved(Zbyva - 1), 0);
+  }
+  EXPECT_EQ(B->PocetZvedu, 0);
+  EXPECT_EQ(B->RemoveZved(0), 1);
 }
 
 TEST(ZvedTrasaToStr, IndexOutsideTableIsEmpty) {

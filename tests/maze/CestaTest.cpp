@@ -1,46 +1,23 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <deque>
 #include <memory>
 #include <ostream>
-#include <random>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "maze/Blud.h"
+#include "maze/Cesta.h"
+#include "tests/support/maze/MazeBuilders.h"
+#include "tests/support/maze/Oracles.h"
 
 namespace orvela {
 namespace {
 
-// A maze from its rows ('.' free, anything else blocking); '&' and '#' mark the heroine and
-// the television on free cells. Cells outside the rows are left as Mimo.
-std::unique_ptr<TBludiste> Bludiste(const std::vector<std::string>& Radky, char16_t Mimo = u'.') {
-  auto B = std::make_unique<TBludiste>();
-  for (auto& Sloupec : B->Pole) {
-    for (auto& Bunka : Sloupec) {
-      Bunka = Mimo;
-    }
-  }
-  B->Vyska = static_cast<int>(Radky.size());
-  B->Sirka = static_cast<int>(Radky.at(0).size());
-  for (int y = 0; y < B->Vyska; ++y) {
-    for (int x = 0; x < B->Sirka; ++x) {
-      const char C = Radky[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-      B->Pole[x][y] = (C == '&' || C == '#') ? u'.' : static_cast<char16_t>(C);
-      if (C == '&') {
-        B->OrvelaX = x;
-        B->OrvelaY = y;
-      } else if (C == '#') {
-        B->TelevizorX = x;
-        B->TelevizorY = y;
-      }
-    }
-  }
-  return B;
-}
+using test::MazeFromRows;
 
 std::vector<TPoint> Body(const TCesta& C) {
   return C.Delka < 0 ? std::vector<TPoint>{} : std::vector<TPoint>(C.Body, C.Body + C.Delka);
@@ -68,7 +45,7 @@ void PrintTo(const TPresnaCesta& P, std::ostream* Os) {
 class FindCestaExactTest : public ::testing::TestWithParam<TPresnaCesta> {};
 
 TEST_P(FindCestaExactTest, PathCellByCell) {
-  auto B = Bludiste(GetParam().Radky);
+  auto B = MazeFromRows(GetParam().Radky);
   const TCesta C = B->FindCesta();
   EXPECT_EQ(C.Delka, static_cast<int>(GetParam().Cesta.size()));
   EXPECT_EQ(Text(Body(C)), Text(GetParam().Cesta));
@@ -113,7 +90,7 @@ void PrintTo(const TZadnaCesta& P, std::ostream* Os) {
 class FindCestaNoneTest : public ::testing::TestWithParam<TZadnaCesta> {};
 
 TEST_P(FindCestaNoneTest, GivesMinusOneAndWritesNoCell) {
-  auto B = Bludiste(GetParam().Radky);
+  auto B = MazeFromRows(GetParam().Radky);
   const TCesta C = B->FindCesta();
   EXPECT_EQ(C.Delka, -1);
   for (int i = 0; i < 16; ++i) {
@@ -132,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FindCestaNoneTest,
                          [](const auto& Info) { return std::string(Info.param.Jmeno); });
 
 TEST(FindCesta, HeroineOnTelevisionCellHasNoPath) {
-  auto B = Bludiste({"...", "...", "..."});
+  auto B = MazeFromRows({"...", "...", "..."});
   B->OrvelaX = B->TelevizorX = 1;
   B->OrvelaY = B->TelevizorY = 1;
   EXPECT_EQ(B->FindCesta().Delka, -1);
@@ -140,7 +117,7 @@ TEST(FindCesta, HeroineOnTelevisionCellHasNoPath) {
 
 TEST(FindCesta, TelevisionOnObstacleNeedsTheObstacleSet) {
   // The same maze with the television's cell free finds the path; the obstacle alone refuses it.
-  auto B = Bludiste({"&...", "...."});
+  auto B = MazeFromRows({"&...", "...."});
   B->TelevizorX = 3;
   B->TelevizorY = 1;
   EXPECT_EQ(B->FindCesta().Delka, 5);
@@ -203,7 +180,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FindCestaOutOfRangeTest,
                          [](const auto& Info) { return std::string(Info.param.Jmeno); });
 
 TEST(FindCesta, ScoutsDoNotBlockAndNothingPersistentChanges) {
-  auto B = Bludiste({"&.X", "X.X", "X.#"});
+  auto B = MazeFromRows({"&.X", "X.X", "X.#"});
   B->AddZved(TPoint{1, 1}, u"^v");
   B->AddZved(TPoint{1, 0}, u"");
   TBludisteData Pred;
@@ -215,27 +192,6 @@ TEST(FindCesta, ScoutsDoNotBlockAndNothingPersistentChanges) {
   TBludisteData Po;
   B->GetData(Po);
   EXPECT_EQ(std::memcmp(&Pred, &Po, sizeof Pred), 0);
-}
-
-// Independent breadth-first distance from the television, over free cells of the maze.
-int Vzdalenost(const TBludiste& B) {
-  std::vector<int> D(static_cast<std::size_t>(B.Sirka * B.Vyska), -1);
-  const auto I = [&](int x, int y) { return static_cast<std::size_t>(y * B.Sirka + x); };
-  std::deque<TPoint> Fronta{TPoint{B.TelevizorX, B.TelevizorY}};
-  D[I(B.TelevizorX, B.TelevizorY)] = 0;
-  while (!Fronta.empty()) {
-    const TPoint P = Fronta.front();
-    Fronta.pop_front();
-    for (const TPoint S : {TPoint{1, 0}, TPoint{-1, 0}, TPoint{0, 1}, TPoint{0, -1}}) {
-      const TPoint N{P.X + S.X, P.Y + S.Y};
-      if (N.X >= 0 && N.X < B.Sirka && N.Y >= 0 && N.Y < B.Vyska && B.Pole[N.X][N.Y] == u'.' &&
-          D[I(N.X, N.Y)] < 0) {
-        D[I(N.X, N.Y)] = D[I(P.X, P.Y)] + 1;
-        Fronta.push_back(N);
-      }
-    }
-  }
-  return D[I(B.OrvelaX, B.OrvelaY)];
 }
 
 // The path is a chain of neighbouring free cells of the maze from the heroine to the
@@ -255,37 +211,26 @@ void OverCestu(const TBludiste& B, const TCesta& C, int Vzdal) {
   }
 }
 
-TEST(FindCesta, RandomMazesMatchIndependentDistance) {
-  std::mt19937 Gen(777);
-  const auto Nahoda = [&](int Od, int Do) { return std::uniform_int_distribution<>(Od, Do)(Gen); };
-  auto B = std::make_unique<TBludiste>();
+// Whole results, all 6400 entries of Body included, against the search as first written, and
+// the path against an independent distance.
+TEST(FindCesta, RandomMazesMatchTheLiteralSearch) {
+  auto W = std::make_unique<test::TDoslovnaPamet>();
   int Nalezeno = 0;
   int Nenalezeno = 0;
-  for (int Kolo = 0; Kolo < 400; ++Kolo) {
+  for (std::uint32_t Kolo = 0; Kolo < 400; ++Kolo) {
     SCOPED_TRACE(Kolo);
-    B->Sirka = Nahoda(1, 80);
-    B->Vyska = Nahoda(1, 80);
-    const int Hustota = Nahoda(0, 45);  // percent of walls
-    for (int x = 0; x < MaxRozmer; ++x) {
-      for (int y = 0; y < MaxRozmer; ++y) {
-        // Outside the maze everything is free: a search that leaks out finds shortcuts.
-        const bool Uvnitr = x < B->Sirka && y < B->Vyska;
-        B->Pole[x][y] = Uvnitr && Nahoda(0, 99) < Hustota ? u'X' : u'.';
-      }
-    }
-    B->OrvelaX = Nahoda(0, B->Sirka - 1);
-    B->OrvelaY = Nahoda(0, B->Vyska - 1);
-    B->TelevizorX = Nahoda(0, B->Sirka - 1);
-    B->TelevizorY = Nahoda(0, B->Vyska - 1);
-    B->Pole[B->OrvelaX][B->OrvelaY] = u'.';
-    B->Pole[B->TelevizorX][B->TelevizorY] = u'.';
-    const TCesta C = B->FindCesta();
-    const int D = Vzdalenost(*B);
+    auto B = test::RandomMaze(777 + Kolo);
+    const auto C = std::make_unique<TCesta>(B->FindCesta());
+    const auto Doslovna = std::make_unique<TCesta>(test::FindCestaLiteral(*B, *W));
+    ASSERT_EQ(C->Delka, Doslovna->Delka);
+    ASSERT_EQ(Text(Body(*C)), Text(Body(*Doslovna)));
+    ASSERT_TRUE(std::equal(C->Body, C->Body + MaxBodu, Doslovna->Body));
+    const int D = test::MeasureVzdalenost(*B);
     if (D <= 0) {
-      EXPECT_EQ(C.Delka, -1);
+      EXPECT_EQ(C->Delka, -1);
       ++Nenalezeno;
     } else {
-      OverCestu(*B, C, D);
+      OverCestu(*B, *C, D);
       ++Nalezeno;
     }
   }
@@ -294,33 +239,15 @@ TEST(FindCesta, RandomMazesMatchIndependentDistance) {
   EXPECT_GT(Nenalezeno, 20);
 }
 
-// 40 free rows of 80 joined at alternate ends; the one path from end to end has 3239 cells.
-std::unique_ptr<TBludiste> Had() {
-  std::vector<std::string> Radky;
-  for (int y = 0; y < 80; ++y) {
-    if (y % 2 == 0) {
-      Radky.push_back(std::string(80, '.'));
-    } else {
-      std::string R(80, 'X');
-      R[(y / 2) % 2 == 0 ? 79 : 0] = '.';
-      Radky.push_back(R);
-    }
-  }
-  Radky[0][0] = '&';
-  Radky[78][0] = '#';  // row 78 is entered from its right end
-  return Bludiste(Radky, u'X');
-}
-
 TEST(FindCesta, SerpentineLongerThan2048IsFoundWhole) {
-  auto B = Had();
+  auto B = test::SerpentineMaze();
   const TCesta C = B->FindCesta();
   ASSERT_EQ(C.Delka, 3239);
-  OverCestu(*B, C, Vzdalenost(*B));
+  OverCestu(*B, C, test::MeasureVzdalenost(*B));
 }
 
 TEST(FindCesta, OpenMazeCornersAndStaircase) {
-  auto B = std::make_unique<TBludiste>();
-  ASSERT_EQ(B->NewBludiste(TPoint{80, 80}), 0);
+  auto B = test::OpenMaze();
   const TCesta C = B->FindCesta();
   ASSERT_EQ(C.Delka, 159);
   EXPECT_EQ(C.Body[0], (TPoint{0, 0}));
@@ -328,7 +255,132 @@ TEST(FindCesta, OpenMazeCornersAndStaircase) {
   EXPECT_EQ(C.Body[1], (TPoint{0, 1}));
   EXPECT_EQ(C.Body[2], (TPoint{1, 1}));
   EXPECT_EQ(C.Body[157], (TPoint{78, 79}));
-  OverCestu(*B, C, Vzdalenost(*B));
+  OverCestu(*B, C, test::MeasureVzdalenost(*B));
+}
+
+// The phases over the framed grid, as other searches use them.
+
+constexpr std::int32_t Znacka = 7;  // what the working storage held before
+
+std::unique_ptr<TPracovniPamet> ZnackovanaPamet() {
+  auto P = std::make_unique<TPracovniPamet>();
+  std::fill(&P->Vzdalenost[0][0],
+            &P->Vzdalenost[0][0] + TPracovniPamet::SRamem * TPracovniPamet::SRamem, Znacka);
+  std::fill(std::begin(P->Fronta), std::end(P->Fronta), Znacka);
+  P->DelkaFronty = P->ZacatekFronty = Znacka;
+  return P;
+}
+
+TEST(PrepareVzdalenost, FramesTheMazeAndLeavesTheColumnsBeyond) {
+  // Cells outside the rows are free: the frame must block them all the same.
+  auto B = MazeFromRows({".X.", "k.."});
+  auto P = ZnackovanaPamet();
+  ASSERT_TRUE(PrepareVzdalenost(*B, *P));
+  EXPECT_EQ(P->DelkaFronty, 0);
+  EXPECT_EQ(P->ZacatekFronty, 0);
+  for (int x = -1; x <= MaxRozmer; ++x) {
+    for (int y = -1; y <= MaxRozmer; ++y) {
+      SCOPED_TRACE(testing::Message() << x << "," << y);
+      std::int32_t Ocekavane = Zablokovana;
+      if (x > 3) {
+        Ocekavane = Znacka;
+      } else if (LiesInside(*B, x, y)) {
+        Ocekavane = B->Pole[x][y] == u'.' ? Nedosazena : Zablokovana;
+      }
+      ASSERT_EQ((&P->Vzdalenost[0][0])[IndexOfBunka(x, y)], Ocekavane);
+      ASSERT_EQ(P->Vzdalenost[x + 1][y + 1], Ocekavane);
+    }
+  }
+  EXPECT_EQ(BunkaOfIndex(IndexOfBunka(2, 1)), (TPoint{2, 1}));
+  EXPECT_EQ(BunkaOfIndex(0), (TPoint{-1, -1}));
+}
+
+TEST(PrepareVzdalenost, RefusesASizeOutsideTheGridAndWritesNothing) {
+  for (const TPoint Rozmer :
+       {TPoint{0, 5}, TPoint{5, 0}, TPoint{81, 5}, TPoint{5, 81}, TPoint{-1, 5}}) {
+    SCOPED_TRACE(testing::Message() << Rozmer.X << "x" << Rozmer.Y);
+    auto B = test::OpenMaze();
+    B->Sirka = Rozmer.X;
+    B->Vyska = Rozmer.Y;
+    auto P = ZnackovanaPamet();
+    ASSERT_FALSE(PrepareVzdalenost(*B, *P));
+    EXPECT_TRUE(std::all_of(&P->Vzdalenost[0][0],
+                            &P->Vzdalenost[0][0] + TPracovniPamet::SRamem * TPracovniPamet::SRamem,
+                            [](std::int32_t v) { return v == Znacka; }));
+    EXPECT_EQ(P->DelkaFronty, Znacka);
+  }
+}
+
+// The spread stops where the search as first written stops its first phase: the same counts,
+// and the same cells waiting in the queue, in the same order.
+TEST(SpreadFromTelevizor, StopsWithTheLiteralSearchsCountsAndQueue) {
+  auto W = std::make_unique<test::TDoslovnaPamet>();
+  auto P = ZnackovanaPamet();
+  int Nalezeno = 0;
+  for (std::uint32_t Kolo = 0; Kolo < 100; ++Kolo) {
+    SCOPED_TRACE(Kolo);
+    auto B = test::RandomMaze(4242 + Kolo);
+    test::FindCestaLiteral(*B, *W);
+    ASSERT_TRUE(PrepareVzdalenost(*B, *P));
+    const bool Nalezena = SpreadFromTelevizor(*B, *P);
+    Nalezeno += Nalezena;
+    EXPECT_EQ(Nalezena, test::ExpectedDelka(*B) > 0);
+    for (int x = 0; x < B->Sirka; ++x) {
+      for (int y = 0; y < B->Vyska; ++y) {
+        const int Doslovne = W->Vzdalenost[x][y];
+        const std::int32_t Ocekavane =
+            Doslovne >= 0 ? Doslovne : (B->Pole[x][y] == u'.' ? Nedosazena : Zablokovana);
+        ASSERT_EQ(P->Vzdalenost[x + 1][y + 1], Ocekavane) << x << "," << y;
+      }
+    }
+    const int Ceka = P->DelkaFronty - P->ZacatekFronty;
+    ASSERT_EQ(Ceka, Nalezena ? W->DelkaFronty : 0);
+    for (int i = 0; i < Ceka; ++i) {
+      ASSERT_EQ(BunkaOfIndex(P->Fronta[P->ZacatekFronty + i]), W->Fronta[i]) << i;
+    }
+  }
+  EXPECT_GT(Nalezeno, 30);
+}
+
+// A TCesta that already holds cells: the search writes Delka and the path's cells, no more.
+TEST(FindCestaOverStorage, WritesOnlyThePathIntoTheResult) {
+  const auto Vysledek = std::make_unique<TCesta>();
+  std::fill(std::begin(Vysledek->Body), std::end(Vysledek->Body), TPoint{-5, -5});
+  auto P = ZnackovanaPamet();
+  auto B = MazeFromRows({"#.....", "......", "......", ".....&"});
+  FindCesta(*B, *P, *Vysledek);
+  ASSERT_EQ(Vysledek->Delka, 9);
+  EXPECT_EQ(Text(Body(*Vysledek)), "(5,3)(5,2)(4,2)(4,1)(3,1)(3,0)(2,0)(1,0)(0,0)");
+  EXPECT_TRUE(std::all_of(Vysledek->Body + 9, std::end(Vysledek->Body), [](TPoint Bod) {
+    return Bod == TPoint{-5, -5};
+  }));
+
+  // No path: the television's cell is not free, and the descent would stall beside it.
+  std::fill(std::begin(Vysledek->Body), std::end(Vysledek->Body), TPoint{-5, -5});
+  B->Pole[0][0] = u'k';
+  FindCesta(*B, *P, *Vysledek);
+  EXPECT_EQ(Vysledek->Delka, -1);
+  EXPECT_TRUE(std::all_of(std::begin(Vysledek->Body), std::end(Vysledek->Body), [](TPoint Bod) {
+    return Bod == TPoint{-5, -5};
+  }));
+}
+
+TEST(DescendFromOrvela, StallsBesideATelevisionThatIsNotFree) {
+  auto B = MazeFromRows({"&..", "..#"});
+  B->Pole[2][1] = u'k';
+  auto P = ZnackovanaPamet();
+  ASSERT_TRUE(PrepareVzdalenost(*B, *P));
+  ASSERT_TRUE(SpreadFromTelevizor(*B, *P));
+  const auto Vysledek = std::make_unique<TCesta>();
+  Vysledek->Delka = 99;
+  EXPECT_FALSE(DescendFromOrvela(*B, *P, *Vysledek));
+  EXPECT_EQ(Vysledek->Delka, 99);
+  // Down first, then right: it stood beside the television when the budget ran out, and
+  // wrote no further cell.
+  EXPECT_EQ(Vysledek->Body[0], (TPoint{0, 0}));
+  EXPECT_EQ(Vysledek->Body[1], (TPoint{0, 1}));
+  EXPECT_EQ(Vysledek->Body[2], (TPoint{1, 1}));
+  EXPECT_EQ(Vysledek->Body[3], (TPoint{0, 0}));
 }
 
 }  // namespace
