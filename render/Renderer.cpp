@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <limits>
 
+#include "maze/Hlidky.h"
 #include "maze/Krokovani.h"
 
 namespace orvela {
@@ -120,6 +121,38 @@ void TRenderer::DrawBunky(platform::TDirectDrawSurfaceCanvas& Canvas, const TPoi
   for (int K = 0; K < Count; ++K) {
     DrawCell(Canvas, Cells[K]);
   }
+}
+
+void TRenderer::DrawPrekazky(platform::TDirectDrawSurfaceCanvas& Canvas, const TBludisteData& Data,
+                             const TPrekazky& Prekazky) const {
+  const int Cells = std::clamp(Prekazky.Delka, 0, MaxBodu);
+  for (const bool Prekazka : {false, true}) {
+    Canvas.SetPenColor(Prekazka ? BarvaPrekazek : BarvaCesty);
+    Canvas.SetBrushColor(Prekazka ? BarvaPrekazek : BarvaCesty);
+    for (int K = 0; K < Cells; ++K) {
+      if (Prekazky.Prekazka[K] == Prekazka) {
+        DrawCell(Canvas, Prekazky.Body[K]);
+      }
+    }
+  }
+  DrawFigures(Canvas, Data);
+}
+
+void TRenderer::DrawBezpecnaCesta(platform::TDirectDrawSurfaceCanvas& Canvas,
+                                  const TBludisteData& Data, const TBezpecnaCesta& Cesta,
+                                  std::int32_t Krok) const {
+  const auto Kroku = static_cast<std::int32_t>(Cesta.Body.size());
+  if (Krok < 0) {
+    DrawBunky(Canvas, Cesta.Body.data(), Kroku, BarvaCesty);
+  } else if (Krok < Kroku) {
+    DrawBunky(Canvas, &Cesta.Body[static_cast<std::size_t>(Krok)], 1, BarvaCesty);
+    Canvas.SetPenColor(BarvaHlidek);
+    Canvas.SetBrushColor(BarvaHlidek);
+    for (int S = 0; S < PocetZvedu(Data); ++S) {
+      DrawCell(Canvas, ZvedNaKroku(Data.Zvedove[S], Krok));
+    }
+  }
+  DrawFigures(Canvas, Data);
 }
 
 void TRenderer::DrawFigures(platform::TDirectDrawSurfaceCanvas& Canvas,

@@ -30,6 +30,7 @@ inline const QColor BarvaMrizky(0, 0, 0);               // grid lines
 inline const QColor BarvaZdi(255, 0, 0);                // walls
 inline const QColor BarvaCesty(0, 255, 255);            // the path
 inline const QColor BarvaHlidek(128, 0, 0);             // the scouts' patrols
+inline const QColor BarvaPrekazek(255, 255, 0);         // obstacles to clear
 inline constexpr std::uint32_t BarvaPozadi = 0xFFFFFF;  // the surface behind the maze
 
 // The icons in the product's icon list.
@@ -66,6 +67,15 @@ class TRenderer {
   // Count cells' squares in Colour.
   void DrawBunky(platform::TDirectDrawSurfaceCanvas& Canvas, const TPoint* Cells, int Count,
                  QColor Colour) const;
+  // The route of the fewest obstacles: its free cells in aqua, its obstacles in yellow, then
+  // the figures' icons.
+  void DrawPrekazky(platform::TDirectDrawSurfaceCanvas& Canvas, const TBludisteData& Data,
+                    const TPrekazky& Prekazky) const;
+  // The way past the scouts: with Krok -1 every cell the heroine stands on, in aqua; with Krok
+  // 0..Kroku her cell at that step in aqua and each scout's cell at that step in maroon. Then
+  // the figures' icons.
+  void DrawBezpecnaCesta(platform::TDirectDrawSurfaceCanvas& Canvas, const TBludisteData& Data,
+                         const TBezpecnaCesta& Cesta, std::int32_t Krok) const;
   // The heroine's icon, then the television's, at Data's positions.
   void DrawFigures(platform::TDirectDrawSurfaceCanvas& Canvas, const TBludisteData& Data) const;
 

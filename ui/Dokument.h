@@ -18,10 +18,14 @@ class TDokument {
   TDokument(const TDokument&) = delete;
   TDokument& operator=(const TDokument&) = delete;
 
-  QString FileName;                     // the current maze file; empty until one is chosen
-  std::int32_t AktualniKrok = -1;       // the step shown; -1 the whole path or patrol
-  TBludisteData Data;                   // snapshot of the maze taken at the latest redraw
-  TCesta Cesta;                         // result of the latest search
+  QString FileName;                // the current maze file; empty until one is chosen
+  std::int32_t AktualniKrok = -1;  // the step shown; -1 the whole path or patrol
+  TBludisteData Data;              // snapshot of the maze taken at the latest redraw
+  TCesta Cesta;                    // result of the latest search
+  // The latest way past the scouts, and whether the step buttons walk its time line (until the
+  // next redraw or search) rather than the path or the patrols.
+  TBezpecnaCesta Bezpecna;
+  bool KrokyBezpecne = false;
   std::unique_ptr<TBludiste> Bludiste;  // the one maze; none before Create and after Close
   // The changes that can be undone and redone, each restoring the maze's whole content.
   QUndoStack Kroky;

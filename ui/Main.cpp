@@ -19,6 +19,11 @@
 #include <stdexcept>
 #include <string>
 
+#include <QImage>
+#include <QSaveFile>
+#include <chrono>
+#include <random>
+
 #include "maze/CaraBunek.h"
 #include "maze/Krokovani.h"
 #include "platform/widgets/CommandGuard.h"
@@ -125,10 +130,12 @@ void TF_Main::BuildMenu() {
   Soubor1 = MM_Main->addMenu(QStringLiteral("Soubor"));
   Soubor1->setObjectName(QStringLiteral("Soubor1"));
   MI_New = Named(Soubor1->addAction(QStringLiteral("Novy")), "MI_New");
+  MI_Generate = Named(Soubor1->addAction(QStringLiteral("Generovat bludiste...")), "MI_Generate");
   N1 = Named(Soubor1->addSeparator(), "N1");
   MI_Open = Named(Soubor1->addAction(QStringLiteral("Otevrit")), "MI_Open");
   MI_Save = Named(Soubor1->addAction(QStringLiteral("Ulozit")), "MI_Save");
   MI_SaveAs = Named(Soubor1->addAction(QStringLiteral("Ulozit jako...")), "MI_SaveAs");
+  MI_Export = Named(Soubor1->addAction(QStringLiteral("Exportovat obrazek...")), "MI_Export");
   N2 = Named(Soubor1->addSeparator(), "N2");
   MI_End = Named(Soubor1->addAction(QStringLiteral("Konec")), "MI_End");
 
@@ -171,6 +178,13 @@ void TF_Main::BuildMenu() {
   connect(&Dokument.Kroky, &QUndoStack::canRedoChanged, PM_Redo, &QAction::setEnabled);
 
   Dokumentace1 = Named(MM_Main->addAction(QStringLiteral("Dokumentace")), "Dokumentace1");
+
+  MM_Analyza = MM_Main->addMenu(QStringLiteral("Analyza"));
+  MM_Analyza->setObjectName(QStringLiteral("MM_Analyza"));
+  MI_FindPrekazky = Named(MM_Analyza->addAction(QStringLiteral("Nejmene prekazek k odstraneni")),
+                          "MI_FindPrekazky");
+  MI_FindBezpecnaCesta =
+      Named(MM_Analyza->addAction(QStringLiteral("Cesta mimo zvedy")), "MI_FindBezpecnaCesta");
 }
 
 void TF_Main::ConnectCommands() {
@@ -184,6 +198,10 @@ void TF_Main::ConnectCommands() {
   };
 
   OnAction(MI_New, &TF_Main::MI_NewClick);
+  OnAction(MI_Generate, &TF_Main::MI_GenerateClick);
+  OnAction(MI_Export, &TF_Main::MI_ExportClick);
+  OnAction(MI_FindPrekazky, &TF_Main::MI_FindPrekazkyClick);
+  OnAction(MI_FindBezpecnaCesta, &TF_Main::MI_FindBezpecnaCestaClick);
   OnAction(MI_Open, &TF_Main::MI_OpenClick);
   OnAction(MI_Save, &TF_Main::MI_SaveClick);
   OnAction(MI_SaveAs, &TF_Main::MI_SaveAsClick);
@@ -240,6 +258,7 @@ void TF_Main::ReleaseAndPresent() {
 
 void TF_Main::Prekreslit(bool ZachovatKrok) {
   if (!ZachovatKrok) {
+    Dokument.KrokyBezpecne = false;
     Dokument.AktualniKrok = -1;
     SetCaption(L_AktualniKrok, QStringLiteral("-1"));
   }
@@ -253,6 +272,7 @@ void TF_Main::B_PaintClick() {
 }
 
 void TF_Main::MI_FindCestaClick() {
+  Dokument.KrokyBezpecne = false;
   Dokument.Cesta = Dokument.Maze().FindCesta();
   if (Dokument.Cesta.Delka == -1) {
     platform::ApplicationMessageBox(QStringLiteral("Cesta nenalezena!"), QStringLiteral("Varovani"),
@@ -269,8 +289,12 @@ void TF_Main::B_FindCestaClick() {
 }
 
 void TF_Main::B_VpredClick(QObject* Sender) {
-  Prekreslit(true);
   const int Tag = Sender != nullptr ? Sender->property("Tag").toInt() : 0;
+  if (Dokument.KrokyBezpecne) {
+    StepBezpecnaCesta(Tag);
+    return;
+  }
+  Prekreslit(true);
   Dokument.AktualniKrok =
       PosunKrok(Dokument.AktualniKrok, Tag, JsouHlidky(Dokument.Data), Dokument.Cesta.Delka);
 
@@ -495,6 +519,87 @@ void TF_Main::PM_UndoClick() {
 void TF_Main::PM_RedoClick() {
   Dokument.Redo();
   PoZmene();
+}
+
+}  // namespace orvela
+
+namespace orvela {
+
+void TF_Main::MI_GenerateClick() {
+  if (!ConfirmZmeny()) {
+    return;
+  }
+  if (F_OrvelaPos != nullptr) {
+    // A fresh seed each time: the clock and the system's random source together.
+    std::random_device Nahoda;
+    F_OrvelaPos->Semeno =
+        (static_cast<std::uint64_t>(Nahoda()) << 32 ^ Nahoda()) ^
+        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
+    F_OrvelaPos->ShowPozice(3);
+  }
+  Prekreslit(false);
+  UpdateTitle();
+}
+
+void TF_Main::MI_ExportClick() {
+  if (!SD_Export.Execute(this)) {
+    return;
+  }
+  const QString Name = SD_Export.FileName;
+  QSaveFile File(Name);
+  const bool Zapsano = File.open(QIODevice::WriteOnly) &&
+                       DXD_Main->Surface().Image().save(&File, "PNG") && File.commit();
+  if (!Zapsano) {
+    const QString Duvod = File.errorString();
+    File.cancelWriting();
+    platform::ApplicationMessageBox(
+        QStringLiteral("Obrazek \"%1\" nelze ulozit: %2").arg(Name, Duvod), QStringLiteral("Chyba"),
+        platform::MB_ICONERROR);
+  }
+}
+
+void TF_Main::MI_FindPrekazkyClick() {
+  const TPrekazky Prekazky = Dokument.Maze().FindPrekazky();
+  if (Prekazky.Pocet == -1) {
+    platform::ApplicationMessageBox(QStringLiteral("Cesta nenalezena!"), QStringLiteral("Varovani"),
+                                    platform::MB_ICONWARNING);
+    return;
+  }
+  Prekreslit(false);
+  SetCaption(L_DelkaCesty,
+             QStringLiteral("Prekazek k odstraneni: ") + QString::number(Prekazky.Pocet));
+  Renderer.DrawPrekazky(DXD_Main->Surface().Canvas(), Dokument.Data, Prekazky);
+  ReleaseAndPresent();
+}
+
+void TF_Main::MI_FindBezpecnaCestaClick() {
+  TBezpecnaCesta Cesta = Dokument.Maze().FindBezpecnaCesta();
+  if (Cesta.Kroku == -1) {
+    platform::ApplicationMessageBox(QStringLiteral("Bezpecna cesta nenalezena!"),
+                                    QStringLiteral("Varovani"), platform::MB_ICONWARNING);
+    return;
+  }
+  Prekreslit(false);
+  Dokument.Bezpecna = std::move(Cesta);
+  Dokument.KrokyBezpecne = true;
+  SetCaption(L_DelkaCesty,
+             QStringLiteral("Kroku mimo zvedy: ") + QString::number(Dokument.Bezpecna.Kroku));
+  Renderer.DrawBezpecnaCesta(DXD_Main->Surface().Canvas(), Dokument.Data, Dokument.Bezpecna, -1);
+  ReleaseAndPresent();
+}
+
+void TF_Main::StepBezpecnaCesta(int Tag) {
+  std::int32_t& Krok = Dokument.AktualniKrok;
+  if (Tag == 1 && Krok < Dokument.Bezpecna.Kroku) {
+    ++Krok;
+  } else if (Tag == -1 && Krok > -1) {
+    --Krok;
+  }
+  Dokument.TakeSnapshot();
+  Renderer.DrawBludiste(DXD_Main->Surface(), Dokument.Data);
+  Renderer.DrawBezpecnaCesta(DXD_Main->Surface().Canvas(), Dokument.Data, Dokument.Bezpecna, Krok);
+  SetCaption(L_AktualniKrok, QString::number(Krok));
+  ReleaseAndPresent();
 }
 
 }  // namespace orvela

@@ -38,14 +38,17 @@ class TF_Main : public QMainWindow {
   QMenuBar* MM_Main = nullptr;
   QMenu* Soubor1 = nullptr;
   QAction* MI_New = nullptr;
+  QAction* MI_Generate = nullptr;
   QAction* N1 = nullptr;
   QAction* MI_Open = nullptr;
   QAction* MI_Save = nullptr;
   QAction* MI_SaveAs = nullptr;
+  QAction* MI_Export = nullptr;
   QAction* N2 = nullptr;
   QAction* MI_End = nullptr;
   platform::TFileDialog OD_Open{platform::TFileDialog::TKind::Open};
   platform::TFileDialog SD_Save{platform::TFileDialog::TKind::Save};
+  platform::TFileDialog SD_Export{platform::TFileDialog::TKind::Save};
   platform::TDXDraw* DXD_Main = nullptr;
   QAction* MI_FindCesta = nullptr;
   QLabel* L_DelkaCesty = nullptr;
@@ -59,6 +62,10 @@ class TF_Main : public QMainWindow {
   QAction* PM_OrvelaChange = nullptr;
   QAction* PM_TChange = nullptr;
   QAction* Dokumentace1 = nullptr;
+  // The searches beyond the shortest path, in their own menu after "Dokumentace".
+  QMenu* MM_Analyza = nullptr;
+  QAction* MI_FindPrekazky = nullptr;
+  QAction* MI_FindBezpecnaCesta = nullptr;
   // The editing tools, one checked at a time, and undo and redo, in "Editace".
   QAction* N3 = nullptr;
   QActionGroup* AG_Nastroje = nullptr;
@@ -95,9 +102,13 @@ class TF_Main : public QMainWindow {
   // back); a null Sender or another tag moves no step.
   void B_VpredClick(QObject* Sender);
   void MI_NewClick();
+  // "Novy" with a generated perfect maze of the size given, from a fresh seed.
+  void MI_GenerateClick();
   void MI_OpenClick();
   void MI_SaveClick();
   void MI_SaveAsClick();
+  // Writes the drawing surface, as shown, to a PNG file chosen in a save dialog.
+  void MI_ExportClick();
   void MI_EndClick();
   void PM_OrvelaChangeClick();
   void PM_TChangeClick();
@@ -108,6 +119,8 @@ class TF_Main : public QMainWindow {
   void DXD_MainMouseDown(QPoint Pixel, Qt::MouseButton Button);
   void DXD_MainMouseMove(QPoint Pixel);
   void DXD_MainMouseUp(QPoint Pixel, Qt::MouseButton Button);
+  void MI_FindPrekazkyClick();
+  void MI_FindBezpecnaCestaClick();
   void PM_UndoClick();
   void PM_RedoClick();
   // With unsaved changes, asks whether to save them first: true to go on (saved, or not to be
@@ -127,6 +140,8 @@ class TF_Main : public QMainWindow {
   // window's text showing whether work is unsaved.
   void PoZmene();
   void UpdateTitle();
+  // A step button while the steps walk the way past the scouts.
+  void StepBezpecnaCesta(int Tag);
   // Paints every cell from the stroke's last cell to Cell; true when a cell changed.
   bool PaintTo(TPoint Cell);
 

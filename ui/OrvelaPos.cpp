@@ -14,6 +14,7 @@
 #include <string_view>
 
 #include "maze/Cisla.h"
+#include "maze/Generator.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
 
@@ -173,6 +174,15 @@ void TF_OrvelaPos::B_SaveClick() {
     case 2:
       if (Dokument_.Maze().NewBludiste(
               {ReadNumber(*E_X, Data.TelevizorX), ReadNumber(*E_Y, Data.TelevizorY)}) != 0) {
+        Warn("Neplatne rozmery!");
+        return;
+      }
+      Dokument_.ZacniZnovu();
+      break;
+    case 3:
+      if (GenerateBludiste(Dokument_.Maze(),
+                           {ReadNumber(*E_X, Data.TelevizorX), ReadNumber(*E_Y, Data.TelevizorY)},
+                           Semeno) != 0) {
         Warn("Neplatne rozmery!");
         return;
       }

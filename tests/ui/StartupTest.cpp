@@ -174,7 +174,7 @@ TEST_F(StartupTest, MenuBarIsBuiltWhole) {
   EXPECT_EQ(Main.PM_Editace->objectName(), "PM_Editace");
 
   const QList<QAction*> Bar = Main.MM_Main->actions();
-  ASSERT_EQ(Bar.size(), 4);
+  ASSERT_EQ(Bar.size(), 5);  // "Analyza" comes last (see the analysis tests)
   EXPECT_EQ(Bar[0], Main.Soubor1->menuAction());
   EXPECT_EQ(Bar[1], Main.MI_FindCesta);
   EXPECT_EQ(Bar[2], Main.PM_Editace->menuAction());
@@ -185,10 +185,12 @@ TEST_F(StartupTest, MenuBarIsBuiltWhole) {
   EXPECT_EQ(Main.Dokumentace1->menu(), nullptr);
 
   EXPECT_TRUE(MenuHolds(Main.Soubor1->actions(), {{"MI_New", "Novy"},
+                                                  {"MI_Generate", "Generovat bludiste..."},
                                                   {"N1", nullptr},
                                                   {"MI_Open", "Otevrit"},
                                                   {"MI_Save", "Ulozit"},
                                                   {"MI_SaveAs", "Ulozit jako..."},
+                                                  {"MI_Export", "Exportovat obrazek..."},
                                                   {"N2", nullptr},
                                                   {"MI_End", "Konec"}}));
   // The editing tools come after the two position items (see the editing tests).
