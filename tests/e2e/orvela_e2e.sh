@@ -77,14 +77,24 @@ expect_pixel() {
   got=$(pixel "$1" "$2")
   [ "$got" = "$3" ] || fail "$4: pixel ($1, $2) is $got, expected $3"
 }
+# pointer_to X Y: the pointer onto a point of the client area. "mousemove --sync" waits for a
+# motion that never comes when the pointer is already there, so that move is left out.
+pointer_to() {
+  local x=$((win_x + $1)) y=$((win_y + menu_h + $2))
+  if [ "$(xdotool getmouselocation | cut -d ' ' -f 1,2)" != "x:$x y:$y" ]; then
+    xdotool mousemove --sync "$x" "$y"
+  fi
+}
 # click X Y: a left click at a point of the client area.
 click() {
-  xdotool mousemove --sync $((win_x + $1)) $((win_y + menu_h + $2)) click 1
+  pointer_to "$1" "$2"
+  xdotool click 1
   sleep 0.4
 }
 # Opens the "Soubor" menu and chooses its item number N (1 = "Novy"; separators are skipped).
 soubor_item() {
-  xdotool mousemove --sync $((win_x + 20)) $((win_y + menu_h / 2)) click 1
+  pointer_to 20 $((menu_h / 2 - menu_h)) # the menu bar, above the client area
+  xdotool click 1
   sleep 0.4
   for _ in $(seq "$1"); do
     xdotool key Down
@@ -189,13 +199,13 @@ row0=$(sed -n 2p "$maze")
 for x in 5 6 7 8 9; do
   expect_pixel "$(cell_x "$x")" "$(cell_y 0)" "255,255,255" "free cell ($x, 0) before the drawing"
 done
-xdotool mousemove --sync $((win_x + $(cell_x 5))) $((win_y + menu_h + $(cell_y 0)))
+pointer_to "$(cell_x 5)" "$(cell_y 0)"
 sleep 0.2
 xdotool mousedown 1
 sleep 0.2
-xdotool mousemove --sync $((win_x + $(cell_x 7))) $((win_y + menu_h + $(cell_y 0)))
+pointer_to "$(cell_x 7)" "$(cell_y 0)"
 sleep 0.2
-xdotool mousemove --sync $((win_x + $(cell_x 9))) $((win_y + menu_h + $(cell_y 0)))
+pointer_to "$(cell_x 9)" "$(cell_y 0)"
 sleep 0.2
 xdotool mouseup 1
 sleep 0.4
