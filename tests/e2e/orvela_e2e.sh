@@ -2,7 +2,10 @@
 # Drives the real orvela binary under Xvfb the way a person would: the window appears,
 # "Vykreslit" turns the drawing area white, a maze file is opened through the real open dialog,
 # the path is found and stepped along, and the maze is saved under a new name through the real
-# save dialog; the bytes written must equal the file that was opened.
+# save dialog; the bytes written must equal the file that was opened. Then a wall line is drawn
+# with the mouse, undone and redone with the keyboard, "Konec" with the unsaved line asks and is
+# cancelled, the maze is saved again and must hold the line, and "Konec" ends the application
+# without a question.
 #
 # Usage: orvela_e2e.sh ORVELA_BINARY MAZE_FILE
 set -euo pipefail
@@ -13,15 +16,17 @@ work=$(mktemp -d)
 app_pid=""
 xvfb_pid=""
 cleanup() {
-  [ -n "$app_pid" ] && kill "$app_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  if [ -n "$app_pid" ]; then kill "$app_pid" 2>/dev/null || true; fi
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
   rm -rf "$work"
 }
 trap cleanup EXIT
 
 fail() {
   echo "FAIL: $*" >&2
-  [ -f "$work/last.png" ] && cp "$work/last.png" "${E2E_KEEP_SHOT:-/tmp/orvela_e2e_failure.png}" || true
+  if [ -f "$work/last.png" ]; then
+    cp "$work/last.png" "${E2E_KEEP_SHOT:-/tmp/orvela_e2e_failure.png}" || true
+  fi
   exit 1
 }
 
@@ -58,7 +63,9 @@ eval "$(xdotool getwindowgeometry --shell "$window")"
 win_x=$X
 win_y=$Y
 menu_h=$((HEIGHT - 887))
-[ "$menu_h" -gt 0 ] && [ "$menu_h" -lt 80 ] || fail "unexpected window height $HEIGHT"
+if [ "$menu_h" -le 0 ] || [ "$menu_h" -ge 80 ]; then
+  fail "unexpected window height $HEIGHT"
+fi
 
 shot() { import -window root "$work/last.png"; }
 # pixel X Y: the colour of a pixel of the client area, as "R,G,B".
@@ -70,14 +77,24 @@ expect_pixel() {
   got=$(pixel "$1" "$2")
   [ "$got" = "$3" ] || fail "$4: pixel ($1, $2) is $got, expected $3"
 }
+# pointer_to X Y: the pointer onto a point of the client area. "mousemove --sync" waits for a
+# motion that never comes when the pointer is already there, so that move is left out.
+pointer_to() {
+  local x=$((win_x + $1)) y=$((win_y + menu_h + $2))
+  if [ "$(xdotool getmouselocation | cut -d ' ' -f 1,2)" != "x:$x y:$y" ]; then
+    xdotool mousemove --sync "$x" "$y"
+  fi
+}
 # click X Y: a left click at a point of the client area.
 click() {
-  xdotool mousemove --sync $((win_x + $1)) $((win_y + menu_h + $2)) click 1
+  pointer_to "$1" "$2"
+  xdotool click 1
   sleep 0.4
 }
 # Opens the "Soubor" menu and chooses its item number N (1 = "Novy"; separators are skipped).
 soubor_item() {
-  xdotool mousemove --sync $((win_x + 20)) $((win_y + menu_h / 2)) click 1
+  pointer_to 20 $((menu_h / 2 - menu_h)) # the menu bar, above the client area
+  xdotool click 1
   sleep 0.4
   for _ in $(seq "$1"); do
     xdotool key Down
@@ -100,6 +117,35 @@ answer_file_dialog() {
   xdotool type --delay 5 "$1"
   xdotool key Return
   sleep 0.8
+}
+
+# cell_x X, cell_y Y: the client-area coordinates of the centre of a cell of the maze; the
+# drawing area starts at (8, 56) and a cell is 10 pixels wide, grid line included.
+cell_x() { echo $((8 + 10 * $1 + 5)); }
+cell_y() { echo $((56 + 10 * $1 + 5)); }
+# expect_row0_line COLOUR WHAT: cells 5 to 9 of row 0 have the colour.
+expect_row0_line() {
+  local x
+  for x in 5 6 7 8 9; do
+    expect_pixel "$(cell_x "$x")" "$(cell_y 0)" "$1" "$2, cell ($x, 0)"
+  done
+}
+# expect_title TEXT WHAT: the main window's title becomes TEXT within two seconds.
+expect_title() {
+  local got=""
+  for _ in $(seq 20); do
+    got=$(xdotool getwindowname "$window")
+    [ "$got" = "$1" ] && return 0
+    sleep 0.1
+  done
+  fail "$2: the title is \"$got\", expected \"$1\""
+}
+# press_key KEYS: a key stroke to the main window, with the keyboard focus on it.
+press_key() {
+  xdotool windowfocus --sync "$window" 2>/dev/null || true
+  sleep 0.2
+  xdotool key --window "$window" "$1"
+  sleep 0.5
 }
 
 # Drawing area: 8, 56 in the client area, 820 x 820. Black until the first redraw.
@@ -143,7 +189,70 @@ done
 cmp "$maze" "$copy" || fail "the saved file differs from the opened one"
 
 kill -0 "$app_pid" 2>/dev/null || fail "the application ended early"
-# "Konec" is the fifth item: the application ends.
+expect_title "Orvela" "after the save"
+
+# A wall line over row 0's cells 5 to 9, free in the opened maze: the press on cell 5, the
+# pointer jumps to cell 7 and to cell 9, and the button is released there. The cells between
+# the jumps become walls as well.
+row0=$(sed -n 2p "$maze")
+[ "${row0:5:5}" = "....." ] || fail "row 0's cells 5 to 9 of $maze are not free: $row0"
+for x in 5 6 7 8 9; do
+  expect_pixel "$(cell_x "$x")" "$(cell_y 0)" "255,255,255" "free cell ($x, 0) before the drawing"
+done
+pointer_to "$(cell_x 5)" "$(cell_y 0)"
+sleep 0.2
+xdotool mousedown 1
+sleep 0.2
+pointer_to "$(cell_x 7)" "$(cell_y 0)"
+sleep 0.2
+pointer_to "$(cell_x 9)" "$(cell_y 0)"
+sleep 0.2
+xdotool mouseup 1
+sleep 0.4
+shot
+expect_row0_line "255,0,0" "the drawn wall line"
+expect_pixel "$(cell_x 10)" "$(cell_y 0)" "255,255,255" "the free cell (10, 0) past the line"
+expect_pixel "$(cell_x 5)" "$(cell_y 1)" "255,255,255" "the free cell (5, 1) below the line"
+expect_title "Orvela*" "after the drawing"
+
+# "Zpet" (Ctrl+Z) takes the whole line back in one step, to the saved content.
+press_key ctrl+z
+shot
+expect_row0_line "255,255,255" "the line after Zpet"
+expect_title "Orvela" "after Zpet"
+
+# "Znovu" (Ctrl+Y) brings it back.
+press_key ctrl+y
+shot
+expect_row0_line "255,0,0" "the line after Znovu"
+expect_title "Orvela*" "after Znovu"
+
+# "Konec" with the line unsaved asks first; "Storno" (Escape) keeps the window and the line.
+soubor_item 5
+question=$(timeout 10 xdotool search --sync --onlyvisible --name '^Neulozene zmeny$' | head -n 1) ||
+  fail "Konec with unsaved work did not ask"
+[ -n "$question" ] || fail "Konec with unsaved work did not ask"
+xdotool windowfocus --sync "$question" 2>/dev/null || true
+sleep 0.3
+xdotool key Escape
+sleep 0.6
+kill -0 "$app_pid" 2>/dev/null || fail "Storno did not keep the application"
+expect_title "Orvela*" "after Storno"
+
+# Saved under a new name, the file is the opened one with the five cells turned to walls.
+drawn="$work/drawn maze.txt"
+soubor_item 4
+answer_file_dialog "$drawn" "the second save dialog"
+for _ in $(seq 50); do
+  [ -f "$drawn" ] && break
+  sleep 0.1
+done
+[ -f "$drawn" ] || fail "Ulozit jako... wrote no file for the drawn maze"
+sed '2s/^\(.....\)...../\1XXXXX/' "$maze" >"$work/expected.txt"
+cmp "$work/expected.txt" "$drawn" || fail "the saved drawn maze differs from the expected bytes"
+expect_title "Orvela" "after saving the drawn maze"
+
+# "Konec" is the fifth item: with everything saved, the application ends without a question.
 soubor_item 5
 for _ in $(seq 50); do
   kill -0 "$app_pid" 2>/dev/null || break
