@@ -158,8 +158,8 @@ shot
 expect_pixel 400 400 "255,255,255" "the drawing area after Vykreslit"
 expect_pixel 820 860 "255,255,255" "the drawing area's far corner after Vykreslit"
 
-# "Otevrit" is the second item of "Soubor".
-soubor_item 2
+# "Otevrit" is the third item of "Soubor", after "Novy" and "Generovat bludiste...".
+soubor_item 3
 answer_file_dialog "$maze" "the open dialog"
 shot
 # The maze's top-left grid corner lies at (8, 56): black grid pixel.
@@ -177,9 +177,9 @@ shot
 expect_pixel $((8 + 5)) $((56 + 15)) "255,255,255" "a later path cell at step 0"
 expect_pixel $((8 + 1)) $((56 + 1)) "0,255,255" "the heroine's cell at step 0"
 
-# "Ulozit jako..." is the fourth item of "Soubor".
+# "Ulozit jako..." is the fifth item of "Soubor".
 copy="$work/copy of maze.txt"
-soubor_item 4
+soubor_item 5
 answer_file_dialog "$copy" "the save dialog"
 for _ in $(seq 50); do
   [ -f "$copy" ] && break
@@ -228,7 +228,7 @@ expect_row0_line "255,0,0" "the line after Znovu"
 expect_title "Orvela*" "after Znovu"
 
 # "Konec" with the line unsaved asks first; "Storno" (Escape) keeps the window and the line.
-soubor_item 5
+soubor_item 7
 question=$(timeout 10 xdotool search --sync --onlyvisible --name '^Neulozene zmeny$' | head -n 1) ||
   fail "Konec with unsaved work did not ask"
 [ -n "$question" ] || fail "Konec with unsaved work did not ask"
@@ -241,7 +241,7 @@ expect_title "Orvela*" "after Storno"
 
 # Saved under a new name, the file is the opened one with the five cells turned to walls.
 drawn="$work/drawn maze.txt"
-soubor_item 4
+soubor_item 5
 answer_file_dialog "$drawn" "the second save dialog"
 for _ in $(seq 50); do
   [ -f "$drawn" ] && break
@@ -252,8 +252,8 @@ sed '2s/^\(.....\)...../\1XXXXX/' "$maze" >"$work/expected.txt"
 cmp "$work/expected.txt" "$drawn" || fail "the saved drawn maze differs from the expected bytes"
 expect_title "Orvela" "after saving the drawn maze"
 
-# "Konec" is the fifth item: with everything saved, the application ends without a question.
-soubor_item 5
+# "Konec" is the seventh item: with everything saved, the application ends without a question.
+soubor_item 7
 for _ in $(seq 50); do
   kill -0 "$app_pid" 2>/dev/null || break
   sleep 0.1
