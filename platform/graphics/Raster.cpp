@@ -119,6 +119,13 @@ void DrawRectangle(const TPixelView& View, int X1, int Y1, int X2, int Y2, QRgb 
   }
   const int64_t LastX = int64_t{X2} - 1;
   const int64_t LastY = int64_t{Y2} - 1;
+  if (Pen == Brush) {
+    // One colour: the whole area, row by row.
+    for (int64_t Y = std::max<int64_t>(Y1, 0); Y < std::min<int64_t>(Y2, View.Height); ++Y) {
+      Span(View, Y, X1, X2, Pen);
+    }
+    return;
+  }
   // The interior, then the outline over it; each part is clipped on its own.
   const int64_t Top = std::max<int64_t>(int64_t{Y1} + 1, 0);
   const int64_t Bottom = std::min<int64_t>(LastY, View.Height);  // exclusive
