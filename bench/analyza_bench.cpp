@@ -14,6 +14,7 @@
 
 #include "maze/Blud.h"
 #include "maze/Hlidky.h"
+#include "tests/support/maze/MazeBuilders.h"
 
 namespace {
 
@@ -21,32 +22,8 @@ using orvela::MaxRozmer;
 using orvela::TBludiste;
 using orvela::TPoint;
 
-// The open maze: every cell free, the heroine at (0, 0), the television at (79, 79).
-std::unique_ptr<TBludiste> Otevrene() {
-  auto B = std::make_unique<TBludiste>();
-  B->NewBludiste(TPoint{80, 80});
-  return B;
-}
-
-// 40 free rows joined at alternate ends; heroine and television at the two ends of the one
-// path, 3239 cells long.
-std::unique_ptr<TBludiste> Had() {
-  auto B = Otevrene();
-  for (int y = 1; y < 80; y += 2) {
-    for (int x = 0; x < 80; ++x) {
-      B->Pole[x][y] = u'X';
-    }
-    B->Pole[(y / 2) % 2 == 0 ? 79 : 0][y] = u'.';
-  }
-  B->OrvelaX = 0;
-  B->OrvelaY = 0;
-  B->TelevizorX = 0;
-  B->TelevizorY = 78;
-  return B;
-}
-
 std::unique_ptr<TBludiste> Bludiste(int Ktere) {
-  return Ktere == 0 ? Otevrene() : Had();
+  return Ktere == 0 ? orvela::test::OpenMaze() : orvela::test::SerpentineMaze();
 }
 const char* JmenoBludiste(int Ktere) {
   return Ktere == 0 ? "Open80" : "Serpentine80";
@@ -56,7 +33,7 @@ const char* JmenoBludiste(int Ktere) {
 // period 1680) and a 64th standing on (78, 79), the one free neighbour of the television at
 // (79, 79), whose other neighbour is a wall: the cells join, but she never gets through.
 std::unique_ptr<TBludiste> Hlidane() {
-  auto B = Otevrene();
+  auto B = orvela::test::OpenMaze();
   B->Pole[79][78] = u'X';
   for (int i = 0; i < orvela::MaxZvedu - 1; ++i) {
     const int L = 1 + i % orvela::MaxTrasa;

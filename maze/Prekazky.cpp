@@ -118,20 +118,26 @@ void SpreadUrovne(TPrekazkyPrace& P) {
     }
     const int Bunka = IndexPolozky(Hlava);
     const std::int32_t Dalsi = KrokyPolozky(Hlava) + 1;
-    for (int s = 0; s < 4; ++s) {
-      const int n = Bunka + Smery[s];
+    // One neighbour; true when it is the television. Called once per direction, in order,
+    // so that each call's direction is a constant (a loop over them stays a loop at -O2).
+    const auto Zkus = [&](int Smer) {
+      const int n = Bunka + Smery[Smer];
       const std::uint8_t v = P.Stav[n];
       if (v == Volna) {
-        P.Stav[n] = static_cast<std::uint8_t>(Dosazena | s);
+        P.Stav[n] = static_cast<std::uint8_t>(Dosazena | Smer);
         if (n == P.Televizor) {
           P.Kroky = Dalsi;
-          return;
+          return true;
         }
         P.Volne[VolneKonec++] = Polozka(Dalsi, n);
       } else if (v == Prekazka) {
-        P.Stav[n] = static_cast<std::uint8_t>(Dosazena | Zprekazky | s);
+        P.Stav[n] = static_cast<std::uint8_t>(Dosazena | Zprekazky | Smer);
         P.Prekazky[PrekazkyKonec++] = Polozka(Dalsi, n);
       }
+      return false;
+    };
+    if (Zkus(0) || Zkus(1) || Zkus(2) || Zkus(3)) {
+      return;
     }
   }
 }
