@@ -1,15 +1,8 @@
 #include "cli/Prikazy.h"
 
-#include <unistd.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <memory>
-#include <system_error>
 
 #include "maze/Generator.h"
 
@@ -39,28 +32,12 @@ bool VBludisti(const TBludisteData& B, std::int32_t X, std::int32_t Y) {
   return X >= 0 && X < B.Sirka && Y >= 0 && Y < B.Vyska && X < MaxRozmer && Y < MaxRozmer;
 }
 
-// A removable temporary file in the system's temporary folder.
-class TDocasnySoubor {
- public:
-  TDocasnySoubor() {
-    std::string Vzor = (std::filesystem::temp_directory_path() / "orvela-cli-XXXXXX").string();
-    const int Fd = ::mkstemp(Vzor.data());
-    if (Fd < 0) {
-      throw EMazeFileError("Docasny soubor nelze vytvorit: " +
-                           std::error_code(errno, std::generic_category()).message());
-    }
-    ::close(Fd);
-    Cesta = Vzor;
+// Marks cell P with Znacka when it lies inside B.
+void Oznac(TZnacky& Z, const TBludisteData& B, TPoint P, char Znacka) {
+  if (VBludisti(B, P.X, P.Y)) {
+    Z[static_cast<std::size_t>(P.X * MaxRozmer + P.Y)] = Znacka;
   }
-  ~TDocasnySoubor() {
-    std::error_code Chyba;
-    std::filesystem::remove(Cesta, Chyba);
-  }
-  TDocasnySoubor(const TDocasnySoubor&) = delete;
-  TDocasnySoubor& operator=(const TDocasnySoubor&) = delete;
-
-  std::filesystem::path Cesta;
-};
+}
 
 }  // namespace
 
@@ -184,17 +161,6 @@ std::string FormatRadky(const TBludisteData& B, const TZnacky& Znacky) {
   return Text;
 }
 
-std::string SaveToBytes(const TBludiste& B) {
-  TDocasnySoubor Docasny;
-  B.SaveToFile(Docasny.Cesta);
-  std::ifstream Vstup(Docasny.Cesta, std::ios::binary);
-  std::string Obsah{std::istreambuf_iterator<char>(Vstup), std::istreambuf_iterator<char>()};
-  if (!Vstup.good() && !Vstup.eof()) {
-    throw EMazeFileError("Docasny soubor nelze precist");
-  }
-  return Obsah;
-}
-
 int RunCheck(const std::vector<std::string>& Soubory, bool Json, std::ostream& Out,
              std::ostream& Err) {
   auto B = std::make_unique<TBludiste>();
@@ -236,10 +202,7 @@ int RunSolve(const std::string& Soubor, bool Json, std::ostream& Out, std::ostre
   } else {
     TZnacky Z = PrazdneZnacky();
     for (int i = 0; i < Delka; ++i) {
-      const TPoint P = Cesta->Body[i];
-      if (VBludisti(*B, P.X, P.Y)) {
-        Z[static_cast<std::size_t>(P.X * MaxRozmer + P.Y)] = '*';
-      }
+      Oznac(Z, *B, Cesta->Body[i], '*');
     }
     Out << FormatRadky(*B, Z);
     if (Delka < 0) {
@@ -250,6 +213,75 @@ int RunSolve(const std::string& Soubor, bool Json, std::ostream& Out, std::ostre
   }
   Out.flush();
   return Delka < 0 ? KodNenalezeno : KodUspech;
+}
+
+int RunBlockers(const std::string& Soubor, bool Json, std::ostream& Out, std::ostream& Err) {
+  auto B = std::make_unique<TBludiste>();
+  const TNacteni N = LoadBludiste(Soubor, *B);
+  if (!N.Ok()) {
+    Hlaseni(Err, N.Popis);
+    return KodChyba;
+  }
+  const auto P = std::make_unique<TPrekazky>(B->FindPrekazky());
+  if (P->Pocet < 0) {
+    // The reader takes the figures' cells from the rows, so only the sizes can be out of range.
+    Hlaseni(Err, Uvozene(Soubor) + ": sirka a vyska bludiste musi lezet v rozsahu 1..80, ne " +
+                     std::to_string(B->Sirka) + "x" + std::to_string(B->Vyska));
+    return KodChyba;
+  }
+  const int Delka = std::clamp(P->Delka, 0, MaxBodu);
+  if (Json) {
+    nlohmann::ordered_json Trasa = nlohmann::ordered_json::array();
+    nlohmann::ordered_json Prekazky = nlohmann::ordered_json::array();
+    for (int i = 0; i < Delka; ++i) {
+      Trasa.push_back(Bod(P->Body[i]));
+      if (P->Prekazka[i]) {
+        Prekazky.push_back(Bod(P->Body[i]));
+      }
+    }
+    Out << JsonRadek({{"count", P->Pocet},
+                      {"route", std::move(Trasa)},
+                      {"obstacles", std::move(Prekazky)}})
+        << '\n';
+  } else {
+    TZnacky Z = PrazdneZnacky();
+    for (int i = 0; i < Delka; ++i) {
+      Oznac(Z, *B, P->Body[i], P->Prekazka[i] ? '!' : '*');
+    }
+    Out << FormatRadky(*B, Z) << "Prekazek k odstraneni: " << P->Pocet << '\n';
+  }
+  Out.flush();
+  return P->Pocet > 0 ? KodNenalezeno : KodUspech;
+}
+
+int RunSafe(const std::string& Soubor, bool Json, std::ostream& Out, std::ostream& Err) {
+  auto B = std::make_unique<TBludiste>();
+  const TNacteni N = LoadBludiste(Soubor, *B);
+  if (!N.Ok()) {
+    Hlaseni(Err, N.Popis);
+    return KodChyba;
+  }
+  const TBezpecnaCesta Cesta = B->FindBezpecnaCesta();
+  if (Json) {
+    nlohmann::ordered_json Body = nlohmann::ordered_json::array();
+    for (const TPoint P : Cesta.Body) {
+      Body.push_back(Bod(P));
+    }
+    Out << JsonRadek({{"steps", Cesta.Kroku}, {"cells", std::move(Body)}}) << '\n';
+  } else {
+    TZnacky Z = PrazdneZnacky();
+    for (const TPoint P : Cesta.Body) {
+      Oznac(Z, *B, P, '*');
+    }
+    Out << FormatRadky(*B, Z);
+    if (Cesta.Kroku < 0) {
+      Out << "Bezpecna cesta nenalezena!\n";
+    } else {
+      Out << "Kroku mimo zvedy: " << Cesta.Kroku << '\n';
+    }
+  }
+  Out.flush();
+  return Cesta.Kroku < 0 ? KodNenalezeno : KodUspech;
 }
 
 int RunGenerate(std::int32_t Sirka, std::int32_t Vyska, std::optional<std::uint64_t> Seed,
@@ -268,7 +300,7 @@ int RunGenerate(std::int32_t Sirka, std::int32_t Vyska, std::optional<std::uint6
   GenerateBludiste(*B, {Sirka, Vyska}, *Seed);
   try {
     if (Vystup.empty()) {
-      const std::string Obsah = SaveToBytes(*B);
+      const std::string Obsah = B->SaveToBytes();
       Out.write(Obsah.data(), static_cast<std::streamsize>(Obsah.size()));
       Out.flush();
     } else {

@@ -66,14 +66,20 @@ std::string FormatRadky(const TBludisteData& B, const TZnacky& Znacky);
 // The UTF-8 bytes of a 16-bit character; a lone surrogate becomes U+FFFD.
 void AppendUtf8(std::string& Kam, char16_t C);
 
-// The bytes SaveToFile writes for B.
-std::string SaveToBytes(const TBludiste& B);
-
 // The commands. Each writes its output to Out and its messages to Err and returns the exit
 // status; a failure of Out itself is the caller's to test.
 int RunCheck(const std::vector<std::string>& Soubory, bool Json, std::ostream& Out,
              std::ostream& Err);
 int RunSolve(const std::string& Soubor, bool Json, std::ostream& Out, std::ostream& Err);
+// The fewest obstacles to clear (FindPrekazky): the rows with the route's obstacles '!' and its
+// other cells '*' and the count, or a JSON object of count, route and obstacles. Exit status 0
+// when nothing needs clearing, 1 when something does, 2 when the file could not be read or its
+// sizes lie outside 1..80.
+int RunBlockers(const std::string& Soubor, bool Json, std::ostream& Out, std::ostream& Err);
+// The way past the scouts (FindBezpecnaCesta): the rows with the way's cells '*' and its steps,
+// or a JSON object of steps (-1 for none) and the heroine's cells at steps 0..steps. Exit status
+// 0 when a way exists, 1 when none does, 2 when the file could not be read.
+int RunSafe(const std::string& Soubor, bool Json, std::ostream& Out, std::ostream& Err);
 // Seed absent: a seed from the clock, printed on Err as "Seed: N". Vystup empty: the file's
 // bytes go to Out.
 int RunGenerate(std::int32_t Sirka, std::int32_t Vyska, std::optional<std::uint64_t> Seed,

@@ -1,5 +1,6 @@
 // orvela-cli: checks, solves, draws and generates maze files from the command line.
-// Exit status: 0 done, 1 done but no path, 2 an error or wrong arguments.
+// Exit status: 0 done, 1 done but no path (or obstacles to clear), 2 an error or wrong
+// arguments.
 #include <CLI/CLI.hpp>
 
 #include <charconv>
@@ -94,7 +95,8 @@ int main(int argc, char** argv) {
   CeskaNapoveda(App);
   App.require_subcommand(1);
   App.footer(
-      "Navratovy kod: 0 hotovo, 1 cesta nenalezena, 2 chyba souboru nebo argumentu.\n"
+      "Navratovy kod: 0 hotovo, 1 cesta nenalezena (blockers: zbyvaji prekazky), 2 chyba souboru\n"
+      "nebo argumentu.\n"
       "Napoveda k prikazu: orvela-cli PRIKAZ --help");
 
   bool Json = false;
@@ -109,6 +111,17 @@ int main(int argc, char** argv) {
       Prikaz(App, "solve", "Vypise bludiste s nejkratsi cestou od Orvely k televizi ('*')");
   Solve->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
   Solve->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
+
+  CLI::App* Blockers =
+      Prikaz(App, "blockers",
+             "Vypise nejmene prekazek k odstraneni na ceste od Orvely k televizi ('!', cesta '*')");
+  Blockers->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
+  Blockers->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
+
+  CLI::App* Safe =
+      Prikaz(App, "safe", "Vypise nejkratsi cestu k televizi, na ktere Orvelu nechyti zvedove");
+  Safe->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
+  Safe->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
 
   std::int32_t Sirka = 0;
   std::int32_t Vyska = 0;
@@ -158,6 +171,10 @@ int main(int argc, char** argv) {
     Kod = RunCheck(Soubory, Json, std::cout, std::cerr);
   } else if (*Solve) {
     Kod = RunSolve(Soubor, Json, std::cout, std::cerr);
+  } else if (*Blockers) {
+    Kod = RunBlockers(Soubor, Json, std::cout, std::cerr);
+  } else if (*Safe) {
+    Kod = RunSafe(Soubor, Json, std::cout, std::cerr);
   } else if (*Render) {
     Kod = RunRender(Soubor, Obrazek, Rezim, std::cerr);
   } else if (*Generate) {

@@ -1,4 +1,6 @@
 #include <algorithm>
+#include <array>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -13,6 +15,22 @@ namespace {
 
 constexpr int KonecTextu = 26;  // Ctrl-Z: the file ends here
 constexpr int KonecRadku = -1;  // returned by TRadky::Znak at the end of the current line
+
+// The character of every byte, and whether the byte is a plain cell: not LF, CR, Ctrl-Z or a
+// figure's mark, so that it stands for itself in a row.
+struct TZnakyBajtu {
+  std::array<char16_t, 256> Znak{};
+  std::array<bool, 256> Prosty{};
+};
+
+const TZnakyBajtu ZnakyBajtu = [] {
+  TZnakyBajtu T;
+  for (int B = 0; B < 256; ++B) {
+    T.Znak[B] = DecodeCp1250(static_cast<std::uint8_t>(B));
+    T.Prosty[B] = B != '\n' && B != '\r' && B != KonecTextu && B != '&' && B != '#' && B != '@';
+  }
+  return T;
+}();
 
 // The maze file as lines of decoded characters, from bytes in memory followed, when a file is
 // given, by the rest of that file. A line ends at LF; CR is dropped wherever it stands; Ctrl-Z
@@ -51,7 +69,7 @@ class TRadky {
       } else if (B == '\n') {
         RadekSkoncil = true;
       } else if (B != '\r') {
-        return DecodeCp1250(static_cast<std::uint8_t>(B));
+        return ZnakyBajtu.Znak[static_cast<std::uint8_t>(B)];
       }
     }
     return KonecRadku;
@@ -62,8 +80,49 @@ class TRadky {
 
   // Takes the rest of the current line unread.
   void DocistRadek() {
-    while (Znak() != KonecRadku) {
+    Vraceny = KonecRadku;
+    while (!RadekSkoncil) {
+      if (Konec || Peek() < 0) {
+        Konec = true;
+        RadekSkoncil = true;
+        break;
+      }
+      const char* Zacatek = Kus.data() + Pozice;
+      const std::size_t Zbyva = Kus.size() - Pozice;
+      const void* Lf = std::memchr(Zacatek, '\n', Zbyva);
+      const std::size_t DoLf =
+          Lf != nullptr ? static_cast<std::size_t>(static_cast<const char*>(Lf) - Zacatek) : Zbyva;
+      const void* CtrlZ = std::memchr(Zacatek, KonecTextu, DoLf);
+      if (CtrlZ != nullptr) {
+        Konec = true;
+        RadekSkoncil = true;
+      } else if (Lf != nullptr) {
+        Pozice += DoLf + 1;
+        RadekSkoncil = true;
+      } else {
+        Pozice = Kus.size();
+      }
     }
+  }
+
+  // Writes the plain cells that follow in the current line into Pole[x][y], x from Od up to
+  // Do - 1, and takes their bytes; stops before anything else (see TZnakyBajtu) and at the end
+  // of the bytes in memory. Returns the x after the last cell written. Reads nothing while a
+  // character is given back or once the line has ended.
+  int ProsteBunky(char16_t (&Pole)[MaxRozmer][MaxRozmer], int y, int Od, int Do) {
+    if (Vraceny != KonecRadku || RadekSkoncil || Konec) {
+      return Od;
+    }
+    const std::size_t Zbyva = Kus.size() - Pozice;
+    const int Nejvic =
+        static_cast<int>(std::min<std::size_t>(Zbyva, static_cast<std::size_t>(Do - Od)));
+    const unsigned char* Bajty = reinterpret_cast<const unsigned char*>(Kus.data()) + Pozice;
+    int i = 0;
+    for (; i < Nejvic && ZnakyBajtu.Prosty[Bajty[i]]; ++i) {
+      Pole[Od + i][y] = ZnakyBajtu.Znak[Bajty[i]];
+    }
+    Pozice += static_cast<std::size_t>(i);
+    return Od + i;
   }
 
  private:
@@ -165,6 +224,10 @@ std::uint8_t Nacti(TBludiste& B, TRadky& Radky, const std::string& Jmeno, bool& 
     }
     Radky.ZacniRadek();
     for (int x = 0; x < B.Sirka; ++x) {
+      x = Radky.ProsteBunky(B.Pole, y, x, B.Sirka);
+      if (x == B.Sirka) {
+        break;
+      }
       const int C = Radky.Znak();
       if (C == KonecRadku) {
         B.Pole[x][y] = u'.';

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <memory>
 #include <nlohmann/json.hpp>
+#include <set>
 #include <sstream>
 #include <string>
 #include <tuple>
@@ -21,6 +22,7 @@
 #include <QImage>
 
 #include "maze/Blud.h"
+#include "maze/Hlidky.h"
 
 extern char** environ;
 
@@ -115,7 +117,7 @@ TEST(CliUsage, HelpOfTheToolAndOfEachCommandGoesToStandardOutput) {
   const TBeh Beh = Spust({"--help"});
   EXPECT_EQ(Beh.Kod, 0);
   EXPECT_EQ(Beh.Err, "");
-  for (const char* Prikaz : {"check", "solve", "render", "generate"}) {
+  for (const char* Prikaz : {"check", "solve", "blockers", "safe", "render", "generate"}) {
     EXPECT_NE(Beh.Out.find(Prikaz), std::string::npos) << Prikaz;
     const TBeh Pomoc = Spust({Prikaz, "--help"});
     EXPECT_EQ(Pomoc.Kod, 0) << Prikaz;
@@ -129,7 +131,7 @@ TEST(CliUsage, HelpOfTheToolAndOfEachCommandGoesToStandardOutput) {
 TEST(CliUsage, ManualPageCoversEveryCommandAndOption) {
   const std::string Manual = PrectiSoubor(ORVELA_CLI_MAN);
   ASSERT_FALSE(Manual.empty());
-  for (const char* Prikaz : {"check", "solve", "render", "generate"}) {
+  for (const char* Prikaz : {"check", "solve", "blockers", "safe", "render", "generate"}) {
     EXPECT_NE(Manual.find(std::string(".B ") + Prikaz), std::string::npos) << Prikaz;
     const std::string Pomoc = Spust({Prikaz, "--help"}).Out;
     for (std::size_t I = Pomoc.find("--"); I != std::string::npos; I = Pomoc.find("--", I + 2)) {
@@ -164,6 +166,8 @@ INSTANTIATE_TEST_SUITE_P(
         TChybneVolani{"UnknownOption", {"check", "--xml", "a.txt"}, "orvela-cli: "},
         TChybneVolani{"CheckWithoutFile", {"check"}, "chybi povinny argument"},
         TChybneVolani{"SolveTwoFiles", {"solve", "a.txt", "b.txt"}, "nadbytecny argument"},
+        TChybneVolani{"BlockersWithoutFile", {"blockers", "--json"}, "chybi povinny argument"},
+        TChybneVolani{"SafeTwoFiles", {"safe", "a.txt", "b.txt"}, "nadbytecny argument"},
         TChybneVolani{"GenerateOneSide", {"generate", "5"}, "chybi povinny argument"},
         TChybneVolani{"GenerateWordSide", {"generate", "5", "pet"}, "chybna hodnota"},
         TChybneVolani{"NegativeSeed", {"generate", "5", "5", "--seed", "-1"}, "chybna hodnota"},
@@ -338,17 +342,222 @@ TEST(CliSolve, JsonPathFromHeroineToTelevision) {
             (json{{"width", 5}, {"height", 3}, {"length", -1}, {"path", json::array()}}));
 }
 
-TEST(CliSolve, UnreadableFileNamedOnStandardError) {
+// ---------------------------------------------------------------------------------------------
+// blockers
+
+// The cheapest route crosses the wall and the Windows-1250 obstacle on row 0; every other route
+// needs more of them. The scout's start cell on the route keeps its '@'.
+TEST(CliBlockers, RowsMarkTheObstaclesToClear) {
+  const TBeh Beh = Spust({"blockers", Fixture("prekazky.txt")});
+  EXPECT_EQ(Beh.Kod, 1);
+  EXPECT_EQ(Beh.Out,
+            "&@!*!*#\n"
+            ".XXXXX.\n"
+            ".XXXXX.\n"
+            "Prekazek k odstraneni: 2\n");
+  EXPECT_EQ(Beh.Err, "");
+
+  const TBeh Json = Spust({"blockers", "--json", Fixture("prekazky.txt")});
+  EXPECT_EQ(Json.Kod, 1);
+  EXPECT_EQ(json::parse(Json.Out),
+            (json{{"count", 2},
+                  {"route", {{0, 0}, {1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}, {6, 0}}},
+                  {"obstacles", {{2, 0}, {4, 0}}}}));
+}
+
+// Of the routes through one wall cell, the shortest: down the first column and along the last
+// row through (2, 2).
+TEST(CliBlockers, WallBetweenTheFiguresCountsAsAnObstacle) {
+  const TBeh Beh = Spust({"blockers", Fixture("bez_cesty.txt")});
+  EXPECT_EQ(Beh.Kod, 1);
+  EXPECT_EQ(Beh.Out, "&.X..\n*.X..\n**!*#\nPrekazek k odstraneni: 1\n");
+}
+
+// Where a path exists nothing needs clearing and the route is a shortest path, its cells as
+// many as solve's. The route's cells in JSON are neighbours, each obstacle one of them.
+class CliBlockersRoute : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CliBlockersRoute, RouteLeadsFromTheHeroineToTheTelevision) {
+  auto B = std::make_unique<orvela::TBludiste>();
+  ASSERT_EQ(B->LoadFromFile(Fixture(GetParam())), 0);
+  const int Delka = B->FindCesta().Delka;
+
+  const TBeh Beh = Spust({"blockers", "--json", Fixture(GetParam())});
+  const json J = json::parse(Beh.Out);
+  const int Pocet = J.at("count");
+  EXPECT_EQ(Beh.Kod, Pocet > 0 ? 1 : 0);
+  EXPECT_EQ(Pocet == 0, Delka > 0) << "count 0 exactly when solve finds a path";
+  const json& Trasa = J.at("route");
+  ASSERT_FALSE(Trasa.empty());
+  EXPECT_EQ(Trasa.front(), (json{B->OrvelaX, B->OrvelaY}));
+  EXPECT_EQ(Trasa.back(), (json{B->TelevizorX, B->TelevizorY}));
+  if (Delka > 0) {
+    EXPECT_EQ(static_cast<int>(Trasa.size()), Delka);
+  }
+  json Prekazky = json::array();
+  for (std::size_t i = 0; i < Trasa.size(); ++i) {
+    const int X = Trasa[i][0];
+    const int Y = Trasa[i][1];
+    ASSERT_TRUE(X >= 0 && X < B->Sirka && Y >= 0 && Y < B->Vyska) << i;
+    if (B->Pole[X][Y] != u'.') {
+      Prekazky.push_back(Trasa[i]);
+    }
+    if (i > 0) {
+      const int Krok = std::abs(X - int{Trasa[i - 1][0]}) + std::abs(Y - int{Trasa[i - 1][1]});
+      EXPECT_EQ(Krok, 1) << i;
+    }
+  }
+  EXPECT_EQ(J.at("obstacles"), Prekazky);
+  EXPECT_EQ(static_cast<int>(Prekazky.size()), Pocet);
+
+  // The text marks exactly the route: '!' on its obstacles, '*' or a figure on the rest.
+  const auto R = Radky(Spust({"blockers", Fixture(GetParam())}).Out);
+  ASSERT_EQ(static_cast<int>(R.size()), B->Vyska + 1);
+  EXPECT_EQ(R.back(), "Prekazek k odstraneni: " + std::to_string(Pocet));
+  int Vykricniku = 0;
+  int Hvezdicek = 0;
+  for (int y = 0; y < B->Vyska; ++y) {
+    Vykricniku += static_cast<int>(std::count(R[y].begin(), R[y].end(), '!'));
+    Hvezdicek += static_cast<int>(std::count(R[y].begin(), R[y].end(), '*'));
+  }
+  EXPECT_EQ(Vykricniku, Pocet);
+  // Route cells under no figure: the heroine's and the television's are the two ends, and
+  // a scout's start cell is free, so never an obstacle.
+  std::set<std::pair<int, int>> Zvedove;
+  for (int i = 0; i < B->PocetZvedu; ++i) {
+    Zvedove.insert({B->Zvedove[i].Pos.X, B->Zvedove[i].Pos.Y});
+  }
+  int Volnych = 0;
+  for (std::size_t i = 1; i + 1 < Trasa.size(); ++i) {
+    const int X = Trasa[i][0];
+    const int Y = Trasa[i][1];
+    Volnych += B->Pole[X][Y] == u'.' && Zvedove.count({X, Y}) == 0 ? 1 : 0;
+  }
+  EXPECT_EQ(Hvezdicek, Volnych);
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, CliBlockersRoute,
+                         ::testing::Values("otevrene.txt", "zvedove.txt", "bez_cesty.txt",
+                                           "prekazky.txt", "hlidka.txt"),
+                         [](const auto& Info) {
+                           const std::string N = Info.param;
+                           return N.substr(0, N.find('.'));
+                         });
+
+TEST(CliBlockers, SizesOutOfRangeAreAnError) {
+  for (const bool Json : {false, true}) {
+    const TBeh Beh = Json ? Spust({"blockers", "--json", Fixture("nulova.txt")})
+                          : Spust({"blockers", Fixture("nulova.txt")});
+    EXPECT_EQ(Beh.Kod, 2);
+    EXPECT_EQ(Beh.Out, "");
+    EXPECT_EQ(Beh.Err, "orvela-cli: Soubor \"" + Fixture("nulova.txt") +
+                           "\": sirka a vyska bludiste musi lezet v rozsahu 1..80, ne 0x0\n");
+  }
+}
+
+// ---------------------------------------------------------------------------------------------
+// safe
+
+// The scout steps up into the corridor at every odd step, onto (3, 0) when she would reach it
+// at step 3: she has to lose one step on the way.
+TEST(CliSafe, WayWaitsForThePatrol) {
+  const TBeh Beh = Spust({"safe", Fixture("hlidka.txt")});
+  EXPECT_EQ(Beh.Kod, 0);
+  EXPECT_EQ(Beh.Out, "&****#\nXXX@XX\nKroku mimo zvedy: 6\n");
+  EXPECT_EQ(Beh.Err, "");
+}
+
+// The way in JSON: her cells at steps 0..steps, each a free neighbour of the one before or the
+// same, never a scout's cell at that step nor swapped with a scout between two steps.
+class CliSafeWay : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CliSafeWay, CellsAvoidTheScoutsStepByStep) {
+  auto B = std::make_unique<orvela::TBludiste>();
+  ASSERT_EQ(B->LoadFromFile(Fixture(GetParam())), 0);
+  const TBeh Beh = Spust({"safe", "--json", Fixture(GetParam())});
+  EXPECT_EQ(Beh.Kod, 0);
+  const json J = json::parse(Beh.Out);
+  const int Kroku = J.at("steps");
+  const json& Body = J.at("cells");
+  ASSERT_EQ(static_cast<int>(Body.size()), Kroku + 1);
+  EXPECT_EQ(Body.front(), (json{B->OrvelaX, B->OrvelaY}));
+  EXPECT_EQ(Body.back(), (json{B->TelevizorX, B->TelevizorY}));
+  EXPECT_GE(Kroku + 1, B->FindCesta().Delka);
+  const auto Bunka = [&](int t) { return orvela::TPoint{Body[t][0], Body[t][1]}; };
+  for (int t = 0; t <= Kroku; ++t) {
+    const orvela::TPoint P = Bunka(t);
+    ASSERT_TRUE(P.X >= 0 && P.X < B->Sirka && P.Y >= 0 && P.Y < B->Vyska) << t;
+    EXPECT_EQ(B->Pole[P.X][P.Y], u'.') << t;
+    if (t > 0) {
+      EXPECT_LE(std::abs(P.X - Bunka(t - 1).X) + std::abs(P.Y - Bunka(t - 1).Y), 1) << t;
+    }
+    for (int i = 0; i < B->PocetZvedu; ++i) {
+      const orvela::TZved& Z = B->Zvedove[i];
+      EXPECT_NE(orvela::ZvedNaKroku(Z, t), P) << "scout " << i << " at step " << t;
+      if (t > 0) {
+        EXPECT_FALSE(orvela::ZvedNaKroku(Z, t) == Bunka(t - 1) &&
+                     orvela::ZvedNaKroku(Z, t - 1) == P)
+            << "swapped with scout " << i << " at step " << t;
+      }
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Fixtures, CliSafeWay, ::testing::Values("hlidka.txt", "otevrene.txt"),
+                         [](const auto& Info) {
+                           const std::string N = Info.param;
+                           return N.substr(0, N.find('.'));
+                         });
+
+// The scout without a patrol stands on the only way's cell (4, 2); the rows show no marks.
+TEST(CliSafe, NoWayPastAStandingScout) {
+  const TBeh Beh = Spust({"safe", Fixture("zvedove.txt")});
+  EXPECT_EQ(Beh.Kod, 1);
+  EXPECT_EQ(Beh.Out,
+            "&.@..X.\n"
+            ".X\xC4\x8DX.X.\n"
+            ".X..@.#\n"
+            "Bezpecna cesta nenalezena!\n");
+  const TBeh Json = Spust({"safe", "--json", Fixture("zvedove.txt")});
+  EXPECT_EQ(Json.Kod, 1);
+  EXPECT_EQ(json::parse(Json.Out), (json{{"steps", -1}, {"cells", json::array()}}));
+}
+
+// She starts on the television's cell: no step for safe, a route of that one cell for blockers.
+TEST(CliSafe, HeroineOnTheTelevision) {
+  TSlozka Slozka;
+  const fs::path Soubor = Slozka / "jedna.txt";
+  std::ofstream(Soubor, std::ios::binary) << "1 1\r\n&\r\n";
+  const TBeh Safe = Spust({"safe", "--json", Soubor.string()});
+  EXPECT_EQ(Safe.Kod, 0);
+  EXPECT_EQ(json::parse(Safe.Out), (json{{"steps", 0}, {"cells", {{0, 0}}}}));
+  EXPECT_EQ(Spust({"safe", Soubor.string()}).Out, "&\nKroku mimo zvedy: 0\n");
+  const TBeh Blockers = Spust({"blockers", "--json", Soubor.string()});
+  EXPECT_EQ(Blockers.Kod, 0);
+  EXPECT_EQ(json::parse(Blockers.Out),
+            (json{{"count", 0}, {"route", {{0, 0}}}, {"obstacles", json::array()}}));
+}
+
+// ---------------------------------------------------------------------------------------------
+// Unreadable files for the commands of one file
+
+class CliUnreadableMaze : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(CliUnreadableMaze, FileNamedOnStandardError) {
   for (const std::string& Soubor :
        {Fixture("neni.txt"), Fixture("kratky.txt"), Fixture("prazdny.txt"), Fixtures.string()}) {
     for (const bool Json : {false, true}) {
-      const TBeh Beh = Json ? Spust({"solve", "--json", Soubor}) : Spust({"solve", Soubor});
+      const TBeh Beh = Json ? Spust({GetParam(), "--json", Soubor}) : Spust({GetParam(), Soubor});
       EXPECT_EQ(Beh.Kod, 2) << Soubor;
       EXPECT_EQ(Beh.Out, "") << Soubor;
       EXPECT_EQ(Beh.Err.rfind("orvela-cli: Soubor \"" + Soubor + "\"", 0), 0u) << Beh.Err;
     }
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Commands, CliUnreadableMaze,
+                         ::testing::Values("solve", "blockers", "safe"),
+                         [](const auto& Info) { return std::string(Info.param); });
 
 // ---------------------------------------------------------------------------------------------
 // render
@@ -585,6 +794,8 @@ TEST(CliOutput, FullStandardOutputIsAnError) {
   for (const std::vector<std::string>& Argumenty :
        {std::vector<std::string>{"check", Fixture("otevrene.txt")},
         std::vector<std::string>{"solve", "--json", Fixture("otevrene.txt")},
+        std::vector<std::string>{"blockers", Fixture("otevrene.txt")},
+        std::vector<std::string>{"safe", "--json", Fixture("otevrene.txt")},
         std::vector<std::string>{"generate", "80", "80", "--seed", "1"}}) {
     const TBeh Beh = Spust(Argumenty, "/dev/full");
     EXPECT_EQ(Beh.Kod, 2) << Argumenty[0];
