@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFont>
+#include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
@@ -13,16 +14,14 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
+#include <QSaveFile>
 #include <QUndoStack>
 #include <QVariant>
 #include <algorithm>
-#include <stdexcept>
-#include <string>
-
-#include <QImage>
-#include <QSaveFile>
 #include <chrono>
 #include <random>
+#include <stdexcept>
+#include <string>
 
 #include "maze/CaraBunek.h"
 #include "maze/Krokovani.h"
@@ -385,10 +384,6 @@ void TF_Main::Dokumentace1Click() {
   }
 }
 
-}  // namespace orvela
-
-namespace orvela {
-
 void TF_Main::PoZmene() {
   Prekreslit(false);
   UpdateTitle();
@@ -520,10 +515,6 @@ void TF_Main::PM_RedoClick() {
   Dokument.Redo();
   PoZmene();
 }
-
-}  // namespace orvela
-
-namespace orvela {
 
 void TF_Main::MI_GenerateClick() {
   if (!ConfirmZmeny()) {

@@ -12,6 +12,7 @@
 #include "AnalyzaOracles.h"
 #include "maze/Blud.h"
 #include "maze/Hlidky.h"
+#include "tests/support/maze/Oracles.h"
 
 namespace orvela {
 namespace {
@@ -19,13 +20,7 @@ namespace {
 using test::TZvedZadani;
 using test::ZRadku;
 
-std::string Text(const std::vector<TPoint>& Body) {
-  std::ostringstream T;
-  for (const TPoint P : Body) {
-    T << '(' << P.X << ',' << P.Y << ')';
-  }
-  return T.str();
-}
+using test::Text;
 
 TEST(ZvedNaKrokuTest, PatrolGoesForthAndBack) {
   TBludiste B;

@@ -23,13 +23,7 @@ std::vector<TPoint> Body(const TCesta& C) {
   return C.Delka < 0 ? std::vector<TPoint>{} : std::vector<TPoint>(C.Body, C.Body + C.Delka);
 }
 
-std::string Text(const std::vector<TPoint>& Body) {
-  std::ostringstream T;
-  for (const TPoint P : Body) {
-    T << '(' << P.X << ',' << P.Y << ')';
-  }
-  return T.str();
-}
+using test::Text;
 
 struct TPresnaCesta {
   const char* Jmeno;

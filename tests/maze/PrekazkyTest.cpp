@@ -9,19 +9,14 @@
 
 #include "AnalyzaOracles.h"
 #include "maze/Blud.h"
+#include "tests/support/maze/Oracles.h"
 
 namespace orvela {
 namespace {
 
 using test::ZRadku;
 
-std::string Text(const std::vector<TPoint>& Body) {
-  std::ostringstream T;
-  for (const TPoint P : Body) {
-    T << '(' << P.X << ',' << P.Y << ')';
-  }
-  return T.str();
-}
+using test::Text;
 
 std::vector<TPoint> Trasa(const TPrekazky& R) {
   return std::vector<TPoint>(R.Body, R.Body + std::max(R.Delka, 0));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <sstream>
 #include <vector>
 
 namespace orvela::test {
@@ -163,6 +164,14 @@ int MeasureVzdalenost(const TBludisteData& B) {
 int ExpectedDelka(const TBludisteData& B) {
   const int D = MeasureVzdalenost(B);
   return D > 0 ? D + 1 : -1;
+}
+
+std::string Text(const std::vector<TPoint>& Body) {
+  std::ostringstream T;
+  for (const TPoint P : Body) {
+    T << '(' << P.X << ',' << P.Y << ')';
+  }
+  return T.str();
 }
 
 }  // namespace orvela::test

@@ -2,6 +2,9 @@
 // None allocates but MeasureVzdalenost; each reads only the cells of the maze.
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "maze/Blud.h"
 
 namespace orvela::test {
@@ -33,5 +36,8 @@ int MeasureVzdalenost(const TBludisteData& B);
 // The Delka that FindCesta must give: MeasureVzdalenost + 1, or -1 when there is no way or the
 // two figures share a cell.
 int ExpectedDelka(const TBludisteData& B);
+
+// Cells as "(x,y)(x,y)...", for failure messages.
+std::string Text(const std::vector<TPoint>& Body);
 
 }  // namespace orvela::test
