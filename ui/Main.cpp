@@ -24,6 +24,7 @@
 #include <string>
 
 #include "maze/CaraBunek.h"
+#include "maze/Cesta.h"
 #include "maze/Krokovani.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
@@ -390,8 +391,7 @@ void TF_Main::PoZmene() {
 }
 
 void TF_Main::UpdateTitle() {
-  const bool Neulozeno = Dokument.Neulozeno() || (Tah_.Aktivni && Dokument.Bludiste &&
-                                                  !StejnyObsah(Tah_.Pred, *Dokument.Bludiste));
+  const bool Neulozeno = Dokument.Neulozeno() || (Tah_.Aktivni && Tah_.Zmenil);
   setWindowTitle(Neulozeno ? QStringLiteral("Orvela*") : QStringLiteral("Orvela"));
 }
 
@@ -416,12 +416,13 @@ bool TF_Main::PaintTo(TPoint Cell) {
   TBludiste& B = Dokument.Maze();
   bool Zmenil = false;
   ProjdiCaru(Tah_.Posledni, Cell, [&](TPoint P) {
-    const bool Uvnitr = P.X >= 0 && P.X < B.Sirka && P.Y >= 0 && P.Y < B.Vyska;
-    if (Uvnitr && B.Pole[P.X][P.Y] != Tah_.Hodnota && B.SetBunka(P, Tah_.Hodnota) == 0) {
+    if (LiesInside(B, P.X, P.Y) && B.Pole[P.X][P.Y] != Tah_.Hodnota &&
+        B.SetBunka(P, Tah_.Hodnota) == 0) {
       Zmenil = true;
     }
   });
   Tah_.Posledni = Cell;
+  Tah_.Zmenil = Tah_.Zmenil || Zmenil;
   return Zmenil;
 }
 
@@ -438,6 +439,7 @@ void TF_Main::DXD_MainMouseDown(QPoint Pixel, Qt::MouseButton Button) {
     Tah_.Tlacitko = Button;
     Tah_.Hodnota = (Button == Qt::LeftButton && PM_DrawZed->isChecked()) ? u'X' : u'.';
     Tah_.Posledni = Cell;
+    Tah_.Zmenil = false;
     Tah_.Pred = B;
     if (PaintTo(Cell)) {
       PoZmene();
@@ -454,8 +456,7 @@ void TF_Main::DXD_MainMouseDown(QPoint Pixel, Qt::MouseButton Button) {
         PM_PlaceTelevizor->text(), true, [Cell](TBludiste& M) { return M.SetTelevizor(Cell); },
         &Zmeneno);
   } else if (PM_AddZved->isChecked()) {
-    const bool Volna = Cell.X >= 0 && Cell.X < B.Sirka && Cell.Y >= 0 && Cell.Y < B.Vyska &&
-                       B.Pole[Cell.X][Cell.Y] == u'.';
+    const bool Volna = LiesInside(B, Cell.X, Cell.Y) && B.Pole[Cell.X][Cell.Y] == u'.';
     if (!Volna) {
       return;
     }
@@ -580,12 +581,9 @@ void TF_Main::MI_FindBezpecnaCestaClick() {
 }
 
 void TF_Main::StepBezpecnaCesta(int Tag) {
+  // The way's steps 0..Kroku move as a path of Kroku + 1 cells does.
   std::int32_t& Krok = Dokument.AktualniKrok;
-  if (Tag == 1 && Krok < Dokument.Bezpecna.Kroku) {
-    ++Krok;
-  } else if (Tag == -1 && Krok > -1) {
-    --Krok;
-  }
+  Krok = PosunKrok(Krok, Tag, false, Dokument.Bezpecna.Kroku + 1);
   Dokument.TakeSnapshot();
   Renderer.DrawBludiste(DXD_Main->Surface(), Dokument.Data);
   Renderer.DrawBezpecnaCesta(DXD_Main->Surface().Canvas(), Dokument.Data, Dokument.Bezpecna, Krok);

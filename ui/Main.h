@@ -151,7 +151,8 @@ class TF_Main : public QMainWindow {
     Qt::MouseButton Tlacitko = Qt::NoButton;
     char16_t Hodnota = u'.';
     TPoint Posledni;
-    TBludisteData Pred;  // the content when the stroke began
+    bool Zmenil = false;  // a cell has changed since the stroke began
+    TBludisteData Pred;   // the content when the stroke began
   };
   TTah Tah_;
 };

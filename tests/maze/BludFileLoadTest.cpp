@@ -528,11 +528,10 @@ TEST(LoadFromFile, FolderGivenAsFileThrowsFileError) {
   EXPECT_TRUE(SameContent(Content(*B), Ocekavane));
 }
 
-TEST(LoadFromFile, UnreadableFileThrowsFileError) {
-  TTempDir Slozka;
-  const auto Jmeno = Slozka.Write("zamceny.txt", "1 1\r\n.\r\n");
-  ASSERT_EQ(::chmod(Jmeno.c_str(), 0), 0);
-  const auto Vysledek = test::RunInChild(
+// Loads Jmeno into a marked model in a child process with 10 s to finish (see RunInChild): the
+// file error's message and the scouts left, or "no exception".
+test::TChildResult LoadInChild(const std::filesystem::path& Jmeno, bool DropOverride = false) {
+  return test::RunInChild(
       [&] {
         auto B = std::make_unique<TBludiste>();
         test::FillWithMarkers(*B);
@@ -543,7 +542,14 @@ TEST(LoadFromFile, UnreadableFileThrowsFileError) {
         }
         return std::string("no exception");
       },
-      10, true);
+      10, DropOverride);
+}
+
+TEST(LoadFromFile, UnreadableFileThrowsFileError) {
+  TTempDir Slozka;
+  const auto Jmeno = Slozka.Write("zamceny.txt", "1 1\r\n.\r\n");
+  ASSERT_EQ(::chmod(Jmeno.c_str(), 0), 0);
+  const auto Vysledek = LoadInChild(Jmeno, true);
   if (Vysledek.Skipped) {
     GTEST_SKIP() << "root's permission override cannot be dropped here";
   }
@@ -695,18 +701,7 @@ TEST(LoadFromFile, NonRegularFilesAreRefused) {
   for (const std::filesystem::path& Jmeno :
        {Roura, std::filesystem::path("/dev/zero"), std::filesystem::path("/dev/null")}) {
     SCOPED_TRACE(Jmeno);
-    const auto Vysledek = test::RunInChild(
-        [&] {
-          auto B = std::make_unique<TBludiste>();
-          test::FillWithMarkers(*B);
-          try {
-            B->LoadFromFile(Jmeno);
-          } catch (const EMazeFileError& E) {
-            return std::string(E.what()) + "; scouts " + std::to_string(B->PocetZvedu);
-          }
-          return std::string("no exception");
-        },
-        10);
+    const auto Vysledek = LoadInChild(Jmeno);
     ASSERT_TRUE(Vysledek.Returned) << Vysledek.Text;
     EXPECT_EQ(Vysledek.Text,
               "Soubor \"" + Jmeno.string() + "\" nelze otevrit: neni obycejny soubor; scouts 0");
