@@ -52,7 +52,6 @@ TDokument::TDokument() {
 void TDokument::Create() {
   Bludiste = std::make_unique<TBludiste>();
   FileName.clear();
-  AktualniKrok = -1;
   ZacniZnovu();
 }
 
@@ -66,10 +65,6 @@ TBludiste& TDokument::Maze() {
     throw std::logic_error("Bludiste uz neexistuje: hlavni okno bylo zavreno.");
   }
   return *Bludiste;
-}
-
-void TDokument::TakeSnapshot() {
-  Maze().GetData(Data);
 }
 
 std::uint8_t TDokument::Proved(const QString& Popis, bool ZNastroje,

@@ -1,5 +1,6 @@
-// The document: the state that the main window's commands and the position dialog share, and
-// the steps that can be undone. It owns the one maze object from Create to Close.
+// The document: the maze, the steps that can be undone, the file name and whether work is
+// unsaved. It owns the one maze object from Create to Close. What the view shows (the snapshot,
+// the search results, the step) is not the document's.
 #pragma once
 
 #include <QString>
@@ -18,28 +19,18 @@ class TDokument {
   TDokument(const TDokument&) = delete;
   TDokument& operator=(const TDokument&) = delete;
 
-  QString FileName;                // the current maze file; empty until one is chosen
-  std::int32_t AktualniKrok = -1;  // the step shown; -1 the whole path or patrol
-  TBludisteData Data;              // snapshot of the maze taken at the latest redraw
-  TCesta Cesta;                    // result of the latest search
-  // The latest way past the scouts, and whether the step buttons walk its time line (until the
-  // next redraw or search) rather than the path or the patrols.
-  TBezpecnaCesta Bezpecna;
-  bool KrokyBezpecne = false;
+  QString FileName;                     // the current maze file; empty until one is chosen
   std::unique_ptr<TBludiste> Bludiste;  // the one maze; none before Create and after Close
   // The changes that can be undone and redone, each restoring the maze's whole content.
   QUndoStack Kroky;
 
-  // A new maze object (all zeros), no file name, the whole path shown, nothing to undo.
+  // A new maze object (all zeros), no file name, nothing to undo.
   void Create();
   // Frees the maze object, with the steps and the unsaved work; every later Maze() fails.
   void Close();
   // The maze object; std::logic_error (with a message for the user) when there is none, so that
   // a command reaching it after the window closed ends in the error box.
   TBludiste& Maze();
-  // Copies the maze's content into Data.
-  void TakeSnapshot();
-
   // Runs Zmena on the maze and returns its result code. When the code is 0 and the content
   // changed, the change becomes one step named Popis that can be undone, and *Zmeneno (when
   // given) tells so. A change with ZNastroje (made with an editing tool) counts as unsaved work;

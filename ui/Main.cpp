@@ -15,6 +15,9 @@
 #include <QPalette>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QScreen>
+#include <QShowEvent>
+#include <QSlider>
 #include <QUndoStack>
 #include <QVariant>
 #include <algorithm>
@@ -28,6 +31,7 @@
 #include "maze/Krokovani.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
+#include "render/CasoveOsy.h"
 #include "ui/OrvelaPos.h"
 #include "ui/Podpora.h"
 #include "ui/Zved.h"
@@ -38,6 +42,15 @@ namespace {
 
 constexpr int ClientWidth = 840;
 constexpr int ClientHeight = 887;
+// The view's margins in the client area, and the smallest client area.
+constexpr int ViewLeft = 8;
+constexpr int ViewTop = 56;
+constexpr int ViewRightMargin = ClientWidth - ViewLeft - VelikostPlochy;
+constexpr int ViewBottomMargin = ClientHeight - ViewTop - VelikostPlochy;
+constexpr int MinClientWidth = 200;
+constexpr int MinClientHeight = 150;
+// The speeds of playing, in steps per second.
+constexpr int Rychlosti[] = {2, 5, 10, 25, 60};
 
 // A label keeps its top-left corner and takes the size of its new text.
 void SetCaption(QLabel* Label, const QString& Text) {
@@ -85,7 +98,9 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
 
   auto* Client = new QWidget(this);
   Client->setObjectName(QStringLiteral("Client"));
-  Client->setFixedSize(ClientWidth, ClientHeight);
+  Client->setMinimumSize(MinClientWidth, MinClientHeight);
+  Client->resize(ClientWidth, ClientHeight);
+  Client->installEventFilter(this);
   setCentralWidget(Client);
 
   BuildMenu();
@@ -103,6 +118,15 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   B_Vzad = MakeButton(Client, "B_Vzad", QStringLiteral("Vzad"), -1, QRect(407, 8, 75, 25));
   B_Vpred = MakeButton(Client, "B_Vpred", QStringLiteral("Vpred"), 1, QRect(496, 8, 75, 25));
   B_Paint = MakeButton(Client, "B_Paint", QStringLiteral("Vykreslit"), 0, QRect(688, 8, 75, 25));
+  B_Prehrat = MakeButton(Client, "B_Prehrat", QStringLiteral("Prehrat"), 0, QRect(584, 8, 75, 25));
+  B_Prehrat->setFocusPolicy(Qt::NoFocus);
+  TB_Krok = new QSlider(Qt::Horizontal, Client);
+  TB_Krok->setObjectName(QStringLiteral("TB_Krok"));
+  TB_Krok->setGeometry(8, 36, VelikostPlochy, 18);
+  TB_Krok->setFocusPolicy(Qt::NoFocus);
+  TB_Krok->setRange(-1, -1);
+  TB_Krok->setEnabled(false);
+  L_Bunka = MakeLabel(Client, "L_Bunka", QString(), 770, 8);
 
   setTabOrder(DXD_Main, B_Vpred);
   setTabOrder(B_Vpred, B_Vzad);
@@ -114,14 +138,79 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
 
   ConnectCommands();
 
-  // The client area is fixed, so the window takes its size from it and the menu bar.
-  layout()->setSizeConstraint(QLayout::SetFixedSize);
+  // The window opens at the size that gives the client area its start-up size; it can be
+  // resized, and the view follows.
+  resize(ClientWidth, ClientHeight + MM_Main->sizeHint().height());
   move(0, 0);
+  FitToScreen();
 
   FormCreate();
 }
 
 TF_Main::~TF_Main() = default;
+
+int DalsiZvetseni(int Procent, int Smer) {
+  if (Smer > 0) {
+    for (const int Uroven : UrovneZvetseni) {
+      if (Uroven > Procent) {
+        return Uroven;
+      }
+    }
+    return std::max(Procent, std::end(UrovneZvetseni)[-1]);
+  }
+  for (auto It = std::rbegin(UrovneZvetseni); It != std::rend(UrovneZvetseni); ++It) {
+    if (*It < Procent) {
+      return *It;
+    }
+  }
+  return std::min(Procent, UrovneZvetseni[0]);
+}
+
+int ZvetseniNaOkno(int Sirka, int Vyska, QSize Viditelne) {
+  const std::int64_t W = std::int64_t{VelikostBunky} * std::clamp(Sirka, 0, MaxRozmer) + 1;
+  const std::int64_t H = std::int64_t{VelikostBunky} * std::clamp(Vyska, 0, MaxRozmer) + 1;
+  int Nejlepsi = UrovneZvetseni[0];
+  for (const int Uroven : UrovneZvetseni) {
+    if (W * Uroven <= std::int64_t{Viditelne.width()} * 100 &&
+        H * Uroven <= std::int64_t{Viditelne.height()} * 100) {
+      Nejlepsi = Uroven;
+    }
+  }
+  return Nejlepsi;
+}
+
+bool TF_Main::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == centralWidget() && Event->type() == QEvent::Resize && DXD_Main != nullptr) {
+    const QSize Client = centralWidget()->size();
+    DXD_Main->setGeometry(ViewLeft, ViewTop,
+                          std::max(1, Client.width() - ViewLeft - ViewRightMargin),
+                          std::max(1, Client.height() - ViewTop - ViewBottomMargin));
+  }
+  return QMainWindow::eventFilter(Watched, Event);
+}
+
+void TF_Main::FitToScreen() {
+  const QScreen* Obrazovka = screen();
+  if (Obrazovka == nullptr) {
+    return;
+  }
+  const QRect Volno = Obrazovka->availableGeometry();
+  // The frame that the window system adds, known once the window is shown.
+  const QSize Ramecek = frameGeometry().size() - geometry().size();
+  const QSize Nejvic = Volno.size() - Ramecek;
+  if (width() > Nejvic.width() || height() > Nejvic.height()) {
+    resize(std::min(width(), Nejvic.width()), std::min(height(), Nejvic.height()));
+    move(Volno.topLeft());
+  }
+}
+
+void TF_Main::showEvent(QShowEvent* Event) {
+  QMainWindow::showEvent(Event);
+  if (!Prizpusobeno_) {
+    Prizpusobeno_ = true;
+    FitToScreen();
+  }
+}
 
 void TF_Main::BuildMenu() {
   MM_Main = menuBar();
@@ -136,6 +225,8 @@ void TF_Main::BuildMenu() {
   MI_Save = Named(Soubor1->addAction(QStringLiteral("Ulozit")), "MI_Save");
   MI_SaveAs = Named(Soubor1->addAction(QStringLiteral("Ulozit jako...")), "MI_SaveAs");
   MI_Export = Named(Soubor1->addAction(QStringLiteral("Exportovat obrazek...")), "MI_Export");
+  MI_ExportAnimace =
+      Named(Soubor1->addAction(QStringLiteral("Exportovat animaci...")), "MI_ExportAnimace");
   N2 = Named(Soubor1->addSeparator(), "N2");
   MI_End = Named(Soubor1->addAction(QStringLiteral("Konec")), "MI_End");
 
@@ -185,6 +276,46 @@ void TF_Main::BuildMenu() {
                           "MI_FindPrekazky");
   MI_FindBezpecnaCesta =
       Named(MM_Analyza->addAction(QStringLiteral("Cesta mimo zvedy")), "MI_FindBezpecnaCesta");
+
+  MM_Zobrazeni = MM_Main->addMenu(QStringLiteral("Zobrazeni"));
+  MM_Zobrazeni->setObjectName(QStringLiteral("MM_Zobrazeni"));
+  const auto Item = [this](const char* Caption, const char* Name,
+                           QList<QKeySequence> Shortcuts = {}) {
+    QAction* Action = Named(MM_Zobrazeni->addAction(QString::fromLatin1(Caption)), Name);
+    Action->setShortcuts(Shortcuts);
+    return Action;
+  };
+  MI_ZoomIn = Item("Priblizit", "MI_ZoomIn",
+                   {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
+  MI_ZoomOut = Item("Oddalit", "MI_ZoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
+  MI_ZoomActual = Item("Skutecna velikost", "MI_ZoomActual", {QKeySequence(Qt::CTRL | Qt::Key_0)});
+  MI_ZoomFit = Item("Prizpusobit oknu", "MI_ZoomFit");
+  N5 = Named(MM_Zobrazeni->addSeparator(), "N5");
+  MI_Play = Item("Prehrat", "MI_Play", {QKeySequence(Qt::Key_F5)});
+  MI_StepForward = Item("Krok vpred", "MI_StepForward", {QKeySequence(Qt::CTRL | Qt::Key_Right)});
+  MI_StepBack = Item("Krok vzad", "MI_StepBack", {QKeySequence(Qt::CTRL | Qt::Key_Left)});
+  MI_FirstStep = Item("Prvni krok", "MI_FirstStep", {QKeySequence(Qt::CTRL | Qt::Key_Home)});
+  MI_WholeTimeline = Item("Cely prubeh", "MI_WholeTimeline", {QKeySequence(Qt::CTRL | Qt::Key_Up)});
+  N6 = Named(MM_Zobrazeni->addSeparator(), "N6");
+  MM_Rychlost = MM_Zobrazeni->addMenu(QStringLiteral("Rychlost prehravani"));
+  MM_Rychlost->setObjectName(QStringLiteral("MM_Rychlost"));
+  AG_Rychlost = new QActionGroup(this);
+  AG_Rychlost->setObjectName(QStringLiteral("AG_Rychlost"));
+  for (const int Rychlost : Rychlosti) {
+    QAction* Action = MM_Rychlost->addAction(QStringLiteral("%1 kroku za sekundu").arg(Rychlost));
+    Action->setObjectName(QStringLiteral("MI_Rychlost%1").arg(Rychlost));
+    Action->setCheckable(true);
+    Action->setChecked(Rychlost == RizeniKroku.Rychlost());
+    AG_Rychlost->addAction(Action);
+    connect(Action, &QAction::triggered, this,
+            [this, Rychlost] { RizeniKroku.SetRychlost(Rychlost); });
+  }
+  MI_Stopa = Item("Stopa", "MI_Stopa");
+  MI_Stopa->setCheckable(true);
+  // The window's shortcuts work wherever the focus is in it.
+  for (QAction* Action : MM_Zobrazeni->actions()) {
+    addAction(Action);
+  }
 }
 
 void TF_Main::ConnectCommands() {
@@ -212,6 +343,49 @@ void TF_Main::ConnectCommands() {
   OnAction(Dokumentace1, &TF_Main::Dokumentace1Click);
   OnAction(PM_Undo, &TF_Main::PM_UndoClick);
   OnAction(PM_Redo, &TF_Main::PM_RedoClick);
+  OnAction(MI_ExportAnimace, &TF_Main::MI_ExportAnimaceClick);
+  OnAction(MI_Play, &TF_Main::B_PrehratClick);
+  OnAction(MI_FirstStep, &TF_Main::MI_FirstStepClick);
+  OnAction(MI_WholeTimeline, &TF_Main::MI_WholeTimelineClick);
+  OnAction(MI_ZoomIn, &TF_Main::MI_ZoomInClick);
+  OnAction(MI_ZoomOut, &TF_Main::MI_ZoomOutClick);
+  OnAction(MI_ZoomActual, &TF_Main::MI_ZoomActualClick);
+  OnAction(MI_ZoomFit, &TF_Main::MI_ZoomFitClick);
+  OnAction(MI_Stopa, &TF_Main::MI_StopaClick);
+  connect(MI_StepForward, &QAction::triggered, this,
+          [this] { platform::RunCommand([&] { B_VpredClick(B_Vpred); }); });
+  connect(MI_StepBack, &QAction::triggered, this,
+          [this] { platform::RunCommand([&] { B_VpredClick(B_Vzad); }); });
+  connect(&RizeniKroku, &TRizeniKroku::Tik, this, [this] {
+    platform::RunCommand([&] {
+      const TCasovaOsa* Osa = RizeniKroku.Osa();
+      if (Osa == nullptr || RizeniKroku.Krok() >= Osa->PosledniKrok(Zobrazeni.Data)) {
+        RizeniKroku.Stop();
+        return;
+      }
+      Step(1);
+      if (RizeniKroku.Osa() == nullptr ||
+          RizeniKroku.Krok() >= RizeniKroku.Osa()->PosledniKrok(Zobrazeni.Data)) {
+        RizeniKroku.Stop();
+      }
+    });
+  });
+  connect(&RizeniKroku, &TRizeniKroku::HraniZmeneno, this, [this] { UpdatePlayCaption(); });
+  connect(TB_Krok, &QSlider::valueChanged, this, [this](int Krok) {
+    if (!NastavujeSlider_) {
+      platform::RunCommand([&] { TB_KrokChange(Krok); });
+    }
+  });
+  connect(DXD_Main, &platform::TDXDraw::PointerAt, this,
+          [this](QPoint Pixel) { ShowBunka(Pixel); });
+  connect(DXD_Main, &platform::TDXDraw::PointerLeft, this, [this] { ShowBunka(std::nullopt); });
+  connect(DXD_Main, &platform::TDXDraw::ZoomWheel, this, [this](int Kroku, QPoint Kde) {
+    int Procent = DXD_Main->Zoom();
+    for (int I = 0; I < std::abs(Kroku); ++I) {
+      Procent = DalsiZvetseni(Procent, Kroku > 0 ? 1 : -1);
+    }
+    DXD_Main->SetZoom(Procent, Kde);
+  });
 
   connect(DXD_Main, &platform::TDXDraw::MouseDown, this, [this](QPoint Pixel, Qt::MouseButton B) {
     platform::RunCommand([&] { DXD_MainMouseDown(Pixel, B); });
@@ -227,6 +401,7 @@ void TF_Main::ConnectCommands() {
   OnButton(B_Paint, [](TF_Main* Self, QObject*) { Self->B_PaintClick(); });
   OnButton(B_Vpred, [](TF_Main* Self, QObject* Sender) { Self->B_VpredClick(Sender); });
   OnButton(B_Vzad, [](TF_Main* Self, QObject* Sender) { Self->B_VpredClick(Sender); });
+  OnButton(B_Prehrat, [](TF_Main* Self, QObject*) { Self->B_PrehratClick(); });
 }
 
 void TF_Main::FormCreate() {
@@ -258,13 +433,51 @@ void TF_Main::ReleaseAndPresent() {
 
 void TF_Main::Prekreslit(bool ZachovatKrok) {
   if (!ZachovatKrok) {
-    Dokument.KrokyBezpecne = false;
-    Dokument.AktualniKrok = -1;
+    RizeniKroku.Stop();
+    RizeniKroku.SetOsa(nullptr, TRizeniKroku::TDruh::Hledani);
+    SetKrok(-1);
     SetCaption(L_AktualniKrok, QStringLiteral("-1"));
   }
-  Dokument.TakeSnapshot();
-  Renderer.DrawBludiste(DXD_Main->Surface(), Dokument.Data);
+  Dokument.Maze().GetData(Zobrazeni.Data);
+  ObnovOsuHledani();
+  Renderer.DrawBludiste(DXD_Main->Surface(), Zobrazeni.Data);
   ReleaseAndPresent();
+}
+
+void TF_Main::ObnovOsuHledani() {
+  if (RizeniKroku.Druh() == TRizeniKroku::TDruh::Hledani) {
+    RizeniKroku.SetOsa(OsaHledaniCesty(Zobrazeni.Data, Zobrazeni.Cesta),
+                       TRizeniKroku::TDruh::Hledani);
+    UpdateSlider();
+  }
+}
+
+void TF_Main::SetOsa(std::shared_ptr<const TCasovaOsa> Osa) {
+  RizeniKroku.Stop();
+  RizeniKroku.SetOsa(std::move(Osa), TRizeniKroku::TDruh::Jine);
+  SetKrok(-1);
+  SetCaption(L_AktualniKrok, QStringLiteral("-1"));
+}
+
+void TF_Main::SetKrok(std::int32_t Krok) {
+  RizeniKroku.SetKrok(Krok);
+  UpdateSlider();
+}
+
+void TF_Main::UpdateSlider() {
+  const TCasovaOsa* Osa = RizeniKroku.Osa();
+  const std::int32_t Posledni = Osa != nullptr ? Osa->PosledniKrok(Zobrazeni.Data) : -1;
+  NastavujeSlider_ = true;
+  TB_Krok->setRange(-1, std::max(Posledni, -1));
+  TB_Krok->setValue(std::clamp(RizeniKroku.Krok(), -1, std::max(Posledni, -1)));
+  TB_Krok->setEnabled(Posledni >= 0);
+  NastavujeSlider_ = false;
+}
+
+void TF_Main::UpdatePlayCaption() {
+  const bool Hraje = RizeniKroku.Hraje();
+  B_Prehrat->setText(Hraje ? QStringLiteral("Zastavit") : QStringLiteral("Prehrat"));
+  MI_Play->setText(Hraje ? QStringLiteral("Zastavit") : QStringLiteral("Prehrat"));
 }
 
 void TF_Main::B_PaintClick() {
@@ -272,15 +485,24 @@ void TF_Main::B_PaintClick() {
 }
 
 void TF_Main::MI_FindCestaClick() {
-  Dokument.KrokyBezpecne = false;
-  Dokument.Cesta = Dokument.Maze().FindCesta();
-  if (Dokument.Cesta.Delka == -1) {
+  RizeniKroku.Stop();
+  // The result of another search stays no longer in the view: the path is drawn over a fresh
+  // picture of the maze.
+  const bool JinyVysledek = RizeniKroku.Druh() != TRizeniKroku::TDruh::Hledani;
+  RizeniKroku.SetOsa(nullptr, TRizeniKroku::TDruh::Hledani);
+  Zobrazeni.Cesta = Dokument.Maze().FindCesta();
+  ObnovOsuHledani();
+  if (Zobrazeni.Cesta.Delka == -1) {
     platform::ApplicationMessageBox(QStringLiteral("Cesta nenalezena!"), QStringLiteral("Varovani"),
                                     platform::MB_ICONWARNING);
     return;
   }
-  SetCaption(L_DelkaCesty, QStringLiteral("Delka cesty: ") + QString::number(Dokument.Cesta.Delka));
-  Renderer.DrawCesta(DXD_Main->Surface().Canvas(), Dokument.Data, Dokument.Cesta);
+  SetCaption(L_DelkaCesty,
+             QStringLiteral("Delka cesty: ") + QString::number(Zobrazeni.Cesta.Delka));
+  if (JinyVysledek) {
+    Prekreslit(true);
+  }
+  RizeniKroku.Osa()->DrawCelek(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data);
   ReleaseAndPresent();
 }
 
@@ -290,24 +512,124 @@ void TF_Main::B_FindCestaClick() {
 
 void TF_Main::B_VpredClick(QObject* Sender) {
   const int Tag = Sender != nullptr ? Sender->property("Tag").toInt() : 0;
-  if (Dokument.KrokyBezpecne) {
-    StepBezpecnaCesta(Tag);
+  RizeniKroku.Stop();
+  Step(Tag);
+}
+
+void TF_Main::Step(int Tag) {
+  if (RizeniKroku.Druh() != TRizeniKroku::TDruh::Hledani) {
+    StepJine(Tag);
     return;
   }
   Prekreslit(true);
-  Dokument.AktualniKrok =
-      PosunKrok(Dokument.AktualniKrok, Tag, JsouHlidky(Dokument.Data), Dokument.Cesta.Delka);
+  const TCasovaOsa& Osa = *RizeniKroku.Osa();
+  SetKrok(TRizeniKroku::Posun(RizeniKroku.Krok(), Tag, Osa.PosledniKrok(Zobrazeni.Data)));
 
   platform::TDirectDrawSurfaceCanvas& Canvas = DXD_Main->Surface().Canvas();
-  if (Dokument.AktualniKrok == -1) {
+  if (RizeniKroku.Krok() == -1) {
     MI_FindCestaClick();
   } else {
-    Renderer.DrawKrok(Canvas, Dokument.Data, Dokument.Cesta, Dokument.AktualniKrok);
+    DrawNadBludiste(Renderer, Canvas, Zobrazeni.Data, &Osa, RizeniKroku.Krok(),
+                    MI_Stopa->isChecked());
   }
 
-  SetCaption(L_AktualniKrok, QString::number(Dokument.AktualniKrok));
-  Renderer.DrawFigures(Canvas, Dokument.Data);
+  SetCaption(L_AktualniKrok, QString::number(RizeniKroku.Krok()));
+  Renderer.DrawFigures(Canvas, Zobrazeni.Data);
   ReleaseAndPresent();
+}
+
+void TF_Main::StepJine(int Tag) {
+  Dokument.Maze().GetData(Zobrazeni.Data);
+  const TCasovaOsa& Osa = *RizeniKroku.Osa();
+  SetKrok(TRizeniKroku::Posun(RizeniKroku.Krok(), Tag, Osa.PosledniKrok(Zobrazeni.Data)));
+  DrawScena(Renderer, DXD_Main->Surface(), Zobrazeni.Data, &Osa, RizeniKroku.Krok(),
+            MI_Stopa->isChecked());
+  SetCaption(L_AktualniKrok, QString::number(RizeniKroku.Krok()));
+  ReleaseAndPresent();
+}
+
+void TF_Main::ShowKrok(std::int32_t Krok) {
+  Dokument.Maze().GetData(Zobrazeni.Data);
+  ObnovOsuHledani();
+  const TCasovaOsa* Osa = RizeniKroku.Osa();
+  const std::int32_t Posledni = Osa != nullptr ? Osa->PosledniKrok(Zobrazeni.Data) : -1;
+  SetKrok(std::clamp(Krok, -1, std::max(Posledni, -1)));
+  DrawScena(Renderer, DXD_Main->Surface(), Zobrazeni.Data, Osa, RizeniKroku.Krok(),
+            MI_Stopa->isChecked());
+  SetCaption(L_AktualniKrok, QString::number(RizeniKroku.Krok()));
+  ReleaseAndPresent();
+}
+
+void TF_Main::B_PrehratClick() {
+  if (RizeniKroku.Hraje()) {
+    RizeniKroku.Stop();
+    return;
+  }
+  const TCasovaOsa* Osa = RizeniKroku.Osa();
+  if (Osa == nullptr || Osa->PosledniKrok(Zobrazeni.Data) < 0) {
+    return;
+  }
+  // Played to its end, the timeline plays again from its start.
+  if (RizeniKroku.Krok() >= Osa->PosledniKrok(Zobrazeni.Data)) {
+    ShowKrok(-1);
+  }
+  RizeniKroku.Play();
+}
+
+void TF_Main::TB_KrokChange(int Krok) {
+  RizeniKroku.Stop();
+  ShowKrok(Krok);
+}
+
+void TF_Main::MI_FirstStepClick() {
+  RizeniKroku.Stop();
+  ShowKrok(0);
+}
+
+void TF_Main::MI_WholeTimelineClick() {
+  RizeniKroku.Stop();
+  ShowKrok(-1);
+}
+
+void TF_Main::MI_StopaClick() {
+  if (RizeniKroku.Krok() >= 0) {
+    ShowKrok(RizeniKroku.Krok());
+  }
+}
+
+void TF_Main::SetZoom(int Procent) {
+  DXD_Main->SetZoom(Procent);
+}
+
+void TF_Main::MI_ZoomInClick() {
+  SetZoom(DalsiZvetseni(DXD_Main->Zoom(), 1));
+}
+
+void TF_Main::MI_ZoomOutClick() {
+  SetZoom(DalsiZvetseni(DXD_Main->Zoom(), -1));
+}
+
+void TF_Main::MI_ZoomActualClick() {
+  SetZoom(100);
+}
+
+void TF_Main::MI_ZoomFitClick() {
+  const TBludiste& B = Dokument.Maze();
+  DXD_Main->SetZoom(ZvetseniNaOkno(B.Sirka, B.Vyska, DXD_Main->FullViewportSize()), QPoint(0, 0));
+  DXD_Main->EnsureVisible(QPoint(0, 0));
+}
+
+void TF_Main::ShowBunka(std::optional<QPoint> Pixel) {
+  QString Text;
+  if (Pixel && Dokument.Bludiste != nullptr) {
+    const TPoint Cell = BunkaNaPixelu(*Pixel);
+    if (LiesInside(*Dokument.Bludiste, Cell.X, Cell.Y)) {
+      Text = QStringLiteral("%1, %2").arg(Cell.X).arg(Cell.Y);
+    }
+  }
+  if (L_Bunka->text() != Text) {
+    SetCaption(L_Bunka, Text);
+  }
 }
 
 void TF_Main::MI_NewClick() {
@@ -533,6 +855,8 @@ void TF_Main::MI_GenerateClick() {
   UpdateTitle();
 }
 
+void TF_Main::MI_ExportAnimaceClick() {}
+
 void TF_Main::MI_ExportClick() {
   if (!SD_Export.Execute(this)) {
     return;
@@ -551,16 +875,17 @@ void TF_Main::MI_ExportClick() {
 }
 
 void TF_Main::MI_FindPrekazkyClick() {
-  const TPrekazky Prekazky = Dokument.Maze().FindPrekazky();
-  if (Prekazky.Pocet == -1) {
+  auto Prekazky = std::make_unique<TPrekazky>(Dokument.Maze().FindPrekazky());
+  if (Prekazky->Pocet == -1) {
     platform::ApplicationMessageBox(QStringLiteral("Cesta nenalezena!"), QStringLiteral("Varovani"),
                                     platform::MB_ICONWARNING);
     return;
   }
   Prekreslit(false);
+  SetOsa(std::make_shared<TOsaPrekazek>(*Prekazky));
   SetCaption(L_DelkaCesty,
-             QStringLiteral("Prekazek k odstraneni: ") + QString::number(Prekazky.Pocet));
-  Renderer.DrawPrekazky(DXD_Main->Surface().Canvas(), Dokument.Data, Prekazky);
+             QStringLiteral("Prekazek k odstraneni: ") + QString::number(Prekazky->Pocet));
+  RizeniKroku.Osa()->DrawCelek(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data);
   ReleaseAndPresent();
 }
 
@@ -572,22 +897,10 @@ void TF_Main::MI_FindBezpecnaCestaClick() {
     return;
   }
   Prekreslit(false);
-  Dokument.Bezpecna = std::move(Cesta);
-  Dokument.KrokyBezpecne = true;
-  SetCaption(L_DelkaCesty,
-             QStringLiteral("Kroku mimo zvedy: ") + QString::number(Dokument.Bezpecna.Kroku));
-  Renderer.DrawBezpecnaCesta(DXD_Main->Surface().Canvas(), Dokument.Data, Dokument.Bezpecna, -1);
-  ReleaseAndPresent();
-}
-
-void TF_Main::StepBezpecnaCesta(int Tag) {
-  // The way's steps 0..Kroku move as a path of Kroku + 1 cells does.
-  std::int32_t& Krok = Dokument.AktualniKrok;
-  Krok = PosunKrok(Krok, Tag, false, Dokument.Bezpecna.Kroku + 1);
-  Dokument.TakeSnapshot();
-  Renderer.DrawBludiste(DXD_Main->Surface(), Dokument.Data);
-  Renderer.DrawBezpecnaCesta(DXD_Main->Surface().Canvas(), Dokument.Data, Dokument.Bezpecna, Krok);
-  SetCaption(L_AktualniKrok, QString::number(Krok));
+  const std::int32_t Kroku = Cesta.Kroku;
+  SetOsa(std::make_shared<TOsaBezpecne>(std::move(Cesta)));
+  SetCaption(L_DelkaCesty, QStringLiteral("Kroku mimo zvedy: ") + QString::number(Kroku));
+  RizeniKroku.Osa()->DrawCelek(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data);
   ReleaseAndPresent();
 }
 

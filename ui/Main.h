@@ -4,15 +4,18 @@
 
 #include <QMainWindow>
 #include <QPoint>
+#include <QSize>
 #include <QString>
 #include <cstdint>
 #include <memory>
+#include <optional>
 
 #include "maze/Blud.h"
 #include "platform/widgets/DXDraw.h"
 #include "platform/widgets/FileDialog.h"
 #include "render/Renderer.h"
 #include "ui/Dokument.h"
+#include "ui/RizeniKroku.h"
 
 class QAction;
 class QActionGroup;
@@ -21,12 +24,29 @@ class QLabel;
 class QMenu;
 class QMenuBar;
 class QPushButton;
+class QSlider;
+class QShowEvent;
 
 namespace orvela {
 
 class TF_OrvelaPos;
 class TF_Document;
 class TF_Zved;
+
+// What the view shows beyond the document: the snapshot of the maze taken at the latest redraw
+// and the latest path search's result.
+struct TZobrazeni {
+  TBludisteData Data;
+  TCesta Cesta;
+};
+
+// The zoom levels of the view, in percent, smallest first.
+inline constexpr int UrovneZvetseni[] = {25, 50, 75, 100, 150, 200, 300, 400, 600, 800};
+// The next level above (Smer 1) or below (Smer -1) Procent, or Procent itself at the end.
+int DalsiZvetseni(int Procent, int Smer);
+// The largest level at which a maze of Sirka x Vyska cells (10 Sirka + 1 by 10 Vyska + 1 pixels)
+// fits an area of Viditelne pixels; the smallest level when none does.
+int ZvetseniNaOkno(int Sirka, int Vyska, QSize Viditelne);
 
 class TF_Main : public QMainWindow {
   Q_OBJECT
@@ -78,9 +98,34 @@ class TF_Main : public QMainWindow {
   QAction* N4 = nullptr;
   QAction* PM_Undo = nullptr;
   QAction* PM_Redo = nullptr;
+  // The animated picture of the current timeline, after "Exportovat obrazek...".
+  QAction* MI_ExportAnimace = nullptr;
+  // Playing along the current timeline: the play button, the step slider, the cell under the
+  // pointer.
+  QPushButton* B_Prehrat = nullptr;
+  QSlider* TB_Krok = nullptr;
+  QLabel* L_Bunka = nullptr;
+  // "Zobrazeni", after "Analyza": the zoom, the playing and its speed, the trail.
+  QMenu* MM_Zobrazeni = nullptr;
+  QAction* MI_ZoomIn = nullptr;
+  QAction* MI_ZoomOut = nullptr;
+  QAction* MI_ZoomActual = nullptr;
+  QAction* MI_ZoomFit = nullptr;
+  QAction* N5 = nullptr;
+  QAction* MI_Play = nullptr;
+  QAction* MI_StepForward = nullptr;
+  QAction* MI_StepBack = nullptr;
+  QAction* MI_FirstStep = nullptr;
+  QAction* MI_WholeTimeline = nullptr;
+  QAction* N6 = nullptr;
+  QMenu* MM_Rychlost = nullptr;
+  QActionGroup* AG_Rychlost = nullptr;
+  QAction* MI_Stopa = nullptr;
 
-  // State shared by the commands, and the drawing of the maze.
+  // The document, what the view shows, the step controller, and the drawing of the maze.
   TDokument Dokument;
+  TZobrazeni Zobrazeni;
+  TRizeniKroku RizeniKroku;
   TRenderer Renderer;
 
   // The other two forms, handed over at start-up (not owned).
@@ -90,8 +135,10 @@ class TF_Main : public QMainWindow {
   TF_Zved* F_Zved = nullptr;
 
   // Takes a new snapshot and draws the whole maze; with ZachovatKrok false the step returns
-  // to -1 first.
+  // to -1 first and the step buttons walk the find-path command's result again.
   void Prekreslit(bool ZachovatKrok);
+  // The step shown and the current timeline, as the step controller holds them.
+  std::int32_t AktualniKrok() const { return RizeniKroku.Krok(); }
 
   void FormCreate();
   void FormClose();
@@ -123,6 +170,19 @@ class TF_Main : public QMainWindow {
   void MI_FindBezpecnaCestaClick();
   void PM_UndoClick();
   void PM_RedoClick();
+  // Writes the current timeline, its whole and then each step, as an animated GIF picture.
+  void MI_ExportAnimaceClick();
+  // Plays the current timeline from the current step, or pauses it.
+  void B_PrehratClick();
+  // The slider moved to a step: the view shows that step of the current timeline (-1 its whole).
+  void TB_KrokChange(int Krok);
+  void MI_FirstStepClick();
+  void MI_WholeTimelineClick();
+  void MI_ZoomInClick();
+  void MI_ZoomOutClick();
+  void MI_ZoomActualClick();
+  void MI_ZoomFitClick();
+  void MI_StopaClick();
   // With unsaved changes, asks whether to save them first: true to go on (saved, or not to be
   // saved), false to stop (cancelled, or the save did not happen).
   bool ConfirmZmeny();
@@ -130,6 +190,10 @@ class TF_Main : public QMainWindow {
  protected:
   // Runs FormClose, lets the window close and ends the application's event loop.
   void closeEvent(QCloseEvent* Event) override;
+  // At the first showing, a window larger than its screen's free area shrinks to fit it.
+  void showEvent(QShowEvent* Event) override;
+  // The view follows the client area's size.
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
 
  private:
   void BuildMenu();
@@ -140,8 +204,25 @@ class TF_Main : public QMainWindow {
   // window's text showing whether work is unsaved.
   void PoZmene();
   void UpdateTitle();
-  // A step button while the steps walk the way past the scouts.
-  void StepBezpecnaCesta(int Tag);
+  // A step button, or a tick of playing, with Tag (1 on, -1 back).
+  void Step(int Tag);
+  // A step button while the steps walk a result other than the find-path command's.
+  void StepJine(int Tag);
+  // Shows step Krok of the current timeline on a fresh redraw, without searching.
+  void ShowKrok(std::int32_t Krok);
+  // The step controller's timeline follows the snapshot while it shows the find-path result.
+  void ObnovOsuHledani();
+  // A new result other than the find-path command's becomes the current timeline at -1.
+  void SetOsa(std::shared_ptr<const TCasovaOsa> Osa);
+  void SetKrok(std::int32_t Krok);
+  // The slider's range and position follow the timeline and the step.
+  void UpdateSlider();
+  void UpdatePlayCaption();
+  void ShowBunka(std::optional<QPoint> Pixel);
+  void SetZoom(int Procent);
+  void FitToScreen();
+  bool Prizpusobeno_ = false;
+  bool NastavujeSlider_ = false;
   // Paints every cell from the stroke's last cell to Cell; true when a cell changed.
   bool PaintTo(TPoint Cell);
 

@@ -88,8 +88,8 @@ QPushButton* MakeButton(QWidget* Parent, const char* Name, const QString& Text, 
 
 }  // namespace
 
-TF_OrvelaPos::TF_OrvelaPos(TDokument& Dokument, QWidget* Parent)
-    : QDialog(Parent), Dokument_(Dokument) {
+TF_OrvelaPos::TF_OrvelaPos(TDokument& Dokument, const TBludisteData& Snimek, QWidget* Parent)
+    : QDialog(Parent), Dokument_(Dokument), Snimek_(Snimek) {
   setObjectName(QStringLiteral("F_OrvelaPos"));
   setWindowTitle(QStringLiteral("Zmenit pozici"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
@@ -124,12 +124,12 @@ void TF_OrvelaPos::ShowPozice(std::uint8_t NewRezim) {
   Rezim = NewRezim;
   switch (Rezim) {
     case 0:
-      E_X->setText(QString::number(Dokument_.Data.OrvelaX));
-      E_Y->setText(QString::number(Dokument_.Data.OrvelaY));
+      E_X->setText(QString::number(Snimek_.OrvelaX));
+      E_Y->setText(QString::number(Snimek_.OrvelaY));
       break;
     case 1:
-      E_X->setText(QString::number(Dokument_.Data.TelevizorX));
-      E_Y->setText(QString::number(Dokument_.Data.TelevizorY));
+      E_X->setText(QString::number(Snimek_.TelevizorX));
+      E_Y->setText(QString::number(Snimek_.TelevizorY));
       break;
     default:
       E_X->setText(QStringLiteral("20"));
@@ -153,7 +153,7 @@ void TF_OrvelaPos::B_SaveClick() {
     platform::ApplicationMessageBox(QString::fromLatin1(Text), QStringLiteral("Varovani"),
                                     platform::MB_ICONWARNING);
   };
-  const TBludisteData& Data = Dokument_.Data;
+  const TBludisteData& Data = Snimek_;
   switch (Rezim) {
     case 0:
       if (const TPoint P{ReadNumber(*E_X, Data.OrvelaX), ReadNumber(*E_Y, Data.OrvelaY)};

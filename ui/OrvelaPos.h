@@ -20,10 +20,11 @@ namespace orvela {
 class TF_OrvelaPos : public QDialog {
   Q_OBJECT
  public:
-  // Dokument is the main window's document: the dialog proposes from its snapshot of the last
-  // redraw and applies to its maze through the guarded accessor. It must outlive the dialog.
+  // Dokument is the main window's document and Snimek the window's snapshot of the last redraw:
+  // the dialog proposes from the snapshot and applies to the document's maze through the
+  // guarded accessor. Both must outlive the dialog.
   // Parent, the main window, owns the dialog, which stays a window of its own.
-  explicit TF_OrvelaPos(TDokument& Dokument, QWidget* Parent = nullptr);
+  TF_OrvelaPos(TDokument& Dokument, const TBludisteData& Snimek, QWidget* Parent = nullptr);
 
   QLabel* Label1 = nullptr;
   QLabel* Label2 = nullptr;
@@ -56,6 +57,7 @@ class TF_OrvelaPos : public QDialog {
   void CenterOnScreen();
 
   TDokument& Dokument_;
+  const TBludisteData& Snimek_;
 };
 
 }  // namespace orvela

@@ -1,47 +1,236 @@
 #include "platform/widgets/DXDraw.h"
 
+#include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWheelEvent>
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+
+#include "platform/graphics/Zvetseni.h"
 
 namespace platform {
 
+namespace {
+
+// The zoomed pixel P scaled back to a surface pixel at Procent %, rounded down.
+int NaPlochu(int P, int Procent) {
+  const std::int64_t Soucin = static_cast<std::int64_t>(P) * 100;
+  std::int64_t Vysledek = Soucin / Procent;
+  if (Soucin % Procent != 0 && Soucin < 0) {
+    --Vysledek;
+  }
+  return static_cast<int>(Vysledek);
+}
+
+int ZPlochy(int P, int Procent) {
+  return static_cast<int>(static_cast<std::int64_t>(P) * Procent / 100);
+}
+
+// The pixel under the pointer: its position rounded down, so that a pixel's whole area maps to it.
+QPoint PixelOf(QPointF At) {
+  return QPoint(static_cast<int>(std::floor(At.x())), static_cast<int>(std::floor(At.y())));
+}
+
+}  // namespace
+
 TDXDraw::TDXDraw(int SurfaceWidth, int SurfaceHeight, QWidget* Parent)
-    : QWidget(Parent), Surface_(SurfaceWidth, SurfaceHeight) {
-  setFixedSize(SurfaceWidth, SurfaceHeight);
+    : QAbstractScrollArea(Parent), Surface_(SurfaceWidth, SurfaceHeight) {
+  setFrameShape(QFrame::NoFrame);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setAttribute(Qt::WA_StaticContents);
+  viewport()->setMouseTracking(true);
   setAttribute(Qt::WA_OpaquePaintEvent);
   setAttribute(Qt::WA_StaticContents);
+  resize(SurfaceWidth, SurfaceHeight);
+  UpdateScrollBars();
+}
+
+QSize TDXDraw::sizeHint() const {
+  return QSize(Surface_.Width(), Surface_.Height());
 }
 
 void TDXDraw::Present() {
   ++Presents_;
-  update();
+  viewport()->update();
 }
 
-namespace {
-// The pixel under the pointer: its position rounded down, so that a pixel's whole area maps to it.
-QPoint PixelOf(const QMouseEvent& Event) {
-  const QPointF At = Event.position();
-  return QPoint(static_cast<int>(std::floor(At.x())), static_cast<int>(std::floor(At.y())));
+QSize TDXDraw::ZoomedSize() const {
+  return QSize(ZPlochy(Surface_.Width(), Zoom_), ZPlochy(Surface_.Height(), Zoom_));
 }
-}  // namespace
+
+QSize TDXDraw::FullViewportSize() const {
+  return contentsRect().size();
+}
+
+void TDXDraw::UpdateScrollBars() {
+  // The bars are decided against the whole area, so that a zoomed surface that fits it shows
+  // none, whatever bars an earlier size needed.
+  const QSize Obsah = ZoomedSize();
+  const QSize Cele = FullViewportSize();
+  const int Pruh = style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+  bool Vodorovny = Obsah.width() > Cele.width();
+  bool Svisly = Obsah.height() > Cele.height();
+  Svisly = Svisly || (Vodorovny && Obsah.height() > Cele.height() - Pruh);
+  Vodorovny = Vodorovny || (Svisly && Obsah.width() > Cele.width() - Pruh);
+  const QSize Okno(Cele.width() - (Svisly ? Pruh : 0), Cele.height() - (Vodorovny ? Pruh : 0));
+  horizontalScrollBar()->setPageStep(std::max(1, Okno.width()));
+  verticalScrollBar()->setPageStep(std::max(1, Okno.height()));
+  horizontalScrollBar()->setSingleStep(20);
+  verticalScrollBar()->setSingleStep(20);
+  horizontalScrollBar()->setRange(0, std::max(0, Obsah.width() - Okno.width()));
+  verticalScrollBar()->setRange(0, std::max(0, Obsah.height() - Okno.height()));
+}
+
+QPoint TDXDraw::ScrollOffset() const {
+  return QPoint(horizontalScrollBar()->value(), verticalScrollBar()->value());
+}
+
+void TDXDraw::SetZoom(int Procent) {
+  SetZoom(Procent, QPoint(viewport()->width() / 2, viewport()->height() / 2));
+}
+
+void TDXDraw::SetZoom(int Procent, QPoint Kotva) {
+  Procent = std::clamp(Procent, 1, 10000);
+  // The point under the anchor in surface coordinates, kept in fractions of a pixel.
+  const QPoint Posun = ScrollOffset();
+  const double X = (Kotva.x() + Posun.x()) * 100.0 / Zoom_;
+  const double Y = (Kotva.y() + Posun.y()) * 100.0 / Zoom_;
+  Zoom_ = Procent;
+  UpdateScrollBars();
+  horizontalScrollBar()->setValue(static_cast<int>(std::lround(X * Zoom_ / 100.0)) - Kotva.x());
+  verticalScrollBar()->setValue(static_cast<int>(std::lround(Y * Zoom_ / 100.0)) - Kotva.y());
+  viewport()->update();
+}
+
+QPoint TDXDraw::SurfacePixelAt(QPoint WidgetPixel) const {
+  const QPoint Z = WidgetPixel + ScrollOffset();
+  return QPoint(NaPlochu(Z.x(), Zoom_), NaPlochu(Z.y(), Zoom_));
+}
+
+QPoint TDXDraw::WidgetPixelOf(QPoint SurfacePixel) const {
+  // The first zoomed pixel that maps to the surface pixel.
+  const auto Prvni = [this](int P) {
+    return static_cast<int>((static_cast<std::int64_t>(P) * Zoom_ + 99) / 100);
+  };
+  return QPoint(Prvni(SurfacePixel.x()), Prvni(SurfacePixel.y())) - ScrollOffset();
+}
+
+void TDXDraw::EnsureVisible(QPoint SurfacePixel) {
+  const QPoint At = WidgetPixelOf(SurfacePixel);
+  const int Velikost = std::max(1, Zoom_ / 100);
+  const QSize Okno = viewport()->size();
+  if (At.x() < 0) {
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + At.x());
+  } else if (At.x() + Velikost > Okno.width()) {
+    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + At.x() + Velikost -
+                                    Okno.width());
+  }
+  if (At.y() < 0) {
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + At.y());
+  } else if (At.y() + Velikost > Okno.height()) {
+    verticalScrollBar()->setValue(verticalScrollBar()->value() + At.y() + Velikost - Okno.height());
+  }
+}
 
 void TDXDraw::mousePressEvent(QMouseEvent* Event) {
-  emit MouseDown(PixelOf(*Event), Event->button());
+  emit MouseDown(SurfacePixelAt(PixelOf(Event->position())), Event->button());
 }
 
 void TDXDraw::mouseMoveEvent(QMouseEvent* Event) {
-  emit MouseMove(PixelOf(*Event), Event->buttons());
+  const QPoint Pixel = SurfacePixelAt(PixelOf(Event->position()));
+  emit PointerAt(Pixel);
+  if (Event->buttons() != Qt::NoButton) {
+    emit MouseMove(Pixel, Event->buttons());
+  }
 }
 
 void TDXDraw::mouseReleaseEvent(QMouseEvent* Event) {
-  emit MouseUp(PixelOf(*Event), Event->button());
+  emit MouseUp(SurfacePixelAt(PixelOf(Event->position())), Event->button());
+}
+
+void TDXDraw::wheelEvent(QWheelEvent* Event) {
+  if (Event->modifiers() & Qt::ControlModifier) {
+    const int Kroku = Event->angleDelta().y() / 120;
+    if (Kroku != 0) {
+      emit ZoomWheel(Kroku, PixelOf(Event->position()));
+    }
+    Event->accept();
+    return;
+  }
+  QAbstractScrollArea::wheelEvent(Event);
+}
+
+void TDXDraw::leaveEvent(QEvent* Event) {
+  emit PointerLeft();
+  QAbstractScrollArea::leaveEvent(Event);
+}
+
+bool TDXDraw::viewportEvent(QEvent* Event) {
+  if (Event->type() == QEvent::Leave) {
+    emit PointerLeft();
+  }
+  return QAbstractScrollArea::viewportEvent(Event);
+}
+
+bool TDXDraw::event(QEvent* Event) {
+  switch (Event->type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+      return QFrame::event(Event);
+    default:
+      return QAbstractScrollArea::event(Event);
+  }
+}
+
+void TDXDraw::keyPressEvent(QKeyEvent* Event) {
+  bool Prijato = false;
+  emit KeyPressed(Event, Prijato);
+  if (Prijato) {
+    Event->accept();
+    return;
+  }
+  QAbstractScrollArea::keyPressEvent(Event);
+}
+
+void TDXDraw::resizeEvent(QResizeEvent* Event) {
+  QAbstractScrollArea::resizeEvent(Event);
+  UpdateScrollBars();
 }
 
 void TDXDraw::paintEvent(QPaintEvent* Event) {
-  QPainter Painter(this);
-  Painter.drawImage(Event->rect(), Surface_.Image(), Event->rect());
+  QPainter Painter(viewport());
+  const QRect Oblast = Event->rect();
+  const QPoint Posun = ScrollOffset();
+  const QRgb Pozadi = palette().color(QPalette::Window).rgb();
+  if (Zoom_ == 100) {
+    const QRect Plocha = QRect(QPoint(0, 0), Surface_.Image().size()).translated(-Posun);
+    Painter.fillRect(Oblast, QColor::fromRgb(Pozadi));
+    const QRect Kresba = Oblast & Plocha;
+    if (!Kresba.isEmpty()) {
+      Painter.drawImage(Kresba, Surface_.Image(), Kresba.translated(Posun));
+    }
+  } else if (Zoom_ > 100) {
+    if (Zvetseny_.size() != Oblast.size()) {
+      Zvetseny_ = QImage(Oblast.size(), QImage::Format_RGB32);
+    }
+    ZoomNearest(Surface_.Image(), Zoom_, Oblast.topLeft() + Posun, Zvetseny_, Pozadi);
+    Painter.drawImage(Oblast.topLeft(), Zvetseny_);
+  } else {
+    Painter.fillRect(Oblast, QColor::fromRgb(Pozadi));
+    Painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
+    const QRectF Cil(QPointF(-Posun.x(), -Posun.y()), QSizeF(ZoomedSize()));
+    Painter.setClipRect(Oblast);
+    Painter.drawImage(Cil, Surface_.Image());
+  }
 }
 
 }  // namespace platform

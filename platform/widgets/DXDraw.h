@@ -1,19 +1,30 @@
-// The drawing surface widget: it shows a retained back surface (see platform/graphics/Surface.h),
-// copied to the screen when presented and whenever the widget is repainted.
+// The drawing surface widget, which is also the view of it: it shows a retained back surface
+// (see platform/graphics/Surface.h) at a zoom level, scrolled when the zoomed surface is larger
+// than the widget, copied to the screen when presented and whenever the widget is repainted.
+//
+// Frames: a widget pixel is a pixel of the visible part (the viewport), (0, 0) its top-left
+// corner; the zoomed surface's pixel under it is that position plus the scroll offset; the
+// surface pixel under it is the zoomed pixel times 100 / zoom, rounded down.
 #pragma once
 
+#include <QAbstractScrollArea>
+#include <QImage>
 #include <QPoint>
-#include <QWidget>
+#include <QSize>
 
 #include "platform/graphics/Surface.h"
 
+class QKeyEvent;
+
 namespace platform {
 
-// The widget. It sizes itself to its surface and shows it: Present() copies the back surface to
-// the screen, and so does every repaint of the widget's area, which draws nothing else. Between
-// commands the back surface holds the last presented image, so a window that was covered or
-// restored shows that image again.
-class TDXDraw : public QWidget {
+// The widget. At 100 % and at the surface's size it shows the surface pixel for pixel with no
+// scroll bars: Present() copies the back surface to the screen, and so does every repaint of the
+// widget's area. Between commands the back surface holds the last presented image, so a window
+// that was covered or restored shows that image again. Above 100 % each surface pixel becomes a
+// square of screen pixels (no smoothing); below it, the picture is scaled smoothly. Beyond the
+// zoomed surface the widget shows the window's colour.
+class TDXDraw : public QAbstractScrollArea {
   Q_OBJECT
  public:
   explicit TDXDraw(int SurfaceWidth, int SurfaceHeight, QWidget* Parent = nullptr);
@@ -23,6 +34,23 @@ class TDXDraw : public QWidget {
   void Present();
   int Presents() const { return Presents_; }  // how many times Present() ran, for tests
 
+  // The zoom level in percent (100 at the start).
+  int Zoom() const { return Zoom_; }
+  // Sets the zoom level (clamped to 1..10000); the surface pixel under the widget pixel Kotva
+  // stays under it where the scroll range allows.
+  void SetZoom(int Procent, QPoint Kotva);
+  void SetZoom(int Procent);
+  // The surface pixel under a widget pixel, and the widget pixel at a surface pixel's top-left
+  // corner, at the current zoom and scroll position.
+  QPoint SurfacePixelAt(QPoint WidgetPixel) const;
+  QPoint WidgetPixelOf(QPoint SurfacePixel) const;
+  // The size of the visible part when no scroll bar is shown.
+  QSize FullViewportSize() const;
+  // Scrolls so that the surface pixel Pixel lies in the visible part.
+  void EnsureVisible(QPoint SurfacePixel);
+
+  QSize sizeHint() const override;
+
  signals:
   // The mouse over the surface, in surface pixels (which lie outside the surface while a
   // button held down keeps the mouse captured): a button pressed, the pointer moved with a
@@ -30,16 +58,39 @@ class TDXDraw : public QWidget {
   void MouseDown(QPoint Pixel, Qt::MouseButton Button);
   void MouseMove(QPoint Pixel, Qt::MouseButtons Buttons);
   void MouseUp(QPoint Pixel, Qt::MouseButton Button);
+  // The pointer over the widget with or without a button held, in surface pixels, and the
+  // pointer leaving the widget.
+  void PointerAt(QPoint Pixel);
+  void PointerLeft();
+  // The wheel turned with Ctrl held, by Kroku notches (positive away from the user), over the
+  // widget pixel Kde.
+  void ZoomWheel(int Kroku, QPoint Kde);
+  // A key pressed while the widget has the focus; Prijato set true by a receiver that used it.
+  void KeyPressed(QKeyEvent* Event, bool& Prijato);
 
  protected:
   void paintEvent(QPaintEvent* Event) override;
   void mousePressEvent(QMouseEvent* Event) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
+  void wheelEvent(QWheelEvent* Event) override;
+  void leaveEvent(QEvent* Event) override;
+  void keyPressEvent(QKeyEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
+  bool viewportEvent(QEvent* Event) override;
+  // Mouse events sent to the widget itself rather than to its visible part are handled as if
+  // they were sent there; the two share their origin.
+  bool event(QEvent* Event) override;
 
  private:
+  QSize ZoomedSize() const;
+  void UpdateScrollBars();
+  QPoint ScrollOffset() const;
+
   TDirectDrawSurface Surface_;
   int Presents_ = 0;
+  int Zoom_ = 100;
+  QImage Zvetseny_;  // the visible part's pixels above 100 %, reused between repaints
 };
 
 }  // namespace platform

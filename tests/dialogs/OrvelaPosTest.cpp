@@ -73,8 +73,8 @@ class OrvelaPosTest : public ::testing::Test {
   testing_support::TRecordingDialogs Boxes;
   TDokument Dokument;
   TBludiste& Model = Created(Dokument);
-  TBludisteData& Snapshot = Dokument.Data;
-  TF_OrvelaPos Dialog{Dokument};
+  TBludisteData Snapshot;
+  TF_OrvelaPos Dialog{Dokument, Snapshot};
 };
 
 TEST_F(OrvelaPosTest, DesignedForm) {

@@ -227,8 +227,8 @@ shot
 expect_row0_line "255,0,0" "the line after Znovu"
 expect_title "Orvela*" "after Znovu"
 
-# "Konec" with the line unsaved asks first; "Storno" (Escape) keeps the window and the line.
-soubor_item 7
+# "Konec" (the eighth item, after both export items) with the line unsaved asks first; "Storno" (Escape) keeps the window and the line.
+soubor_item 8
 question=$(timeout 10 xdotool search --sync --onlyvisible --name '^Neulozene zmeny$' | head -n 1) ||
   fail "Konec with unsaved work did not ask"
 [ -n "$question" ] || fail "Konec with unsaved work did not ask"
@@ -252,8 +252,8 @@ sed '2s/^\(.....\)...../\1XXXXX/' "$maze" >"$work/expected.txt"
 cmp "$work/expected.txt" "$drawn" || fail "the saved drawn maze differs from the expected bytes"
 expect_title "Orvela" "after saving the drawn maze"
 
-# "Konec" is the seventh item: with everything saved, the application ends without a question.
-soubor_item 7
+# "Konec" is the eighth item: with everything saved, the application ends without a question.
+soubor_item 8
 for _ in $(seq 50); do
   kill -0 "$app_pid" 2>/dev/null || break
   sleep 0.1

@@ -17,15 +17,17 @@ QImage OnScreen(TDXDraw& Widget) {
   return Widget.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
-TEST(DXDraw, HasTheFixedSizeOfItsSurfaceAndPaintsOpaque) {
+TEST(DXDraw, StartsAtTheSizeOfItsSurfaceAndPaintsOpaque) {
   TDXDraw Widget(820, 820);
   EXPECT_EQ(Widget.Surface().Width(), 820);
   EXPECT_EQ(Widget.Surface().Height(), 820);
   EXPECT_EQ(Widget.size(), QSize(820, 820));
-  EXPECT_EQ(Widget.minimumSize(), QSize(820, 820));
-  EXPECT_EQ(Widget.maximumSize(), QSize(820, 820));
-  EXPECT_TRUE(Widget.testAttribute(Qt::WA_OpaquePaintEvent));
-  EXPECT_TRUE(Widget.testAttribute(Qt::WA_StaticContents));
+  EXPECT_EQ(Widget.sizeHint(), QSize(820, 820));
+  Widget.show();
+  EXPECT_EQ(Widget.viewport()->size(), QSize(820, 820)) << "no scroll bar at 100 %";
+  EXPECT_EQ(Widget.Zoom(), 100);
+  EXPECT_TRUE(Widget.viewport()->testAttribute(Qt::WA_OpaquePaintEvent));
+  EXPECT_TRUE(Widget.viewport()->testAttribute(Qt::WA_StaticContents));
 }
 
 TEST(DXDraw, IsBlackBeforeTheFirstPresent) {

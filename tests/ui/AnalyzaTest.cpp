@@ -43,7 +43,7 @@ class AnalyzaTest : public MainWindowTest {
         });
   }
 
-  orvela::TF_OrvelaPos Pozice{Main.Dokument, &Main};
+  orvela::TF_OrvelaPos Pozice{Main.Dokument, Main.Zobrazeni.Data, &Main};
   QTemporaryDir Dir;
 };
 
@@ -54,9 +54,10 @@ TEST_F(AnalyzaTest, NewItemsComeAfterTheExistingOnes) {
   }
   EXPECT_EQ(Soubor,
             (std::vector<std::string>{"Novy", "Generovat bludiste...", "-", "Otevrit", "Ulozit",
-                                      "Ulozit jako...", "Exportovat obrazek...", "-", "Konec"}));
+                                      "Ulozit jako...", "Exportovat obrazek...",
+                                      "Exportovat animaci...", "-", "Konec"}));
   const QList<QAction*> Bar = Main.MM_Main->actions();
-  ASSERT_EQ(Bar.size(), 5);
+  ASSERT_EQ(Bar.size(), 6);
   EXPECT_EQ(Bar[3], Main.Dokumentace1);
   EXPECT_EQ(Bar[4], Main.MM_Analyza->menuAction());
   EXPECT_EQ(Bar[4]->text(), QStringLiteral("Analyza"));
@@ -117,7 +118,9 @@ TEST_F(BezpecnaTest, WholeWayThenStepsWithTheScoutsThenBack) {
   MakeCorridorWithScout();
   Main.MI_FindBezpecnaCesta->trigger();
   ASSERT_TRUE(Dialogs.Boxes.empty());
-  const orvela::TBezpecnaCesta& Way = Main.Dokument.Bezpecna;
+  const auto* Osa = dynamic_cast<const orvela::TOsaBezpecne*>(Main.RizeniKroku.Osa());
+  ASSERT_NE(Osa, nullptr);
+  const orvela::TBezpecnaCesta& Way = Osa->Cesta();
   ASSERT_GE(Way.Kroku, 6);
   EXPECT_EQ(Main.L_DelkaCesty->text(), QStringLiteral("Kroku mimo zvedy: %1").arg(Way.Kroku));
   for (int X = 1; X <= 5; ++X) {
@@ -125,7 +128,7 @@ TEST_F(BezpecnaTest, WholeWayThenStepsWithTheScoutsThenBack) {
   }
   EXPECT_TRUE(ReleasedAndPresented());
 
-  const orvela::TZved Scout = Main.Dokument.Data.Zvedove[0];
+  const orvela::TZved Scout = Main.Zobrazeni.Data.Zvedove[0];
   for (int T = 0; T <= Way.Kroku + 1; ++T) {
     Click(Main.B_Vpred);
     const int Shown = std::min(T, Way.Kroku);
@@ -158,7 +161,7 @@ TEST_F(BezpecnaTest, FindPathAlsoEndsTheWaysSteps) {
   MakeCorridorWithScout();
   Main.MI_FindBezpecnaCesta->trigger();
   Main.MI_FindCesta->trigger();
-  EXPECT_FALSE(Main.Dokument.KrokyBezpecne);
+  EXPECT_EQ(Main.RizeniKroku.Druh(), orvela::TRizeniKroku::TDruh::Hledani);
   EXPECT_EQ(Main.L_DelkaCesty->text(), QStringLiteral("Delka cesty: 7"));
 }
 
@@ -172,13 +175,13 @@ TEST_F(BezpecnaTest, NoWayWarnsAndDrawsNothing) {
   EXPECT_EQ(Dialogs.Boxes[0].Caption, QStringLiteral("Varovani"));
   EXPECT_EQ(Dialogs.Boxes[0].Flags, platform::MB_ICONWARNING);
   EXPECT_EQ(Presents(), Before);
-  EXPECT_FALSE(Main.Dokument.KrokyBezpecne);
+  EXPECT_EQ(Main.RizeniKroku.Druh(), orvela::TRizeniKroku::TDruh::Hledani);
 }
 
 TEST_F(AnalyzaTest, GenerateMakesAPerfectMazeOfTheSizeAndAFreshOneEachTime) {
   ASSERT_FALSE(Generate("21", "15").ForcedClose);
   EXPECT_EQ(Pozice.Rezim, 3);
-  const orvela::TBludisteData First = Main.Dokument.Data;
+  const orvela::TBludisteData First = Main.Zobrazeni.Data;
   EXPECT_EQ(First.Sirka, 21);
   EXPECT_EQ(First.Vyska, 15);
   EXPECT_EQ(First.OrvelaX, 0);
@@ -197,7 +200,7 @@ TEST_F(AnalyzaTest, GenerateMakesAPerfectMazeOfTheSizeAndAFreshOneEachTime) {
   EXPECT_GT(Main.Dokument.Bludiste->FindCesta().Delka, 0);
   EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
   ASSERT_FALSE(Generate("21", "15").ForcedClose);
-  EXPECT_FALSE(orvela::StejnyObsah(First, Main.Dokument.Data));
+  EXPECT_FALSE(orvela::StejnyObsah(First, Main.Zobrazeni.Data));
 }
 
 TEST_F(AnalyzaTest, GenerateRefusesSizesAsNovyDoes) {
@@ -211,7 +214,7 @@ TEST_F(AnalyzaTest, GenerateRefusesSizesAsNovyDoes) {
       });
   ASSERT_EQ(Dialogs.Boxes.size(), 1u);
   EXPECT_EQ(Dialogs.Boxes[0].Text, QStringLiteral("Neplatne rozmery!"));
-  EXPECT_EQ(Main.Dokument.Data.Sirka, 0);
+  EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 0);
 }
 
 TEST_F(AnalyzaTest, ExportWritesTheSurfaceAsShownAndReportsAFailure) {

@@ -140,7 +140,7 @@ void ExpectOpenError(const testing_support::TRecordingDialogs& R, int Code) {
 
 TEST_F(CommandsTest, OtevritLoadsSnapshotsAndRedraws) {
   Write("a.txt", MazeA);
-  Main.Dokument.AktualniKrok = 3;
+  Main.RizeniKroku.SetKrok(3);
   const int Before = Presents();
   Open("a.txt");
   EXPECT_TRUE(Dialogs.Boxes.empty());
@@ -154,11 +154,11 @@ TEST_F(CommandsTest, OtevritLoadsSnapshotsAndRedraws) {
   EXPECT_EQ(B.TelevizorY, 1);
   EXPECT_EQ(B.PocetZvedu, 1);
   EXPECT_EQ(B.Pole[2][0], u'X');
-  EXPECT_EQ(Main.Dokument.Data.Sirka, 4);
-  EXPECT_EQ(Main.Dokument.Data.TelevizorX, 3);
-  EXPECT_EQ(Main.Dokument.Data.PocetZvedu, 1);
+  EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 4);
+  EXPECT_EQ(Main.Zobrazeni.Data.TelevizorX, 3);
+  EXPECT_EQ(Main.Zobrazeni.Data.PocetZvedu, 1);
   EXPECT_EQ(Presents() - Before, 1);
-  EXPECT_EQ(Main.Dokument.AktualniKrok, -1);
+  EXPECT_EQ(Main.AktualniKrok(), -1);
   EXPECT_EQ(Main.L_AktualniKrok->text(), QStringLiteral("-1"));
   EXPECT_TRUE(ViewShows({}, {}));
   EXPECT_EQ(CellColour({2, 0}), RedPx);
@@ -188,7 +188,7 @@ TEST_P(CommandsOpenError, BoxNoRedrawAndTheNewName) {
   MakeCorridor();
   Click(Main.B_FindCesta);
   Click(Main.B_Vpred);
-  ASSERT_EQ(Main.Dokument.AktualniKrok, 0);
+  ASSERT_EQ(Main.AktualniKrok(), 0);
   if (C.Contents != nullptr) {
     Write("b.txt", QByteArray(C.Contents));
   }
@@ -198,9 +198,9 @@ TEST_P(CommandsOpenError, BoxNoRedrawAndTheNewName) {
   ExpectOpenError(Dialogs, C.Code);
   EXPECT_EQ(Presents(), Presented);
   EXPECT_EQ(Back(), Before);
-  EXPECT_EQ(Main.Dokument.AktualniKrok, 0);
-  EXPECT_EQ(Main.Dokument.Data.Sirka, 5) << "the snapshot stays that of the last redraw";
-  EXPECT_EQ(Main.Dokument.Data.Vyska, 3);
+  EXPECT_EQ(Main.AktualniKrok(), 0);
+  EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 5) << "the snapshot stays that of the last redraw";
+  EXPECT_EQ(Main.Zobrazeni.Data.Vyska, 3);
   EXPECT_EQ(Main.Dokument.FileName, PathOf("b.txt"));
   EXPECT_EQ(Main.Dokument.Bludiste->Sirka, C.ModelSize.X);
   EXPECT_EQ(Main.Dokument.Bludiste->Vyska, C.ModelSize.Y);
@@ -373,7 +373,7 @@ TEST_F(CommandsTest, ErrorWhileSavingBecomesAnErrorBoxAndTheWindowGoesOn) {
   MakeMaze({"&.#"});
   Click(Main.B_Paint);
   EXPECT_EQ(Dialogs.Boxes.size(), 2u);
-  EXPECT_EQ(Main.Dokument.Data.Sirka, 3);
+  EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 3);
   EXPECT_TRUE(ReleasedAndPresented());
 }
 
@@ -389,7 +389,7 @@ TEST_F(CommandsTest, ErrorWhileLoadingBecomesAnErrorBoxAndTheWindowGoesOn) {
   EXPECT_FALSE(Dialogs.Boxes[0].Text.isEmpty());
   EXPECT_EQ(Main.Dokument.FileName, PathOf("header.txt"));
   EXPECT_EQ(Presents(), Before);
-  EXPECT_EQ(Main.Dokument.Data.Sirka, 4);
+  EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 4);
 
   Open("a.txt");
   EXPECT_EQ(Dialogs.Boxes.size(), 1u);
@@ -398,7 +398,7 @@ TEST_F(CommandsTest, ErrorWhileLoadingBecomesAnErrorBoxAndTheWindowGoesOn) {
   MakeMaze({"&.#"});
   Click(Main.B_Paint);
   EXPECT_EQ(Dialogs.Boxes.size(), 1u);
-  EXPECT_EQ(Main.Dokument.Data.Sirka, 3);
+  EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 3);
   EXPECT_TRUE(ReleasedAndPresented());
 }
 
@@ -413,15 +413,15 @@ TEST_F(CommandsTest, EditCommandsWithoutTheDialogStillRedraw) {
   for (QAction* Command : {Main.MI_New, Main.PM_OrvelaChange, Main.PM_TChange}) {
     SCOPED_TRACE(Command->objectName().toStdString());
     Click(Main.B_Vpred);
-    ASSERT_EQ(Main.Dokument.AktualniKrok, 0);
+    ASSERT_EQ(Main.AktualniKrok(), 0);
     const int Presented = Presents();
     Command->trigger();
     EXPECT_EQ(Presents(), Presented + 1);
-    EXPECT_EQ(Main.Dokument.AktualniKrok, -1);
+    EXPECT_EQ(Main.AktualniKrok(), -1);
     EXPECT_EQ(Main.L_AktualniKrok->text(), "-1");
     EXPECT_TRUE(ViewShows({}, {}));
     EXPECT_EQ(Main.L_DelkaCesty->text(), "Delka cesty: 7");
-    EXPECT_EQ(Main.Dokument.Cesta.Delka, 7);
+    EXPECT_EQ(Main.Zobrazeni.Cesta.Delka, 7);
   }
 }
 
@@ -444,9 +444,9 @@ TEST_F(CommandsFormsTest, NovyMakesTheSizeGivenAndRedraws) {
   EXPECT_EQ(ProposedY, QStringLiteral("20"));
   EXPECT_EQ(Main.Dokument.Bludiste->Sirka, 6);
   EXPECT_EQ(Main.Dokument.Bludiste->Vyska, 4);
-  EXPECT_EQ(Main.Dokument.Data.Sirka, 6) << "the command redraws after the dialog";
-  EXPECT_EQ(Main.Dokument.Data.Vyska, 4);
-  EXPECT_EQ(Main.Dokument.Data.TelevizorX, 5);
+  EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 6) << "the command redraws after the dialog";
+  EXPECT_EQ(Main.Zobrazeni.Data.Vyska, 4);
+  EXPECT_EQ(Main.Zobrazeni.Data.TelevizorX, 5);
   EXPECT_EQ(Presents() - Before, 1);
   // The view ends with the grid line on the new right edge, and beyond it lies no maze.
   EXPECT_EQ(Pixel(60, 5), BlackPx);
@@ -463,7 +463,7 @@ TEST_F(CommandsFormsTest, NovyWithStornoKeepsTheMazeAndStillRedraws) {
   EXPECT_FALSE(Run.ForcedClose);
   EXPECT_EQ(Main.Dokument.Bludiste->Sirka, 0);  // a.txt does not exist: the empty maze stayed
   EXPECT_EQ(Presents() - Before, 1);
-  EXPECT_EQ(Main.Dokument.AktualniKrok, -1);
+  EXPECT_EQ(Main.AktualniKrok(), -1);
   EXPECT_EQ(Main.Dokument.FileName, PathOf("a.txt"));
 }
 
@@ -513,7 +513,7 @@ TEST_F(CommandsFormsTest, EditaceProposesTheSnapshotMovesTheFigureAndRedraws) {
     EXPECT_EQ(Forms.F_OrvelaPos->Rezim, C.Mode);
     EXPECT_EQ(X, QString::fromLatin1(C.ProposedX));
     EXPECT_EQ(Y, QString::fromLatin1(C.ProposedY));
-    EXPECT_EQ(C.Figure(Main.Dokument.Data), (TPoint{2, 0}));  // in the new snapshot
+    EXPECT_EQ(C.Figure(Main.Zobrazeni.Data), (TPoint{2, 0}));  // in the new snapshot
     EXPECT_EQ(Presents() - Before, 1);
   }
   EXPECT_TRUE(Dialogs.Boxes.empty());
@@ -598,22 +598,22 @@ TEST_P(CommandsStepDisplay, StepAndLastPath) {
   Write("corridor.txt", Corridor);
   Open("corridor.txt");
   Main.MI_FindCesta->trigger();
-  ASSERT_EQ(Main.Dokument.Cesta.Delka, 5);
+  ASSERT_EQ(Main.Zobrazeni.Cesta.Delka, 5);
   Main.B_Vpred->click();
-  ASSERT_EQ(Main.Dokument.AktualniKrok, 0);
+  ASSERT_EQ(Main.AktualniKrok(), 0);
   ASSERT_EQ(Main.L_AktualniKrok->text(), QStringLiteral("0"));
   const QString LengthText = Main.L_DelkaCesty->text();
   ASSERT_EQ(LengthText, QStringLiteral("Delka cesty: 5"));
-  const TPoint PathEnd = Main.Dokument.Cesta.Body[4];
+  const TPoint PathEnd = Main.Zobrazeni.Cesta.Body[4];
   const int Before = Presents();
 
   Run(C.Command);
 
   EXPECT_EQ(Presents() - Before, C.Redraw ? 1 : 0);
-  EXPECT_EQ(Main.Dokument.AktualniKrok, C.Redraw ? -1 : 0);
+  EXPECT_EQ(Main.AktualniKrok(), C.Redraw ? -1 : 0);
   EXPECT_EQ(Main.L_AktualniKrok->text(), C.Redraw ? QStringLiteral("-1") : QStringLiteral("0"));
-  EXPECT_EQ(Main.Dokument.Cesta.Delka, 5);
-  EXPECT_EQ(Main.Dokument.Cesta.Body[4], PathEnd);
+  EXPECT_EQ(Main.Zobrazeni.Cesta.Delka, 5);
+  EXPECT_EQ(Main.Zobrazeni.Cesta.Body[4], PathEnd);
   EXPECT_EQ(Main.L_DelkaCesty->text(), LengthText);
 }
 

@@ -28,7 +28,7 @@ TEST_F(DrawingTest, HeroineGlyphLiesInsideTheTransparentRing) {
 
 TEST_F(DrawingTest, EmptyMazeAtStartUpShowsBothIconsInCellZero) {
   Click(Main.B_Paint);
-  ASSERT_EQ(Main.Dokument.Data.Sirka, 0);
+  ASSERT_EQ(Main.Zobrazeni.Data.Sirka, 0);
   // The television lies over the heroine: together their glyphs are what is black.
   const TGlyph Heroine = OrvelaGlyph();
   int Wrong = 0;
@@ -156,27 +156,27 @@ TEST_F(DrawingTest, LargestMazeLeavesTheSurfaceEdgeWhite) {
 
 TEST_F(DrawingTest, RedrawReleasesOncePresentsOnceAndResetsTheStep) {
   MakeMaze({"&.#"});
-  Main.Dokument.AktualniKrok = 1;
+  Main.RizeniKroku.SetKrok(1);
   const int Released = Releases();
   const int Presented = Presents();
   Click(Main.B_Paint);
   EXPECT_EQ(Releases(), Released + 1);
   EXPECT_EQ(Presents(), Presented + 1);
   EXPECT_TRUE(ReleasedAndPresented());
-  EXPECT_EQ(Main.Dokument.AktualniKrok, -1);
+  EXPECT_EQ(Main.AktualniKrok(), -1);
   EXPECT_EQ(Main.L_AktualniKrok->text(), "-1");
 }
 
 TEST_F(DrawingTest, RedrawWithKeptStepReadsANewSnapshot) {
   MakeMaze({"&.#"});
-  Main.Dokument.AktualniKrok = 1;
+  Main.RizeniKroku.SetKrok(1);
   Main.Prekreslit(true);
-  EXPECT_EQ(Main.Dokument.AktualniKrok, 1);
-  EXPECT_EQ(Main.Dokument.Data.Sirka, 3);
+  EXPECT_EQ(Main.AktualniKrok(), 1);
+  EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 3);
   Main.Dokument.Bludiste->Pole[1][0] = u'X';
   EXPECT_EQ(CellColour({1, 0}), WhitePx) << "the view changes only on a redraw";
   Main.Prekreslit(true);
-  EXPECT_EQ(Main.Dokument.Data.Pole[1][0], u'X');
+  EXPECT_EQ(Main.Zobrazeni.Data.Pole[1][0], u'X');
   EXPECT_EQ(CellColour({1, 0}), RedPx);
 }
 

@@ -77,7 +77,7 @@ class EditTest : public MainWindowTest {
         Dialog, [&] { ClickCell(Cell); }, [&] { Type(Dialog); });
   }
 
-  orvela::TF_OrvelaPos Pozice{Main.Dokument, &Main};
+  orvela::TF_OrvelaPos Pozice{Main.Dokument, Main.Zobrazeni.Data, &Main};
   QTemporaryDir Dir;
 };
 
@@ -114,12 +114,12 @@ TEST_F(EditTest, AClickPaintsAWallRedrawsAndMarksTheWorkUnsaved) {
   MakeOpen();
   Main.B_FindCesta->click();
   Main.B_Vpred->click();  // a step is shown before the edit
-  ASSERT_EQ(Main.Dokument.AktualniKrok, 0);
+  ASSERT_EQ(Main.AktualniKrok(), 0);
   const int Before = Presents();
   ClickCell({3, 2});
   EXPECT_EQ(CellOf({3, 2}), u'X');
   EXPECT_EQ(CellColour({3, 2}), RedPx);
-  EXPECT_EQ(Main.Dokument.AktualniKrok, -1);
+  EXPECT_EQ(Main.AktualniKrok(), -1);
   EXPECT_EQ(Main.L_AktualniKrok->text(), QStringLiteral("-1"));
   EXPECT_GT(Presents(), Before);
   EXPECT_TRUE(ReleasedAndPresented());
@@ -466,11 +466,11 @@ TEST_P(EditAskTest, UnsavedWorkIsAskedAboutFirst) {
   switch (C.Command) {
     case TCommand::Novy:
       EXPECT_EQ(DialogShown, C.GoesOn);
-      EXPECT_EQ(Main.Dokument.Data.Sirka, C.GoesOn ? 20 : 8);
+      EXPECT_EQ(Main.Zobrazeni.Data.Sirka, C.GoesOn ? 20 : 8);
       break;
     case TCommand::Otevrit:
       EXPECT_EQ(Dialogs.OpenProposed.size(), C.GoesOn ? 1u : 0u);
-      EXPECT_EQ(Main.Dokument.Data.Sirka, C.GoesOn ? 2 : 8);
+      EXPECT_EQ(Main.Zobrazeni.Data.Sirka, C.GoesOn ? 2 : 8);
       break;
     case TCommand::Konec:
     case TCommand::CloseBox:

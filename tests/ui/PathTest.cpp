@@ -18,14 +18,14 @@ TEST_F(PathTest, PathCellsTurnAquaUnderTheIcons) {
   const int Presented = Presents();
   Click(Main.B_FindCesta);
   EXPECT_EQ(Main.L_DelkaCesty->text(), "Delka cesty: 7");
-  EXPECT_EQ(Main.Dokument.Cesta.Delka, 7);
+  EXPECT_EQ(Main.Zobrazeni.Cesta.Delka, 7);
   EXPECT_TRUE(ViewShows(CorridorPath(), {}));
   EXPECT_TRUE(GlyphAt(OrvelaGlyph(), 1, 1, Solid(AquaPx)));
   EXPECT_TRUE(GlyphAt(TelevizorGlyph, 1, 21, Solid(AquaPx)));
   EXPECT_EQ(Releases(), Released + 1);
   EXPECT_EQ(Presents(), Presented + 1);
   EXPECT_TRUE(ReleasedAndPresented());
-  EXPECT_EQ(Main.Dokument.AktualniKrok, -1);
+  EXPECT_EQ(Main.AktualniKrok(), -1);
   EXPECT_EQ(Main.L_AktualniKrok->text(), "-1");
   EXPECT_TRUE(Dialogs.Boxes.empty());
 }
@@ -65,7 +65,7 @@ TEST_F(PathTest, NoPathWarnsAndLeavesViewAndLabelsAlone) {
   EXPECT_EQ(Dialogs.Boxes[0].Text, "Cesta nenalezena!");
   EXPECT_EQ(Dialogs.Boxes[0].Caption, "Varovani");
   EXPECT_EQ(Dialogs.Boxes[0].Flags, platform::MB_ICONWARNING);
-  EXPECT_EQ(Main.Dokument.Cesta.Delka, -1);
+  EXPECT_EQ(Main.Zobrazeni.Cesta.Delka, -1);
   EXPECT_EQ(Back(), Before);
   EXPECT_EQ(Releases(), Released);
   EXPECT_EQ(Presents(), Presented);
@@ -80,7 +80,7 @@ TEST_F(PathTest, FailedSearchKeepsTheEarlierLength) {
   Main.Dokument.Bludiste->Pole[1][2] = u'X';
   Main.MI_FindCesta->trigger();
   ASSERT_EQ(Dialogs.Boxes.size(), 1u);
-  EXPECT_EQ(Main.Dokument.Cesta.Delka, -1);
+  EXPECT_EQ(Main.Zobrazeni.Cesta.Delka, -1);
   EXPECT_EQ(Main.L_DelkaCesty->text(), "Delka cesty: 7");
 }
 
@@ -105,12 +105,12 @@ TEST_F(PathTest, SearchWhileAStepIsShownKeepsTheStep) {
   Click(Main.B_Vpred);
   Click(Main.B_Vpred);
   Click(Main.B_Vpred);
-  ASSERT_EQ(Main.Dokument.AktualniKrok, 2);
+  ASSERT_EQ(Main.AktualniKrok(), 2);
   Click(Main.B_FindCesta);
   EXPECT_TRUE(ViewShows(CorridorPath(), {}));
   EXPECT_EQ(Main.L_AktualniKrok->text(), "2");
   Click(Main.B_Vpred);
-  EXPECT_EQ(Main.Dokument.AktualniKrok, 3);
+  EXPECT_EQ(Main.AktualniKrok(), 3);
   EXPECT_TRUE(ViewShows({{2, 1}}, {}));
 }
 

@@ -17,13 +17,13 @@ using StartupTest = MainWindowTest;
 
 TEST_F(StartupTest, StateAndLabelsBeforeAnyCommand) {
   EXPECT_TRUE(Main.Dokument.FileName.isEmpty());
-  EXPECT_EQ(Main.Dokument.AktualniKrok, -1);
+  EXPECT_EQ(Main.AktualniKrok(), -1);
   ASSERT_NE(Main.Dokument.Bludiste, nullptr);
   EXPECT_EQ(Main.Dokument.Bludiste->Sirka, 0);
   EXPECT_EQ(Main.Dokument.Bludiste->Vyska, 0);
-  EXPECT_EQ(Main.Dokument.Data.Sirka, 0);
-  EXPECT_EQ(Main.Dokument.Data.PocetZvedu, 0);
-  EXPECT_EQ(Main.Dokument.Cesta.Delka, 0);
+  EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 0);
+  EXPECT_EQ(Main.Zobrazeni.Data.PocetZvedu, 0);
+  EXPECT_EQ(Main.Zobrazeni.Cesta.Delka, 0);
   EXPECT_EQ(Main.L_DelkaCesty->text(), "L_DelkaCesty");
   EXPECT_EQ(Main.Label1->text(), "Aktualni krok:");
   EXPECT_EQ(Main.L_AktualniKrok->text(), "-1");
@@ -49,7 +49,8 @@ TEST_F(StartupTest, WindowFrame) {
   ASSERT_NE(Main.centralWidget(), nullptr);
   EXPECT_EQ(Main.centralWidget()->size(), QSize(840, 887));
   EXPECT_EQ(Main.centralWidget()->geometry().top(), Main.menuBar()->geometry().bottom() + 1);
-  EXPECT_EQ(Main.minimumSize(), Main.maximumSize()) << "the window must not be resizable";
+  EXPECT_LT(Main.centralWidget()->minimumSize().height(), 887) << "the window can be resized";
+  EXPECT_GT(Main.maximumSize().height(), 887) << "the window can be resized";
   EXPECT_EQ(Main.font().family(), "Tahoma");
   EXPECT_EQ(Main.font().pointSize(), 8);
   EXPECT_EQ(Main.palette().color(QPalette::Window), Main.palette().color(QPalette::Button));
@@ -174,7 +175,7 @@ TEST_F(StartupTest, MenuBarIsBuiltWhole) {
   EXPECT_EQ(Main.PM_Editace->objectName(), "PM_Editace");
 
   const QList<QAction*> Bar = Main.MM_Main->actions();
-  ASSERT_EQ(Bar.size(), 5);  // "Analyza" comes last (see the analysis tests)
+  ASSERT_EQ(Bar.size(), 6);  // "Analyza" and "Zobrazeni" come last (see their tests)
   EXPECT_EQ(Bar[0], Main.Soubor1->menuAction());
   EXPECT_EQ(Bar[1], Main.MI_FindCesta);
   EXPECT_EQ(Bar[2], Main.PM_Editace->menuAction());
@@ -191,6 +192,7 @@ TEST_F(StartupTest, MenuBarIsBuiltWhole) {
                                                   {"MI_Save", "Ulozit"},
                                                   {"MI_SaveAs", "Ulozit jako..."},
                                                   {"MI_Export", "Exportovat obrazek..."},
+                                                  {"MI_ExportAnimace", "Exportovat animaci..."},
                                                   {"N2", nullptr},
                                                   {"MI_End", "Konec"}}));
   // The editing tools come after the two position items (see the editing tests).
@@ -226,7 +228,7 @@ TEST(StartupFormsTest, CreatesAllThreeFormsLinkedAndHidden) {
   EXPECT_TRUE(Forms.F_OrvelaPos->isWindow());
   EXPECT_TRUE(Forms.F_Document->isWindow());
   ASSERT_NE(Forms.F_Main->Dokument.Bludiste, nullptr);
-  EXPECT_EQ(Forms.F_Main->Dokument.AktualniKrok, -1);
+  EXPECT_EQ(Forms.F_Main->AktualniKrok(), -1);
 }
 
 }  // namespace

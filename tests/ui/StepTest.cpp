@@ -124,7 +124,7 @@ TEST_P(StepTest, ReachesTheStepAndShowsItsCells) {
     EXPECT_GE(Presents() - Presented, 2) << "the redraw and the step itself";
   }
 
-  EXPECT_EQ(Main.Dokument.AktualniKrok, Case.Krok);
+  EXPECT_EQ(Main.AktualniKrok(), Case.Krok);
   EXPECT_EQ(Main.L_AktualniKrok->text(), QString::number(Case.Krok));
   EXPECT_EQ(Main.L_DelkaCesty->text(), LengthText(Case.Maze, Case.Found));
   ASSERT_EQ(Dialogs.Boxes.size(), Case.Warnings);
@@ -140,10 +140,10 @@ TEST_P(StepTest, ReachesTheStepAndShowsItsCells) {
   // Both icons are drawn again over whatever their cells show.
   const auto Under = [&](orvela::TPoint Cell) {
     return Aqua.count(Cell) != 0 ? Solid(AquaPx)
-                                 : PlainGrid(Main.Dokument.Data.Sirka, Main.Dokument.Data.Vyska);
+                                 : PlainGrid(Main.Zobrazeni.Data.Sirka, Main.Zobrazeni.Data.Vyska);
   };
-  const orvela::TPoint Orvela{Main.Dokument.Data.OrvelaX, Main.Dokument.Data.OrvelaY};
-  const orvela::TPoint Televizor{Main.Dokument.Data.TelevizorX, Main.Dokument.Data.TelevizorY};
+  const orvela::TPoint Orvela{Main.Zobrazeni.Data.OrvelaX, Main.Zobrazeni.Data.OrvelaY};
+  const orvela::TPoint Televizor{Main.Zobrazeni.Data.TelevizorX, Main.Zobrazeni.Data.TelevizorY};
   EXPECT_TRUE(GlyphAt(OrvelaGlyph(), 10 * Orvela.X + 1, 10 * Orvela.Y + 1, Under(Orvela)));
   EXPECT_TRUE(
       GlyphAt(TelevizorGlyph, 10 * Televizor.X + 1, 10 * Televizor.Y + 1, Under(Televizor)));
@@ -185,13 +185,13 @@ TEST_F(StepEdgeTest, StepOutsideTheStoredPathShowsNoCell) {
   Click(Main.B_Vpred);
   Click(Main.B_Vpred);
   Click(Main.B_Vpred);
-  ASSERT_EQ(Main.Dokument.AktualniKrok, 2);
+  ASSERT_EQ(Main.AktualniKrok(), 2);
   // The maze changes without a reset of the step, and the next search finds nothing.
   Main.Dokument.Bludiste->Pole[1][2] = u'X';
   Click(Main.B_FindCesta);
-  ASSERT_EQ(Main.Dokument.Cesta.Delka, -1);
+  ASSERT_EQ(Main.Zobrazeni.Cesta.Delka, -1);
   Click(Main.B_Vpred);
-  EXPECT_EQ(Main.Dokument.AktualniKrok, 2);
+  EXPECT_EQ(Main.AktualniKrok(), 2);
   EXPECT_EQ(Main.L_AktualniKrok->text(), "2");
   EXPECT_TRUE(ViewShows({}, {}));
   EXPECT_TRUE(ReleasedAndPresented());
@@ -204,14 +204,14 @@ TEST_F(StepEdgeTest, RedrawAfterSteppingDropsTheStepButKeepsThePath) {
   Click(Main.B_Vpred);
   Click(Main.B_Vpred);
   Click(Main.B_Paint);
-  EXPECT_EQ(Main.Dokument.AktualniKrok, -1);
+  EXPECT_EQ(Main.AktualniKrok(), -1);
   EXPECT_EQ(Main.L_AktualniKrok->text(), "-1");
   EXPECT_TRUE(ViewShows({}, {}));
   EXPECT_EQ(Main.L_DelkaCesty->text(), "Delka cesty: 7");
-  EXPECT_EQ(Main.Dokument.Cesta.Delka, 7);
+  EXPECT_EQ(Main.Zobrazeni.Cesta.Delka, 7);
   // The kept path goes on: "Vpred" starts again from its first cell.
   Click(Main.B_Vpred);
-  EXPECT_EQ(Main.Dokument.AktualniKrok, 0);
+  EXPECT_EQ(Main.AktualniKrok(), 0);
   EXPECT_TRUE(ViewShows({CorridorStep(0)}, {}));
 }
 
@@ -224,14 +224,14 @@ TEST_F(StepEdgeTest, StepsWalkThePreviousPathOverANewMaze) {
   for (int K = 0; K < 4; ++K) {
     Click(Main.B_Vpred);
   }
-  EXPECT_EQ(Main.Dokument.AktualniKrok, 3);
+  EXPECT_EQ(Main.AktualniKrok(), 3);
   EXPECT_TRUE(ViewShows({CorridorStep(3)}, {}));
   // Back to -1 searches the new maze and replaces the old path.
   for (int K = 0; K < 4; ++K) {
     Click(Main.B_Vzad);
   }
-  EXPECT_EQ(Main.Dokument.AktualniKrok, -1);
-  EXPECT_EQ(Main.Dokument.Cesta.Delka, 5);
+  EXPECT_EQ(Main.AktualniKrok(), -1);
+  EXPECT_EQ(Main.Zobrazeni.Cesta.Delka, 5);
   EXPECT_EQ(Main.L_DelkaCesty->text(), "Delka cesty: 5");
 }
 

@@ -1,0 +1,145 @@
+#include "render/CasoveOsy.h"
+
+#include <algorithm>
+
+#include "maze/Hlidky.h"
+#include "maze/Krokovani.h"
+
+namespace orvela {
+
+namespace {
+
+int PocetZvedu(const TBludisteData& Data) {
+  return std::clamp(Data.PocetZvedu, 0, MaxZvedu);
+}
+
+void DrawBarevne(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
+                 const std::vector<TBarevnaBunka>& Bunky, bool Svetle) {
+  for (const TBarevnaBunka& B : Bunky) {
+    Renderer.DrawBunky(Canvas, &B.Bunka, 1, Svetle ? SvetlejsiOdstin(B.Barva) : B.Barva);
+  }
+}
+
+}  // namespace
+
+TOsaCesty::TOsaCesty(const TCesta& Cesta) : Cesta_(std::make_unique<TCesta>(Cesta)) {}
+
+std::int32_t TOsaCesty::PosledniKrok(const TBludisteData&) const {
+  return std::min(Cesta_->Delka, MaxBodu) - 1;
+}
+
+std::vector<TBarevnaBunka> TOsaCesty::BunkyKroku(const TBludisteData&, std::int32_t Krok) const {
+  if (Krok < 0 || Krok >= std::min(Cesta_->Delka, MaxBodu)) {
+    return {};
+  }
+  return {{Cesta_->Body[Krok], BarvaCesty}};
+}
+
+void TOsaCesty::DrawCelek(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
+                          const TBludisteData& Data) const {
+  Renderer.DrawBunky(Canvas, Cesta_->Body, std::clamp(Cesta_->Delka, 0, MaxBodu), BarvaCesty);
+  Renderer.DrawFigures(Canvas, Data);
+}
+
+std::int32_t TOsaHlidek::PosledniKrok(const TBludisteData&) const {
+  return NejvyssiKrokHlidek;
+}
+
+std::vector<TBarevnaBunka> TOsaHlidek::BunkyKroku(const TBludisteData& Data,
+                                                  std::int32_t Krok) const {
+  std::vector<TBarevnaBunka> Bunky;
+  if (Krok < 0 || Krok > NejvyssiKrokHlidek) {
+    return Bunky;
+  }
+  for (int S = 0; S < PocetZvedu(Data); ++S) {
+    Bunky.push_back({Data.Zvedove[S].Trasa[Krok], BarvaHlidek});
+  }
+  return Bunky;
+}
+
+void TOsaHlidek::DrawCelek(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
+                           const TBludisteData& Data) const {
+  for (int S = 0; S < PocetZvedu(Data); ++S) {
+    const TZved& Zved = Data.Zvedove[S];
+    Renderer.DrawBunky(Canvas, Zved.Trasa, std::clamp(Zved.DelkaTrasy, 0, MaxTrasa), BarvaHlidek);
+  }
+  Renderer.DrawFigures(Canvas, Data);
+}
+
+std::int32_t TOsaBezpecne::PosledniKrok(const TBludisteData&) const {
+  return static_cast<std::int32_t>(Cesta_.Body.size()) - 1;
+}
+
+std::vector<TBarevnaBunka> TOsaBezpecne::BunkyKroku(const TBludisteData& Data,
+                                                    std::int32_t Krok) const {
+  std::vector<TBarevnaBunka> Bunky;
+  if (Krok < 0 || Krok >= static_cast<std::int32_t>(Cesta_.Body.size())) {
+    return Bunky;
+  }
+  Bunky.push_back({Cesta_.Body[static_cast<std::size_t>(Krok)], BarvaCesty});
+  for (int S = 0; S < PocetZvedu(Data); ++S) {
+    Bunky.push_back({ZvedNaKroku(Data.Zvedove[S], Krok), BarvaHlidek});
+  }
+  return Bunky;
+}
+
+void TOsaBezpecne::DrawCelek(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
+                             const TBludisteData& Data) const {
+  Renderer.DrawBezpecnaCesta(Canvas, Data, Cesta_, -1);
+}
+
+TOsaPrekazek::TOsaPrekazek(const TPrekazky& Prekazky)
+    : Prekazky_(std::make_unique<TPrekazky>(Prekazky)) {}
+
+std::int32_t TOsaPrekazek::PosledniKrok(const TBludisteData&) const {
+  return std::clamp(Prekazky_->Delka, 0, MaxBodu) - 1;
+}
+
+std::vector<TBarevnaBunka> TOsaPrekazek::BunkyKroku(const TBludisteData&, std::int32_t Krok) const {
+  if (Krok < 0 || Krok >= std::clamp(Prekazky_->Delka, 0, MaxBodu)) {
+    return {};
+  }
+  return {{Prekazky_->Body[Krok], Prekazky_->Prekazka[Krok] ? BarvaPrekazek : BarvaCesty}};
+}
+
+void TOsaPrekazek::DrawCelek(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
+                             const TBludisteData& Data) const {
+  Renderer.DrawPrekazky(Canvas, Data, *Prekazky_);
+}
+
+std::shared_ptr<const TCasovaOsa> OsaHledaniCesty(const TBludisteData& Data, const TCesta& Cesta) {
+  if (JsouHlidky(Data)) {
+    return std::make_shared<TOsaHlidek>();
+  }
+  return std::make_shared<TOsaCesty>(Cesta);
+}
+
+QColor SvetlejsiOdstin(QColor Barva) {
+  return QColor((Barva.red() + 256) / 2, (Barva.green() + 256) / 2, (Barva.blue() + 256) / 2);
+}
+
+void DrawNadBludiste(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
+                     const TBludisteData& Data, const TCasovaOsa* Osa, std::int32_t Krok,
+                     bool Stopa) {
+  if (Osa != nullptr) {
+    if (Krok < 0) {
+      Osa->DrawCelek(Renderer, Canvas, Data);
+    } else {
+      if (Stopa) {
+        for (std::int32_t K = 0; K < Krok; ++K) {
+          DrawBarevne(Renderer, Canvas, Osa->BunkyKroku(Data, K), true);
+        }
+      }
+      DrawBarevne(Renderer, Canvas, Osa->BunkyKroku(Data, Krok), false);
+    }
+  }
+  Renderer.DrawFigures(Canvas, Data);
+}
+
+void DrawScena(const TRenderer& Renderer, platform::TDirectDrawSurface& Surface,
+               const TBludisteData& Data, const TCasovaOsa* Osa, std::int32_t Krok, bool Stopa) {
+  Renderer.DrawBludiste(Surface, Data);
+  DrawNadBludiste(Renderer, Surface.Canvas(), Data, Osa, Krok, Stopa);
+}
+
+}  // namespace orvela

@@ -1,0 +1,58 @@
+#include "ui/RizeniKroku.h"
+
+#include <utility>
+
+namespace orvela {
+
+TRizeniKroku::TRizeniKroku(QObject* Parent) : QObject(Parent) {
+  Timer_.setInterval(1000 / Rychlost_);
+  connect(&Timer_, &QTimer::timeout, this, &TRizeniKroku::Tikni);
+}
+
+void TRizeniKroku::SetOsa(std::shared_ptr<const TCasovaOsa> Osa, TDruh Druh) {
+  Osa_ = std::move(Osa);
+  Druh_ = Druh;
+  emit OsaZmenena();
+}
+
+void TRizeniKroku::SetKrok(std::int32_t Krok) {
+  if (Krok != Krok_) {
+    Krok_ = Krok;
+    emit KrokZmenen(Krok_);
+  }
+}
+
+std::int32_t TRizeniKroku::Posun(std::int32_t Krok, int Tag, std::int32_t Posledni) {
+  if (Tag == 1 && Krok < Posledni) {
+    return Krok + 1;
+  }
+  if (Tag == -1 && Krok > -1) {
+    return Krok - 1;
+  }
+  return Krok;
+}
+
+void TRizeniKroku::Play() {
+  if (!Timer_.isActive()) {
+    Timer_.start();
+    emit HraniZmeneno(true);
+  }
+}
+
+void TRizeniKroku::Stop() {
+  if (Timer_.isActive()) {
+    Timer_.stop();
+    emit HraniZmeneno(false);
+  }
+}
+
+void TRizeniKroku::SetRychlost(int KrokuZaSekundu) {
+  Rychlost_ = KrokuZaSekundu > 0 ? KrokuZaSekundu : 1;
+  Timer_.setInterval(1000 / Rychlost_);
+}
+
+void TRizeniKroku::Tikni() {
+  emit Tik();
+}
+
+}  // namespace orvela

@@ -1,0 +1,59 @@
+// The one step controller of the main window: the current timeline, the step shown, and the
+// playing of the timeline one step per tick. It decides the steps; the window draws them.
+#pragma once
+
+#include <QObject>
+#include <QTimer>
+#include <cstdint>
+#include <memory>
+
+#include "render/CasoveOsy.h"
+
+namespace orvela {
+
+class TRizeniKroku : public QObject {
+  Q_OBJECT
+ public:
+  // What the current timeline shows: the find-path command's result (the path or the patrols,
+  // whose whole the step buttons reach by searching again), or another search's result.
+  enum class TDruh { Hledani, Jine };
+
+  explicit TRizeniKroku(QObject* Parent = nullptr);
+
+  const TCasovaOsa* Osa() const { return Osa_.get(); }
+  TDruh Druh() const { return Druh_; }
+  // A new current timeline; the step stays as it is (the caller resets it where it must).
+  void SetOsa(std::shared_ptr<const TCasovaOsa> Osa, TDruh Druh);
+
+  std::int32_t Krok() const { return Krok_; }
+  void SetKrok(std::int32_t Krok);
+  // The step after a step button with Tag (1 on, -1 back) at the current step, along a timeline
+  // whose last step is Posledni: one on up to Posledni, one back down to -1, else unchanged.
+  static std::int32_t Posun(std::int32_t Krok, int Tag, std::int32_t Posledni);
+
+  // Playing: a tick at each interval, at Rychlost() steps per second. Play() at the last step
+  // does nothing; Stop() ends playing.
+  void Play();
+  void Stop();
+  bool Hraje() const { return Timer_.isActive(); }
+  int Rychlost() const { return Rychlost_; }
+  void SetRychlost(int KrokuZaSekundu);
+  // One tick of playing, as the timer gives it (tests drive playing through it).
+  void Tikni();
+
+ signals:
+  // One tick while playing: the window steps one on, as "Vpred" does.
+  void Tik();
+  void HraniZmeneno(bool Hraje);
+  void KrokZmenen(std::int32_t Krok);
+  void OsaZmenena();
+
+ private:
+  std::shared_ptr<const TCasovaOsa> Osa_;
+  TDruh Druh_ = TDruh::Hledani;
+  std::int32_t Krok_ = -1;
+  int Rychlost_ = 10;
+  QTimer Timer_;
+};
+
+}  // namespace orvela
