@@ -144,7 +144,7 @@ int main(int argc, char** argv) {
     return Upper->second / Lower->second;
   };
   if (Ratio(Reporter.RealTimes, "BM_Prekreslit", "BM_Fill") >= 0) {
-    std::printf("redraw / fill = %.2f in real time, %.2f in processor time (target <= 10)\n",
+    std::printf("redraw / fill = %.2f in real time, %.2f in processor time (target <= 5)\n",
                 Ratio(Reporter.RealTimes, "BM_Prekreslit", "BM_Fill"),
                 Ratio(Reporter.CpuTimes, "BM_Prekreslit", "BM_Fill"));
   }

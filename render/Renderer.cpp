@@ -59,6 +59,30 @@ void TRenderer::DrawBludiste(platform::TDirectDrawSurface& Surface,
                              const TBludisteData& Data) const {
   Surface.Fill(BarvaPozadi);
   platform::TDirectDrawSurfaceCanvas& Canvas = Surface.Canvas();
+
+  // The walls first, each run of neighbouring walls in a row as one red rectangle that also
+  // covers the grid lines between its cells. Those lines are drawn next, over it, so the
+  // picture is the one of a square per wall, in a few long spans instead of many short ones.
+  Canvas.SetPenColor(BarvaZdi);
+  Canvas.SetBrushColor(BarvaZdi);
+  const int Columns = std::min(Data.Sirka, MaxRozmer);
+  const int Rows = std::min(Data.Vyska, MaxRozmer);
+  for (int Y = 0; Y < Rows; ++Y) {
+    int X = 0;
+    while (X < Columns) {
+      if (Data.Pole[X][Y] != u'X') {
+        ++X;
+        continue;
+      }
+      const int First = X;
+      while (X < Columns && Data.Pole[X][Y] == u'X') {
+        ++X;
+      }
+      Canvas.Rectangle(VelikostBunky * First + 1, VelikostBunky * Y + 1, VelikostBunky * X,
+                       VelikostBunky * Y + VelikostBunky);
+    }
+  }
+
   Canvas.SetPenColor(BarvaMrizky);
   const int Right = VelikostBunky * Data.Sirka;
   const int Bottom = VelikostBunky * Data.Vyska;
@@ -69,19 +93,6 @@ void TRenderer::DrawBludiste(platform::TDirectDrawSurface& Surface,
   for (int J = 0; J <= Data.Vyska; ++J) {
     Canvas.MoveTo(0, VelikostBunky * J);
     Canvas.LineTo(Right, VelikostBunky * J);
-  }
-
-  // Every later drawing sets its own colours, so the walls' red is set once, not per wall.
-  Canvas.SetPenColor(BarvaZdi);
-  Canvas.SetBrushColor(BarvaZdi);
-  const int Columns = std::min(Data.Sirka, MaxRozmer);
-  const int Rows = std::min(Data.Vyska, MaxRozmer);
-  for (int Y = 0; Y < Rows; ++Y) {
-    for (int X = 0; X < Columns; ++X) {
-      if (Data.Pole[X][Y] == u'X') {
-        DrawCell(Canvas, TPoint{X, Y});
-      }
-    }
   }
 
   DrawFigures(Canvas, Data);

@@ -15,6 +15,17 @@ int64_t Sign(int64_t V) {
   return V > 0 ? 1 : (V < 0 ? -1 : 0);
 }
 
+// Count >= 0 pixels from First on. Whole blocks of eight pixels first, then the rest: a loop of
+// a fixed length is one that optimising compilers write with wide stores even where they do
+// not vectorise loops of unknown length, and a run of a wall row is hundreds of pixels long.
+void FillPixels(QRgb* First, int64_t Count, QRgb Value) {
+  constexpr int64_t Block = 8;
+  for (; Count >= Block; Count -= Block, First += Block) {
+    std::fill_n(First, Block, Value);
+  }
+  std::fill_n(First, Count, Value);
+}
+
 // Pixels XBegin <= x < XEnd of row Y, clipped.
 void Span(const TPixelView& View, int64_t Y, int64_t XBegin, int64_t XEnd, QRgb Value) {
   if (Y < 0 || Y >= View.Height) {
@@ -23,7 +34,7 @@ void Span(const TPixelView& View, int64_t Y, int64_t XBegin, int64_t XEnd, QRgb 
   const int64_t From = std::max<int64_t>(XBegin, 0);
   const int64_t To = std::min<int64_t>(XEnd, View.Width);
   if (From < To) {
-    std::fill(View.Row(static_cast<int>(Y)) + From, View.Row(static_cast<int>(Y)) + To, Value);
+    FillPixels(View.Row(static_cast<int>(Y)) + From, To - From, Value);
   }
 }
 
@@ -120,9 +131,14 @@ void DrawRectangle(const TPixelView& View, int X1, int Y1, int X2, int Y2, QRgb 
   const int64_t LastX = int64_t{X2} - 1;
   const int64_t LastY = int64_t{Y2} - 1;
   if (Pen == Brush) {
-    // One colour: the whole area, row by row.
+    // One colour: the whole area, clipped once, row by row.
+    const int64_t Left = std::max<int64_t>(X1, 0);
+    const int64_t Right = std::min<int64_t>(X2, View.Width);
+    if (Left >= Right) {
+      return;
+    }
     for (int64_t Y = std::max<int64_t>(Y1, 0); Y < std::min<int64_t>(Y2, View.Height); ++Y) {
-      Span(View, Y, X1, X2, Pen);
+      FillPixels(View.Row(static_cast<int>(Y)) + Left, Right - Left, Pen);
     }
     return;
   }

@@ -263,6 +263,31 @@ TEST(Canvas, WallSquareWithPenEqualToBrushIsOneSolidNineByNine) {
   EXPECT_EQ(PictureOf(Surface.Image(), {{White, '.'}, {Red, '#'}}), Expected);
 }
 
+// Long spans are written in blocks: every length, from every start, covers its pixels and no
+// others, as a line (the first row) and as a one-colour rectangle (the second).
+TEST(Canvas, SpansOfEveryLengthCoverExactlyTheirPixels) {
+  TDirectDrawSurface Surface(48, 3);
+  auto& Canvas = Surface.Canvas();
+  for (int Start = 0; Start < 10; ++Start) {
+    for (int Length = 0; Length <= 37; ++Length) {
+      SCOPED_TRACE(testing::Message() << "start " << Start << ", length " << Length);
+      Surface.Fill(0xFFFFFF);
+      Canvas.SetPenColor(Qt::black);
+      Canvas.MoveTo(Start, 0);
+      Canvas.LineTo(Start + Length, 0);
+      Canvas.SetPenColor(QColor(255, 0, 0));
+      Canvas.SetBrushColor(QColor(255, 0, 0));
+      Canvas.Rectangle(Start, 1, Start + Length, 2);
+      std::string Line(48, '.');
+      std::string Area(48, '.');
+      Line.replace(Start, Length, Length, '#');
+      Area.replace(Start, Length, Length, 'R');
+      EXPECT_EQ(PictureOf(Surface.Image(), {{White, '.'}, {Black, '#'}, {Red, 'R'}}),
+                (TPicture{Line, Area, std::string(48, '.')}));
+    }
+  }
+}
+
 TEST(Canvas, ColoursAreWrittenOpaqueAndExact) {
   TDirectDrawSurface Surface(4, 1);
   auto& Canvas = Surface.Canvas();

@@ -1,0 +1,82 @@
+// Animated GIFs in memory, through giflib: frames of one size, each shown for the same time,
+// the animation looped forever. Nothing is written to a file here; the caller writes the bytes.
+//
+// The encoding is exact for pictures of at most 256 colours per frame: every frame gets a
+// palette of exactly its colours (the first frame's serves as the global one, and a later
+// frame that has a colour outside it carries its own), so no colour is approximated or
+// dithered. A frame with more colours is refused. Pixels are taken as opaque colours: an alpha
+// channel is not kept.
+//
+// After the first frame only the smallest rectangle that holds every pixel changed since the
+// previous frame is stored, drawn over the previous picture (disposal "do not dispose"); a frame
+// equal to the previous one stores its top-left pixel. Decoded as GIF prescribes, each frame is
+// the picture it was given.
+#pragma once
+
+#include <QImage>
+#include <QRgb>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+struct GifFileType;
+
+namespace platform {
+
+// The delay of a frame of DelayMs milliseconds in GIF's hundredths of a second: rounded to
+// the nearest one, halves up (0 to 4 ms give 0, 5 to 14 ms give 1, 15 ms gives 2), a negative
+// time counts as 0 and a time over 655 350 ms is capped at GIF's largest delay, 65 535.
+int GifDelay(int DelayMs);
+
+// One animation built frame by frame, so that a long one never holds all its frames at once.
+class TGifAnimace {
+ public:
+  // Each frame shows for GifDelay(DelayMs) hundredths of a second.
+  explicit TGifAnimace(int DelayMs);
+  ~TGifAnimace();
+  TGifAnimace(const TGifAnimace&) = delete;
+  TGifAnimace& operator=(const TGifAnimace&) = delete;
+
+  // Adds Snimek as the next frame. The first frame sets the animation's size. Refused (false,
+  // with Chyba() telling why, and the animation left as it was) when the frame is empty, of
+  // another size than the first, or has more than 256 colours, and after Finish() or a failure
+  // of giflib (after which every call fails).
+  bool AddSnimek(const QImage& Snimek);
+  // Ends the animation and gives its bytes; empty, with Chyba() telling why, when it has no
+  // frame or giflib failed. Later calls give nothing.
+  std::string Finish();
+
+  int Snimku() const { return Snimku_; }               // frames added
+  const std::string& Chyba() const { return Chyba_; }  // the last refusal or failure
+
+ private:
+  struct TPaleta {
+    std::vector<QRgb> Barvy;  // in the order first met
+    std::unordered_map<QRgb, unsigned char> Indexy;
+  };
+
+  bool Fail(const std::string& Popis);
+  bool Open(const TPaleta& Globalni);
+
+  int Delay_;
+  GifFileType* Gif_ = nullptr;
+  bool Closed_ = false;
+  bool Failed_ = false;
+  int Snimku_ = 0;
+  QImage Predchozi_;  // the previous frame as Format_RGB32
+  TPaleta Globalni_;
+  std::string Data_;
+  std::string Chyba_;
+};
+
+// The outcome of EncodeGif: the GIF's bytes, or why there are none.
+struct TGifVysledek {
+  std::string Data;
+  std::string Chyba;
+  bool Ok() const { return Chyba.empty(); }
+};
+
+// All of Snimky as one animation (see TGifAnimace); fails at the first refused frame.
+TGifVysledek EncodeGif(const std::vector<QImage>& Snimky, int DelayMs);
+
+}  // namespace platform

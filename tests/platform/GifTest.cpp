@@ -1,0 +1,387 @@
+// Animated GIFs in memory: each animation is decoded back with giflib and composed as GIF
+// prescribes, and every frame must be its input pixel for pixel, with the delay, the loop
+// extension and the palettes' limits checked.
+#include <gif_lib.h>
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QRect>
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <functional>
+#include <memory>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "maze/Blud.h"
+#include "platform/graphics/Gif.h"
+#include "platform/graphics/Surface.h"
+#include "render/Renderer.h"
+
+namespace {
+
+using platform::EncodeGif;
+using platform::GifDelay;
+using platform::TGifAnimace;
+using platform::TGifVysledek;
+
+// ---- decoding
+
+struct TReader {
+  const std::string& Data;
+  std::size_t Pos = 0;
+};
+
+int ReadBytes(GifFileType* Gif, GifByteType* Bytes, int Count) {
+  TReader& Reader = *static_cast<TReader*>(Gif->UserData);
+  const std::size_t N = std::min(static_cast<std::size_t>(Count), Reader.Data.size() - Reader.Pos);
+  std::memcpy(Bytes, Reader.Data.data() + Reader.Pos, N);
+  Reader.Pos += N;
+  return static_cast<int>(N);
+}
+
+struct TDecoded {
+  std::string Error;  // empty when the bytes are a GIF this test can compose
+  int Width = 0;
+  int Height = 0;
+  std::vector<QImage> Frames;  // the picture after each image, Format_RGB32
+  std::vector<int> Delays;     // per image, in hundredths of a second
+  std::vector<QRect> Areas;    // per image, the rectangle it covers
+  bool LoopsForever = false;   // NETSCAPE2.0 with a loop count of 0 before the first image
+};
+
+// Reads Data with giflib; every image must draw over the previous picture ("do not dispose"),
+// without transparency, and the first must cover the whole screen.
+TDecoded Decode(const std::string& Data) {
+  TDecoded Out;
+  if (Data.compare(0, 6, "GIF89a") != 0) {
+    Out.Error = "no GIF89a header";
+    return Out;
+  }
+  TReader Reader{Data};
+  int Error = 0;
+  GifFileType* Gif = DGifOpen(&Reader, ReadBytes, &Error);
+  if (Gif == nullptr) {
+    Out.Error = GifErrorString(Error);
+    return Out;
+  }
+  const std::unique_ptr<GifFileType, void (*)(GifFileType*)> Closer(Gif, [](GifFileType* G) {
+    int Ignored = 0;
+    DGifCloseFile(G, &Ignored);
+  });
+  if (DGifSlurp(Gif) != GIF_OK) {
+    Out.Error = GifErrorString(Gif->Error);
+    return Out;
+  }
+  Out.Width = Gif->SWidth;
+  Out.Height = Gif->SHeight;
+  QImage Picture(Out.Width, Out.Height, QImage::Format_RGB32);
+  Picture.fill(0xFF000000u);
+  for (int I = 0; I < Gif->ImageCount; ++I) {
+    const SavedImage& Image = Gif->SavedImages[I];
+    const GifImageDesc& Desc = Image.ImageDesc;
+    if (I == 0) {
+      if (Desc.Left != 0 || Desc.Top != 0 || Desc.Width != Out.Width || Desc.Height != Out.Height) {
+        Out.Error = "the first image does not cover the screen";
+        return Out;
+      }
+      for (int E = 0; E + 1 < Image.ExtensionBlockCount; ++E) {
+        const ExtensionBlock& App = Image.ExtensionBlocks[E];
+        const ExtensionBlock& Sub = Image.ExtensionBlocks[E + 1];
+        Out.LoopsForever =
+            Out.LoopsForever || (App.Function == APPLICATION_EXT_FUNC_CODE && App.ByteCount == 11 &&
+                                 std::memcmp(App.Bytes, "NETSCAPE2.0", 11) == 0 &&
+                                 Sub.Function == CONTINUE_EXT_FUNC_CODE && Sub.ByteCount == 3 &&
+                                 Sub.Bytes[0] == 1 && Sub.Bytes[1] == 0 && Sub.Bytes[2] == 0);
+      }
+    }
+    GraphicsControlBlock Gcb;
+    if (DGifSavedExtensionToGCB(Gif, I, &Gcb) != GIF_OK) {
+      Out.Error = "image " + std::to_string(I) + " has no graphics control";
+      return Out;
+    }
+    if (Gcb.DisposalMode != DISPOSE_DO_NOT || Gcb.TransparentColor != NO_TRANSPARENT_COLOR ||
+        Desc.Interlace) {
+      Out.Error = "image " + std::to_string(I) + " is not drawn plainly over the previous one";
+      return Out;
+    }
+    Out.Delays.push_back(Gcb.DelayTime);
+    Out.Areas.emplace_back(Desc.Left, Desc.Top, Desc.Width, Desc.Height);
+    const ColorMapObject* Map = Desc.ColorMap != nullptr ? Desc.ColorMap : Gif->SColorMap;
+    if (Map == nullptr || Desc.Left < 0 || Desc.Top < 0 || Desc.Left + Desc.Width > Out.Width ||
+        Desc.Top + Desc.Height > Out.Height) {
+      Out.Error = "image " + std::to_string(I) + " has no colours or lies off the screen";
+      return Out;
+    }
+    for (int Y = 0; Y < Desc.Height; ++Y) {
+      for (int X = 0; X < Desc.Width; ++X) {
+        const int Index = Image.RasterBits[Y * Desc.Width + X];
+        if (Index >= Map->ColorCount) {
+          Out.Error = "image " + std::to_string(I) + " uses a colour past its map";
+          return Out;
+        }
+        const GifColorType& C = Map->Colors[Index];
+        Picture.setPixel(Desc.Left + X, Desc.Top + Y, qRgb(C.Red, C.Green, C.Blue));
+      }
+    }
+    Out.Frames.push_back(Picture.copy());
+  }
+  return Out;
+}
+
+// The first pixel where two pictures differ in colour, or "" when they are equal.
+std::string Difference(const QImage& Decoded, const QImage& Input) {
+  if (Decoded.size() != Input.size()) {
+    return "the sizes differ";
+  }
+  for (int Y = 0; Y < Input.height(); ++Y) {
+    for (int X = 0; X < Input.width(); ++X) {
+      if ((Decoded.pixel(X, Y) & 0xFFFFFFu) != (Input.pixel(X, Y) & 0xFFFFFFu)) {
+        return "pixel " + std::to_string(X) + ", " + std::to_string(Y);
+      }
+    }
+  }
+  return "";
+}
+
+// Checks that Gif decodes to exactly Frames, each shown for Delay hundredths, looped forever.
+void ExpectAnimation(const std::string& Gif, const std::vector<QImage>& Frames, int Delay) {
+  const TDecoded D = Decode(Gif);
+  ASSERT_EQ(D.Error, "");
+  ASSERT_FALSE(Frames.empty());
+  EXPECT_EQ(D.Width, Frames.front().width());
+  EXPECT_EQ(D.Height, Frames.front().height());
+  EXPECT_TRUE(D.LoopsForever);
+  EXPECT_EQ(D.Delays, std::vector<int>(Frames.size(), Delay));
+  ASSERT_EQ(D.Frames.size(), Frames.size());
+  for (std::size_t I = 0; I < Frames.size(); ++I) {
+    EXPECT_EQ(Difference(D.Frames[I], Frames[I]), "") << "frame " << I;
+  }
+}
+
+// ---- pictures
+
+QImage Plain(int Width, int Height, QRgb Colour) {
+  QImage Image(Width, Height, QImage::Format_RGB32);
+  Image.fill(Colour);
+  return Image;
+}
+
+QImage WithPixel(QImage Image, int X, int Y, QRgb Colour) {
+  Image.setPixel(X, Y, Colour);
+  return Image;
+}
+
+// Count different colours, one per pixel in rows of 16, from Offset on in steps of 0x010203.
+QImage Colours(int Count, QRgb Offset) {
+  QImage Image = Plain(16, (Count + 15) / 16, 0xFF000000u | Offset);
+  for (int I = 0; I < Count; ++I) {
+    Image.setPixel(I % 16, I / 16, 0xFF000000u | ((Offset + 0x010203u * I) & 0xFFFFFFu));
+  }
+  return Image;
+}
+
+// The product's pictures: a small maze with walls, its whole path, then each step's cell.
+std::vector<QImage> StepsOfAMaze() {
+  auto B = std::make_unique<orvela::TBludiste>();
+  B->NewBludiste({6, 4});
+  B->SetBunka({2, 0}, u'X');
+  B->SetBunka({2, 1}, u'X');
+  B->SetBunka({4, 2}, u'X');
+  B->SetBunka({4, 3}, u'X');
+  const auto Cesta = std::make_unique<orvela::TCesta>(B->FindCesta());
+  const orvela::TRenderer Renderer;
+  platform::TDirectDrawSurface Surface(orvela::VelikostPlochy, orvela::VelikostPlochy);
+  std::vector<QImage> Frames;
+  Renderer.DrawBludiste(Surface, *B);
+  Renderer.DrawCesta(Surface.Canvas(), *B, *Cesta);
+  Frames.push_back(Surface.Image());
+  for (int K = 0; K < Cesta->Delka; ++K) {
+    Renderer.DrawBludiste(Surface, *B);
+    Renderer.DrawKrok(Surface.Canvas(), *B, *Cesta, K);
+    Renderer.DrawFigures(Surface.Canvas(), *B);
+    Frames.push_back(Surface.Image());
+  }
+  return Frames;
+}
+
+// ---- animations that decode to their frames
+
+struct TAnimationCase {
+  const char* Name;
+  std::function<std::vector<QImage>()> Frames;
+  int DelayMs;
+  int Delay;  // in hundredths of a second
+};
+
+void PrintTo(const TAnimationCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
+
+class GifAnimation : public testing::TestWithParam<TAnimationCase> {};
+
+TEST_P(GifAnimation, EveryFrameDecodesToItsInput) {
+  const TAnimationCase& Case = GetParam();
+  const std::vector<QImage> Frames = Case.Frames();
+  const TGifVysledek Gif = EncodeGif(Frames, Case.DelayMs);
+  ASSERT_TRUE(Gif.Ok()) << Gif.Chyba;
+  ExpectAnimation(Gif.Data, Frames, Case.Delay);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Gif, GifAnimation,
+    testing::Values(
+        TAnimationCase{"OneFrame",
+                       [] {
+                         return std::vector<QImage>{
+                             WithPixel(Plain(5, 3, 0xFF00FFFF), 1, 2, 0xFF800000)};
+                       },
+                       100, 10},
+        TAnimationCase{"OnePixelOneColour",
+                       [] { return std::vector<QImage>{Plain(1, 1, 0xFFFFFF00)}; }, 40, 4},
+        TAnimationCase{"StepsOfAMaze", StepsOfAMaze, 100, 10},
+        // Equal frames still count, each with its delay.
+        TAnimationCase{"EqualFrames",
+                       [] { return std::vector<QImage>(3, Plain(4, 4, 0xFF0000FF)); }, 250, 25},
+        // The changed pixels at opposite corners, then one in the middle, then back.
+        TAnimationCase{
+            "ChangesAtTheCornersAndInTheMiddle",
+            [] {
+              const QImage Base = Plain(9, 7, 0xFFFFFFFF);
+              const QImage Corners = WithPixel(WithPixel(Base, 0, 0, 0xFF000000), 8, 6, 0xFFFF0000);
+              return std::vector<QImage>{Base, Corners, WithPixel(Corners, 4, 3, 0xFF00FFFF), Base};
+            },
+            5, 1},
+        TAnimationCase{"AColourTheFirstFrameLacks",
+                       [] {
+                         const QImage Base = Plain(6, 5, 0xFFFFFFFF);
+                         return std::vector<QImage>{Base, WithPixel(Base, 2, 2, 0xFF123456),
+                                                    WithPixel(Base, 3, 4, 0xFF654321)};
+                       },
+                       14, 1},
+        // 256 colours, the most a palette holds, then 256 others none of which the first
+        // frame has.
+        TAnimationCase{"TwoHundredFiftySixColours",
+                       [] {
+                         return std::vector<QImage>{Colours(256, 0x000000), Colours(256, 0x808080)};
+                       },
+                       0, 0},
+        // Over 256 colours in the picture, but never over 256 in what changes.
+        TAnimationCase{
+            "MoreColoursInThePictureThanInAChange",
+            [] {
+              // 256 colours in 16 rows and a last row in the first of them.
+              const QImage First = Colours(256, 0x000000).copy(0, 0, 16, 17);
+              const QImage Second = WithPixel(First, 0, 16, 0xFFFFFFFF);
+              return std::vector<QImage>{First, Second, WithPixel(Second, 1, 16, 0xFFFEFEFE)};
+            },
+            100, 10},
+        // Other formats are taken by their colours.
+        TAnimationCase{"IndexedAndRgb888Frames",
+                       [] {
+                         const QImage Rgb = WithPixel(Plain(3, 2, 0xFF808080), 2, 1, 0xFF00FF00);
+                         return std::vector<QImage>{
+                             Rgb.convertToFormat(QImage::Format_Indexed8),
+                             Plain(3, 2, 0xFF0000FF).convertToFormat(QImage::Format_RGB888)};
+                       },
+                       100, 10}),
+    [](const testing::TestParamInfo<TAnimationCase>& Info) {
+      return std::string(Info.param.Name);
+    });
+
+// After the first frame only the rectangle of what changed is stored; an unchanged frame
+// stores one pixel.
+TEST(GifAnimace, StoresOnlyTheChangedRectangleAfterTheFirstFrame) {
+  const QImage Base = Plain(9, 7, 0xFFFFFFFF);
+  const QImage Two = WithPixel(WithPixel(Base, 2, 5, 0xFF000000), 6, 1, 0xFF000000);
+  const std::vector<QImage> Frames{Base, WithPixel(Base, 4, 3, 0xFFFF0000), Base, Base, Two};
+  const TGifVysledek Gif = EncodeGif(Frames, 100);
+  ASSERT_TRUE(Gif.Ok()) << Gif.Chyba;
+  const TDecoded D = Decode(Gif.Data);
+  ASSERT_EQ(D.Error, "");
+  EXPECT_EQ(D.Areas, (std::vector<QRect>{QRect(0, 0, 9, 7), QRect(4, 3, 1, 1), QRect(4, 3, 1, 1),
+                                         QRect(0, 0, 1, 1), QRect(2, 1, 5, 5)}));
+  ExpectAnimation(Gif.Data, Frames, 10);
+}
+
+// ---- delays
+
+TEST(GifDelay, RoundsMillisecondsToTheNearestHundredthHalvesUp) {
+  struct TCase {
+    int DelayMs;
+    int Delay;
+  };
+  const TCase Cases[] = {{0, 0},          {4, 0},          {5, 1},          {14, 1},
+                         {15, 2},         {100, 10},       {-20, 0},        {INT_MIN, 0},
+                         {655344, 65534}, {655345, 65535}, {655354, 65535}, {655355, 65535},
+                         {INT_MAX, 65535}};
+  for (const TCase& Case : Cases) {
+    EXPECT_EQ(GifDelay(Case.DelayMs), Case.Delay) << Case.DelayMs << " ms";
+  }
+}
+
+// ---- refusals
+
+TEST(GifAnimace, RefusesAFirstFrameOfMoreThan256ColoursAndTakesTheNext) {
+  TGifAnimace Animace(100);
+  EXPECT_FALSE(Animace.AddSnimek(Colours(257, 0)));
+  EXPECT_EQ(Animace.Chyba(), "snimek 1 ma vice nez 256 barev");
+  EXPECT_EQ(Animace.Snimku(), 0);
+  const QImage Frame = Colours(256, 0);
+  ASSERT_TRUE(Animace.AddSnimek(Frame));
+  ExpectAnimation(Animace.Finish(), {Frame}, 10);
+}
+
+// A later frame is refused when its changed area has more than 256 colours; the animation
+// stays as it was and goes on with the next frame.
+TEST(GifAnimace, RefusesAChangeOfMoreThan256ColoursAndKeepsTheAnimation) {
+  const QImage First = Plain(16, 17, 0xFFFFFFFF);
+  const QImage Last = WithPixel(First, 5, 5, 0xFF000000);
+  TGifAnimace Animace(30);
+  ASSERT_TRUE(Animace.AddSnimek(First));
+  EXPECT_FALSE(Animace.AddSnimek(Colours(257, 1)));
+  EXPECT_EQ(Animace.Chyba(), "snimek 2 ma vice nez 256 barev");
+  ASSERT_TRUE(Animace.AddSnimek(Last));
+  EXPECT_EQ(Animace.Snimku(), 2);
+  ExpectAnimation(Animace.Finish(), {First, Last}, 3);
+}
+
+TEST(GifAnimace, RefusesEmptyAndDifferentlySizedFrames) {
+  TGifAnimace Animace(100);
+  EXPECT_FALSE(Animace.AddSnimek(QImage()));
+  EXPECT_EQ(Animace.Chyba(), "snimek 1 je prazdny");
+  const QImage Frame = Plain(5, 3, 0xFF00FF00);
+  ASSERT_TRUE(Animace.AddSnimek(Frame));
+  EXPECT_FALSE(Animace.AddSnimek(Plain(3, 5, 0xFF00FF00)));
+  EXPECT_EQ(Animace.Chyba(), "snimek 2 ma velikost 3 x 5, prvni snimek 5 x 3");
+  ExpectAnimation(Animace.Finish(), {Frame}, 10);
+}
+
+TEST(GifAnimace, WithoutFramesOrAfterFinishGivesNothing) {
+  TGifAnimace Empty(100);
+  EXPECT_EQ(Empty.Finish(), "");
+  EXPECT_EQ(Empty.Chyba(), "animace nema zadny snimek");
+
+  TGifAnimace Animace(100);
+  ASSERT_TRUE(Animace.AddSnimek(Plain(2, 2, 0xFF000000)));
+  EXPECT_NE(Animace.Finish(), "");
+  EXPECT_FALSE(Animace.AddSnimek(Plain(2, 2, 0xFF000000)));
+  EXPECT_EQ(Animace.Chyba(), "animace je uz ukoncena");
+  EXPECT_EQ(Animace.Finish(), "");
+}
+
+TEST(EncodeGif, ReportsTheFirstRefusedFrameAndGivesNoBytes) {
+  const TGifVysledek Refused =
+      EncodeGif({Plain(4, 4, 0xFF000000), Plain(4, 5, 0xFF000000), Colours(300, 0)}, 100);
+  EXPECT_FALSE(Refused.Ok());
+  EXPECT_EQ(Refused.Chyba, "snimek 2 ma velikost 4 x 5, prvni snimek 4 x 4");
+  EXPECT_EQ(Refused.Data, "");
+
+  const TGifVysledek None = EncodeGif({}, 100);
+  EXPECT_FALSE(None.Ok());
+  EXPECT_EQ(None.Chyba, "animace nema zadny snimek");
+}
+
+}  // namespace
