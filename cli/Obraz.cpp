@@ -1,36 +1,86 @@
 #include "cli/Obraz.h"
 
-#include <QSaveFile>
+#include <QBuffer>
+#include <QByteArray>
 #include <QString>
-#include <memory>
+#include <algorithm>
+#include <exception>
+#include <string_view>
 
 #include "cli/Prikazy.h"
-#include "maze/Krokovani.h"
+#include "maze/FileIo.h"
+#include "platform/graphics/Gif.h"
 #include "platform/graphics/Surface.h"
+#include "platform/graphics/Zvetseni.h"
 #include "render/Renderer.h"
 
 namespace orvela::cli {
 
-std::int32_t PosledniKrok(const TBludisteData& B, const TCesta& Cesta) {
-  return JsouHlidky(B) ? NejvyssiKrokHlidek : Cesta.Delka - 1;
+namespace {
+
+// Writes Bytes as Vystup through the one atomic writer; false (with the reason on Err) when it
+// could not.
+bool Zapis(const std::string& Vystup, std::string_view Bytes, std::ostream& Err) {
+  try {
+    ReplaceFile(Vystup, Bytes);
+    return true;
+  } catch (const std::exception& E) {
+    Err << "orvela-cli: " << E.what() << '\n';
+    return false;
+  }
 }
 
-QImage DrawObraz(const TBludisteData& B, const TCesta& Cesta, const TRezimObrazu& Rezim) {
+const char* Nenalezeno(TOsa Osa) {
+  return Osa == TOsa::Bezpecne ? "Bezpecna cesta nenalezena!\n" : "Cesta nenalezena!\n";
+}
+
+}  // namespace
+
+std::shared_ptr<const TCasovaOsa> NajdiOsu(TBludiste& B, TOsa Osa, bool* Nalezeno) {
+  *Nalezeno = true;
+  switch (Osa) {
+    case TOsa::Zadna:
+      return nullptr;
+    case TOsa::Hledani: {
+      auto Cesta = std::make_unique<TCesta>(B.FindCesta());
+      *Nalezeno = Cesta->Delka != -1;
+      // The step buttons walk the patrols even when no path was found.
+      return OsaHledaniCesty(B, *Cesta);
+    }
+    case TOsa::Bezpecne: {
+      TBezpecnaCesta Cesta = B.FindBezpecnaCesta();
+      *Nalezeno = Cesta.Kroku != -1;
+      return *Nalezeno ? std::make_shared<TOsaBezpecne>(std::move(Cesta)) : nullptr;
+    }
+    case TOsa::Prekazky: {
+      auto Prekazky = std::make_unique<TPrekazky>(B.FindPrekazky());
+      *Nalezeno = Prekazky->Pocet != -1;
+      return *Nalezeno ? std::make_shared<TOsaPrekazek>(*Prekazky) : nullptr;
+    }
+  }
+  return nullptr;
+}
+
+QImage DrawObraz(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Krok,
+                 const TRezimObrazu& Rezim) {
   platform::TDirectDrawSurface Surface(VelikostPlochy, VelikostPlochy);
   const TRenderer Renderer;
-  Renderer.DrawBludiste(Surface, B);
-  platform::TDirectDrawSurfaceCanvas& Canvas = Surface.Canvas();
-  if (Rezim.Krok) {
-    // Each "Vpred" redraws the whole maze before it draws its step, so the picture holds the
-    // last step's cells alone.
-    Renderer.DrawKrok(Canvas, B, Cesta, *Rezim.Krok);
-    Renderer.DrawFigures(Canvas, B);
-  } else if (Rezim.Cesta && Cesta.Delka != -1) {
-    // Without a path the window only warns and leaves the picture as it was.
-    Renderer.DrawCesta(Canvas, B, Cesta);
+  DrawScena(Renderer, Surface, B, Osa, Krok, Rezim.Stopa);
+  Surface.Canvas().Release();
+  QImage Obraz = Surface.Image();
+  if (Rezim.Orez) {
+    const auto Strana = [](std::int32_t Bunek) {
+      return static_cast<int>(
+          std::clamp<std::int64_t>(std::int64_t{VelikostBunky} * Bunek + 1, 1, VelikostPlochy));
+    };
+    Obraz = Obraz.copy(0, 0, Strana(B.Sirka), Strana(B.Vyska));
   }
-  Canvas.Release();
-  return Surface.Image();
+  if (Rezim.Meritko > 1) {
+    QImage Vetsi(Obraz.size() * Rezim.Meritko, QImage::Format_RGB32);
+    platform::ZoomNearest(Obraz, 100 * Rezim.Meritko, QPoint(0, 0), Vetsi, BarvaPozadi);
+    Obraz = Vetsi;
+  }
+  return Obraz;
 }
 
 int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezimObrazu& Rezim,
@@ -41,16 +91,13 @@ int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezim
     Err << "orvela-cli: " << N.Popis << '\n';
     return KodChyba;
   }
-  auto Cesta = std::make_unique<TCesta>();
-  Cesta->Delka = -1;
-  const bool Hledat = Rezim.Cesta || Rezim.Krok.has_value();
-  if (Hledat) {
-    *Cesta = B->FindCesta();
-  }
+  bool Nalezeno = true;
+  const std::shared_ptr<const TCasovaOsa> Osa = NajdiOsu(*B, Rezim.Osa, &Nalezeno);
+  std::int32_t Krok = -1;
   if (Rezim.Krok) {
-    const std::int32_t Posledni = PosledniKrok(*B, *Cesta);
+    const std::int32_t Posledni = Osa != nullptr ? Osa->PosledniKrok(*B) : -1;
     if (Posledni < 0) {
-      Err << "Cesta nenalezena!\n";
+      Err << Nenalezeno(Rezim.Osa);
       return KodNenalezeno;
     }
     if (*Rezim.Krok > Posledni) {
@@ -58,21 +105,57 @@ int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezim
           << '\n';
       return KodChyba;
     }
+    Krok = *Rezim.Krok;
   }
 
-  const QImage Obraz = DrawObraz(*B, *Cesta, Rezim);
-  const QString Jmeno = QString::fromStdString(Vystup);
-  QSaveFile Soubor_(Jmeno);
-  if (!Soubor_.open(QIODevice::WriteOnly) || !Obraz.save(&Soubor_, "PNG") || !Soubor_.commit()) {
-    Err << "orvela-cli: Soubor \"" << Vystup
-        << "\" nelze zapsat: " << Soubor_.errorString().toStdString() << '\n';
+  // Without a result the window only warns and leaves the picture as it was.
+  const TCasovaOsa* Kresba = (Krok >= 0 || Nalezeno) ? Osa.get() : nullptr;
+  const QImage Obraz = DrawObraz(*B, Kresba, Krok, Rezim);
+  QByteArray Png;
+  QBuffer Buffer(&Png);
+  if (!Buffer.open(QIODevice::WriteOnly) || !Obraz.save(&Buffer, "PNG")) {
+    Err << "orvela-cli: obrazek nelze zakodovat jako PNG\n";
     return KodChyba;
   }
-  if (Hledat && Cesta->Delka == -1) {
-    Err << "Cesta nenalezena!\n";
+  if (!Zapis(Vystup, std::string_view(Png.constData(), static_cast<std::size_t>(Png.size())),
+             Err)) {
+    return KodChyba;
+  }
+  if (!Nalezeno) {
+    Err << Nenalezeno(Rezim.Osa);
     return KodNenalezeno;
   }
   return KodUspech;
+}
+
+int RunAnimate(const std::string& Soubor, const std::string& Vystup, const TRezimObrazu& Rezim,
+               int ZpozdeniMs, std::ostream& Err) {
+  auto B = std::make_unique<TBludiste>();
+  const TNacteni N = LoadBludiste(Soubor, *B);
+  if (!N.Ok()) {
+    Err << "orvela-cli: " << N.Popis << '\n';
+    return KodChyba;
+  }
+  bool Nalezeno = true;
+  const std::shared_ptr<const TCasovaOsa> Osa = NajdiOsu(*B, Rezim.Osa, &Nalezeno);
+  if (!Nalezeno || Osa == nullptr) {
+    Err << Nenalezeno(Rezim.Osa);
+    return KodNenalezeno;
+  }
+  // Frame by frame, so that a long timeline never holds all its pictures at once.
+  platform::TGifAnimace Animace(ZpozdeniMs);
+  for (std::int32_t Krok = -1; Krok <= Osa->PosledniKrok(*B); ++Krok) {
+    if (!Animace.AddSnimek(DrawObraz(*B, Osa.get(), Krok, Rezim))) {
+      Err << "orvela-cli: animaci nelze zakodovat: " << Animace.Chyba() << '\n';
+      return KodChyba;
+    }
+  }
+  const std::string Gif = Animace.Finish();
+  if (Gif.empty()) {
+    Err << "orvela-cli: animaci nelze zakodovat: " << Animace.Chyba() << '\n';
+    return KodChyba;
+  }
+  return Zapis(Vystup, Gif, Err) ? KodUspech : KodChyba;
 }
 
 }  // namespace orvela::cli

@@ -1,37 +1,59 @@
-// The render command: the 820 x 820 picture the main window shows for a maze file, written as a
-// PNG file. Needs Qt GUI only, no application object and no display.
+// The render and animate commands: the 820 x 820 picture the main window shows for a maze file
+// at one step of a timeline, written as a PNG file, and the whole timeline as an animated GIF.
+// Needs Qt GUI only, no application object and no display.
 #pragma once
 
 #include <QImage>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string>
 
 #include "maze/Blud.h"
+#include "render/CasoveOsy.h"
 
 namespace orvela::cli {
 
-// What the picture shows: the maze as "Otevrit" leaves it; after "Nalezt cestu"; or after "Vpred"
-// reached step Krok (0-based) following the search.
+// Which timeline a picture shows: none (the maze as "Otevrit" leaves it), the find-path
+// command's result (the path, or the patrols when the maze has scouts), the way past the scouts,
+// or the route of the fewest obstacles.
+enum class TOsa { Zadna, Hledani, Bezpecne, Prekazky };
+
+// What the picture shows and how it is written. Krok absent: the timeline's whole; Krok K: the
+// timeline at step K (0-based), as the step buttons show it. Meritko N makes each pixel an
+// N x N square; Orez keeps only the maze's drawn area (10 width + 1 by 10 height + 1 pixels).
+// Stopa keeps the earlier steps in sight in lighter tints.
 struct TRezimObrazu {
-  bool Cesta = false;
+  TOsa Osa = TOsa::Zadna;
   std::optional<std::int32_t> Krok;
+  int Meritko = 1;
+  bool Orez = false;
+  bool Stopa = false;
 };
 
-// The highest step "Vpred" reaches: 7 when the maze has scouts (their patrols), otherwise the
-// path's last cell, Delka - 1 (-2 when there is no path: no step at all).
-std::int32_t PosledniKrok(const TBludisteData& B, const TCesta& Cesta);
+// The timeline of Osa for B, its search run; null for TOsa::Zadna. *Nalezeno tells whether the
+// search found its result; when it did not, the timeline is null, except the find-path
+// command's, whose steps walk the patrols of a maze with scouts even then.
+std::shared_ptr<const TCasovaOsa> NajdiOsu(TBludiste& B, TOsa Osa, bool* Nalezeno);
 
-// The surface's pixels for B read from a file, drawn by the window's renderer. Cesta is the
-// search's result; it is used only when Rezim asks for the path or a step, and Rezim.Krok must
-// lie in 0..PosledniKrok.
-QImage DrawObraz(const TBludisteData& B, const TCesta& Cesta, const TRezimObrazu& Rezim);
+// The picture of B at step Krok (-1 the whole) of Osa (null: none), cropped and scaled as Rezim
+// says (its Osa and Krok are not read).
+QImage DrawObraz(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Krok,
+                 const TRezimObrazu& Rezim);
 
 // Reads Soubor, draws it and writes Vystup atomically (an existing Vystup stays untouched when
-// the write fails). Exit status 0; 1 when a search was asked for and found no path; 2 when the
-// file could not be read, the step does not exist, or Vystup could not be written.
+// the write fails). Exit status 0; 1 when a search was asked for and found nothing (the picture
+// of the opened maze is written, as the window leaves it, unless a step was asked for: then
+// nothing is written); 2 when the file could not be read, the step does not exist, or Vystup
+// could not be written.
 int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezimObrazu& Rezim,
               std::ostream& Err);
+
+// Writes Osa's timeline of Soubor as an animated GIF, looped: its whole first, then steps 0 to
+// the last, each frame the picture render gives for that step, ZpozdeniMs milliseconds each.
+// Exit status 0; 1 when the search found nothing (nothing is written); 2 as render.
+int RunAnimate(const std::string& Soubor, const std::string& Vystup, const TRezimObrazu& Rezim,
+               int ZpozdeniMs, std::ostream& Err);
 
 }  // namespace orvela::cli

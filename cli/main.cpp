@@ -144,14 +144,56 @@ int main(int argc, char** argv) {
   Render->add_option("-o,--output", Obrazek, "Vystupni soubor PNG")
       ->required()
       ->type_name("SOUBOR.png");
+  bool RenderCesta = false;
+  bool RenderBezpecne = false;
+  bool RenderPrekazky = false;
   CLI::Option* VolbaCesta =
-      Render->add_flag("--path", Rezim.Cesta, "Obraz po \"Nalezt cestu\": cesta, se zvedy hlidky");
+      Render->add_flag("--path", RenderCesta, "Obraz po \"Nalezt cestu\": cesta, se zvedy hlidky");
+  CLI::Option* VolbaBezpecne =
+      Render->add_flag("--safe", RenderBezpecne, "Cesta mimo zvedy (s --step jeji krok)");
+  CLI::Option* VolbaPrekazky = Render->add_flag("--obstacles", RenderPrekazky,
+                                                "Cesta s nejmene prekazkami (s --step jeji krok)");
+  VolbaBezpecne->excludes(VolbaCesta);
+  VolbaPrekazky->excludes(VolbaCesta)->excludes(VolbaBezpecne);
   Render
       ->add_option("--step", Rezim.Krok,
                    "Obraz po krocich \"Vpred\" az na krok K (od 0), po nalezeni cesty")
       ->type_name("K")
       ->check(CisloDo(std::numeric_limits<std::int32_t>::max()))
       ->excludes(VolbaCesta);
+  Render->add_option("--scale", Rezim.Meritko, "Kazdy pixel jako ctverec N x N, 1..8")
+      ->type_name("N")
+      ->check(CLI::Range(1, 8));
+  Render->add_flag("--crop", Rezim.Orez, "Jen kreslena plocha bludiste");
+
+  std::string Animace;
+  TRezimObrazu RezimAnimace;
+  int Zpozdeni = 100;
+  bool AnimaceCesta = false;
+  bool AnimaceBezpecne = false;
+  bool AnimacePrekazky = false;
+  CLI::App* Animate =
+      Prikaz(App, "animate", "Ulozi prubeh (cely, pak kroky od 0) jako animovany obrazek GIF");
+  Animate->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
+  Animate->add_option("-o,--output", Animace, "Vystupni soubor GIF")
+      ->required()
+      ->type_name("SOUBOR.gif");
+  CLI::Option* AnimCesta =
+      Animate->add_flag("--path", AnimaceCesta, "Cesta, se zvedy hlidky (vychozi)");
+  CLI::Option* AnimBezpecne = Animate->add_flag("--safe", AnimaceBezpecne, "Cesta mimo zvedy");
+  CLI::Option* AnimPrekazky =
+      Animate->add_flag("--obstacles", AnimacePrekazky, "Cesta s nejmene prekazkami");
+  AnimBezpecne->excludes(AnimCesta);
+  AnimPrekazky->excludes(AnimCesta)->excludes(AnimBezpecne);
+  Animate->add_option("--delay", Zpozdeni, "Doba jednoho snimku v milisekundach (vychozi 100)")
+      ->type_name("MS")
+      ->check(CLI::Range(10, 655350));
+  Animate->add_option("--scale", RezimAnimace.Meritko, "Kazdy pixel jako ctverec N x N, 1..8")
+      ->type_name("N")
+      ->check(CLI::Range(1, 8));
+  Animate->add_flag("--crop", RezimAnimace.Orez, "Jen kreslena plocha bludiste");
+  Animate->add_flag("--trail", RezimAnimace.Stopa,
+                    "Drive prosle kroky zustavaji ve svetlejsi barve");
 
   if (NeznamyPrikaz(App, argc, argv)) {
     std::cerr << "orvela-cli: neznamy prikaz '" << argv[1] << "'\n\n" << App.help();
@@ -176,7 +218,16 @@ int main(int argc, char** argv) {
   } else if (*Safe) {
     Kod = RunSafe(Soubor, Json, std::cout, std::cerr);
   } else if (*Render) {
+    Rezim.Osa = RenderBezpecne                ? TOsa::Bezpecne
+                : RenderPrekazky              ? TOsa::Prekazky
+                : (RenderCesta || Rezim.Krok) ? TOsa::Hledani
+                                              : TOsa::Zadna;
     Kod = RunRender(Soubor, Obrazek, Rezim, std::cerr);
+  } else if (*Animate) {
+    RezimAnimace.Osa = AnimaceBezpecne   ? TOsa::Bezpecne
+                       : AnimacePrekazky ? TOsa::Prekazky
+                                         : TOsa::Hledani;
+    Kod = RunAnimate(Soubor, Animace, RezimAnimace, Zpozdeni, std::cerr);
   } else if (*Generate) {
     Kod = RunGenerate(Sirka, Vyska, Seed, Vystup, std::cout, std::cerr);
   }

@@ -2,6 +2,8 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QBuffer>
+#include <QByteArray>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QFile>
@@ -14,7 +16,6 @@
 #include <QMenuBar>
 #include <QPalette>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSlider>
@@ -28,7 +29,9 @@
 
 #include "maze/CaraBunek.h"
 #include "maze/Cesta.h"
+#include "maze/FileIo.h"
 #include "maze/Krokovani.h"
+#include "platform/graphics/Gif.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
 #include "render/CasoveOsy.h"
@@ -855,23 +858,65 @@ void TF_Main::MI_GenerateClick() {
   UpdateTitle();
 }
 
-void TF_Main::MI_ExportAnimaceClick() {}
+namespace {
+
+// Writes Bytes as the picture Name through the one atomic writer; false after the error box.
+bool ZapisObrazek(const QString& Name, const QByteArray& Bytes, const QString& Chyba) {
+  QString Duvod = Chyba;
+  if (Duvod.isEmpty()) {
+    try {
+      ReplaceFile(ToPath(Name),
+                  std::string_view(Bytes.constData(), static_cast<std::size_t>(Bytes.size())));
+      return true;
+    } catch (const std::exception& E) {
+      Duvod = QString::fromLocal8Bit(E.what());
+    }
+  }
+  platform::ApplicationMessageBox(
+      QStringLiteral("Obrazek \"%1\" nelze ulozit: %2").arg(Name, Duvod), QStringLiteral("Chyba"),
+      platform::MB_ICONERROR);
+  return false;
+}
+
+}  // namespace
+
+void TF_Main::MI_ExportAnimaceClick() {
+  RizeniKroku.Stop();
+  const TCasovaOsa* Osa = RizeniKroku.Osa();
+  if (Osa == nullptr || Osa->PosledniKrok(Zobrazeni.Data) < 0) {
+    platform::ApplicationMessageBox(QStringLiteral("Neni zadny prubeh k ulozeni."),
+                                    QStringLiteral("Varovani"), platform::MB_ICONWARNING);
+    return;
+  }
+  if (!SD_ExportAnimace.Execute(this)) {
+    return;
+  }
+  // The frames the view shows: the whole, then each step, at the playing speed.
+  platform::TGifAnimace Animace(1000 / RizeniKroku.Rychlost());
+  platform::TDirectDrawSurface Plocha(VelikostPlochy, VelikostPlochy);
+  for (std::int32_t Krok = -1; Krok <= Osa->PosledniKrok(Zobrazeni.Data); ++Krok) {
+    DrawScena(Renderer, Plocha, Zobrazeni.Data, Osa, Krok, MI_Stopa->isChecked());
+    Plocha.Canvas().Release();
+    if (!Animace.AddSnimek(Plocha.Image())) {
+      break;
+    }
+  }
+  const std::string Gif = Animace.Finish();
+  ZapisObrazek(SD_ExportAnimace.FileName,
+               QByteArray(Gif.data(), static_cast<qsizetype>(Gif.size())),
+               Gif.empty() ? QString::fromStdString(Animace.Chyba()) : QString());
+}
 
 void TF_Main::MI_ExportClick() {
   if (!SD_Export.Execute(this)) {
     return;
   }
-  const QString Name = SD_Export.FileName;
-  QSaveFile File(Name);
-  const bool Zapsano = File.open(QIODevice::WriteOnly) &&
-                       DXD_Main->Surface().Image().save(&File, "PNG") && File.commit();
-  if (!Zapsano) {
-    const QString Duvod = File.errorString();
-    File.cancelWriting();
-    platform::ApplicationMessageBox(
-        QStringLiteral("Obrazek \"%1\" nelze ulozit: %2").arg(Name, Duvod), QStringLiteral("Chyba"),
-        platform::MB_ICONERROR);
-  }
+  QByteArray Png;
+  QBuffer Buffer(&Png);
+  const bool Zakodovano =
+      Buffer.open(QIODevice::WriteOnly) && DXD_Main->Surface().Image().save(&Buffer, "PNG");
+  ZapisObrazek(SD_Export.FileName, Png,
+               Zakodovano ? QString() : QStringLiteral("obrazek nelze zakodovat jako PNG"));
 }
 
 void TF_Main::MI_FindPrekazkyClick() {

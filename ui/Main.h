@@ -69,6 +69,7 @@ class TF_Main : public QMainWindow {
   platform::TFileDialog OD_Open{platform::TFileDialog::TKind::Open};
   platform::TFileDialog SD_Save{platform::TFileDialog::TKind::Save};
   platform::TFileDialog SD_Export{platform::TFileDialog::TKind::Save};
+  platform::TFileDialog SD_ExportAnimace{platform::TFileDialog::TKind::Save};
   platform::TDXDraw* DXD_Main = nullptr;
   QAction* MI_FindCesta = nullptr;
   QLabel* L_DelkaCesty = nullptr;

@@ -33,14 +33,18 @@ std::int32_t TRizeniKroku::Posun(std::int32_t Krok, int Tag, std::int32_t Posled
 }
 
 void TRizeniKroku::Play() {
-  if (!Timer_.isActive()) {
-    Timer_.start();
+  if (!Hraje_) {
+    Hraje_ = true;
+    if (!RucniTakt_) {
+      Timer_.start();
+    }
     emit HraniZmeneno(true);
   }
 }
 
 void TRizeniKroku::Stop() {
-  if (Timer_.isActive()) {
+  if (Hraje_) {
+    Hraje_ = false;
     Timer_.stop();
     emit HraniZmeneno(false);
   }
@@ -52,7 +56,9 @@ void TRizeniKroku::SetRychlost(int KrokuZaSekundu) {
 }
 
 void TRizeniKroku::Tikni() {
-  emit Tik();
+  if (Hraje_) {
+    emit Tik();
+  }
 }
 
 }  // namespace orvela

@@ -31,14 +31,15 @@ class TRizeniKroku : public QObject {
   // whose last step is Posledni: one on up to Posledni, one back down to -1, else unchanged.
   static std::int32_t Posun(std::int32_t Krok, int Tag, std::int32_t Posledni);
 
-  // Playing: a tick at each interval, at Rychlost() steps per second. Play() at the last step
-  // does nothing; Stop() ends playing.
+  // Playing: a tick at each interval, at Rychlost() steps per second, until Stop().
   void Play();
   void Stop();
-  bool Hraje() const { return Timer_.isActive(); }
+  bool Hraje() const { return Hraje_; }
+  // With RucniTakt the ticks come from Tikni() alone, not from a timer (for tests).
+  void SetRucniTakt(bool RucniTakt) { RucniTakt_ = RucniTakt; }
   int Rychlost() const { return Rychlost_; }
   void SetRychlost(int KrokuZaSekundu);
-  // One tick of playing, as the timer gives it (tests drive playing through it).
+  // One tick of playing, as the timer gives it; nothing while not playing.
   void Tikni();
 
  signals:
@@ -53,6 +54,8 @@ class TRizeniKroku : public QObject {
   TDruh Druh_ = TDruh::Hledani;
   std::int32_t Krok_ = -1;
   int Rychlost_ = 10;
+  bool Hraje_ = false;
+  bool RucniTakt_ = false;
   QTimer Timer_;
 };
 

@@ -1,7 +1,7 @@
 // GoogleTest entry for the Qt tests: one QApplication on the offscreen platform for the whole
 // run, so the real windows can be created, shown and driven with events. The offscreen screen is
-// 1920 x 1200 unless ORVELA_TEST_SCREEN gives another size ("1366x768"), so that a window of
-// any size the tests need fits it.
+// 1920 x 1200, so that a window of any size the tests need fits it, unless the program is built
+// with another ORVELA_TEST_SCREEN_DEFAULT or ORVELA_TEST_SCREEN gives another size ("1366x768").
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -12,21 +12,20 @@
 #include <cstdlib>
 #include <string>
 
+#ifndef ORVELA_TEST_SCREEN_DEFAULT
+#define ORVELA_TEST_SCREEN_DEFAULT "1920x1200"
+#endif
+
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   QTemporaryDir Slozka;
   const char* Platforma = std::getenv("QT_QPA_PLATFORM");
   if (Platforma == nullptr || std::string(Platforma) == "offscreen") {
     const char* Velikost = std::getenv("ORVELA_TEST_SCREEN");
-    int Sirka = 1920;
-    int Vyska = 1200;
-    if (Velikost != nullptr) {
-      const QList<QByteArray> Casti = QByteArray(Velikost).split('x');
-      if (Casti.size() == 2) {
-        Sirka = Casti[0].toInt();
-        Vyska = Casti[1].toInt();
-      }
-    }
+    const QList<QByteArray> Casti =
+        QByteArray(Velikost != nullptr ? Velikost : ORVELA_TEST_SCREEN_DEFAULT).split('x');
+    const int Sirka = Casti.size() == 2 ? Casti[0].toInt() : 1920;
+    const int Vyska = Casti.size() == 2 ? Casti[1].toInt() : 1200;
     const QString Jmeno = Slozka.filePath(QStringLiteral("screen.json"));
     QFile Konfigurace(Jmeno);
     if (Konfigurace.open(QIODevice::WriteOnly)) {

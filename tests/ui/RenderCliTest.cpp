@@ -1,6 +1,7 @@
 // The picture orvela-cli render writes, pixel for pixel the main window's surface after the same
-// commands: "Otevrit" of the file, then "Nalezt cestu", then "Vpred" up to the step. ORVELA_CLI
-// is the executable, ORVELA_EXAMPLES the folder of the example mazes.
+// commands: "Otevrit" of the file, then "Nalezt cestu" (or "Cesta mimo zvedy", or "Nejmene
+// prekazek k odstraneni"), then "Vpred" up to the step; cropped to the maze and scaled as asked.
+// ORVELA_CLI is the executable, ORVELA_EXAMPLES the folder of the example mazes.
 #include <QAction>
 #include <QImage>
 #include <QProcess>
@@ -18,6 +19,9 @@ namespace ui_test {
 namespace {
 
 enum class TRezim { Otevreno, Cesta, Krok };
+// The search before the steps: the find-path command, the way past the scouts, the fewest
+// obstacles.
+enum class THledani { Cesta, Bezpecne, Prekazky };
 
 struct TObraz {
   std::string Nazev;
@@ -25,6 +29,9 @@ struct TObraz {
   TRezim Rezim;
   int Krok;  // for TRezim::Krok, 0-based
   int Kod;   // orvela-cli's exit status
+  THledani Hledani = THledani::Cesta;
+  int Meritko = 1;
+  bool Orez = false;
 };
 
 void PrintTo(const TObraz& P, std::ostream* Out) {
@@ -55,6 +62,21 @@ std::vector<TObraz> Pripady() {
           {std::string(S.Nazev) + "_step" + std::to_string(K), S.Soubor, TRezim::Krok, K, 0});
     }
   }
+  // The other two timelines, whole and stepped, and pictures cropped and scaled.
+  P.push_back({"scouts_safe", "scouts.txt", TRezim::Cesta, 0, 0, THledani::Bezpecne});
+  for (const int K : {0, 8, 21}) {
+    P.push_back({"scouts_safe_step" + std::to_string(K), "scouts.txt", TRezim::Krok, K, 0,
+                 THledani::Bezpecne});
+  }
+  P.push_back({"no_path_obstacles", "no_path.txt", TRezim::Cesta, 0, 0, THledani::Prekazky});
+  for (const int K : {0, 6, 10}) {
+    P.push_back({"no_path_obstacles_step" + std::to_string(K), "no_path.txt", TRezim::Krok, K, 0,
+                 THledani::Prekazky});
+  }
+  P.push_back({"small_path_crop", "small.txt", TRezim::Cesta, 0, 0, THledani::Cesta, 1, true});
+  P.push_back(
+      {"scouts_step3_scale3_crop", "scouts.txt", TRezim::Krok, 3, 0, THledani::Cesta, 3, true});
+  P.push_back({"small_opened_scale2", "small.txt", TRezim::Otevreno, 0, 0, THledani::Cesta, 2});
   return P;
 }
 
@@ -68,10 +90,21 @@ TEST_P(RenderCliTest, PictureIsTheWindowsSurface) {
   const QString Png = Slozka.filePath(QStringLiteral("obraz.png"));
 
   QStringList Argumenty{QStringLiteral("render"), Maze, QStringLiteral("-o"), Png};
-  if (P.Rezim == TRezim::Cesta) {
+  if (P.Hledani == THledani::Bezpecne) {
+    Argumenty << QStringLiteral("--safe");
+  } else if (P.Hledani == THledani::Prekazky) {
+    Argumenty << QStringLiteral("--obstacles");
+  } else if (P.Rezim == TRezim::Cesta) {
     Argumenty << QStringLiteral("--path");
-  } else if (P.Rezim == TRezim::Krok) {
+  }
+  if (P.Rezim == TRezim::Krok) {
     Argumenty << QStringLiteral("--step") << QString::number(P.Krok);
+  }
+  if (P.Meritko != 1) {
+    Argumenty << QStringLiteral("--scale") << QString::number(P.Meritko);
+  }
+  if (P.Orez) {
+    Argumenty << QStringLiteral("--crop");
   }
   QProcess Cli;
   Cli.start(QStringLiteral(ORVELA_CLI), Argumenty);
@@ -88,7 +121,17 @@ TEST_P(RenderCliTest, PictureIsTheWindowsSurface) {
   ASSERT_EQ(Main.Dokument.Bludiste->Sirka, Model->Sirka);
   ASSERT_EQ(Main.Dokument.Bludiste->Vyska, Model->Vyska);
   if (P.Rezim != TRezim::Otevreno) {
-    Main.MI_FindCesta->trigger();
+    switch (P.Hledani) {
+      case THledani::Cesta:
+        Main.MI_FindCesta->trigger();
+        break;
+      case THledani::Bezpecne:
+        Main.MI_FindBezpecnaCesta->trigger();
+        break;
+      case THledani::Prekazky:
+        Main.MI_FindPrekazky->trigger();
+        break;
+    }
   }
   if (P.Rezim == TRezim::Krok) {
     for (int i = 0; i <= P.Krok; ++i) {
@@ -96,7 +139,13 @@ TEST_P(RenderCliTest, PictureIsTheWindowsSurface) {
     }
   }
   EXPECT_EQ(Dialogs.Boxes.size(), P.Kod == 0 ? 0u : 1u) << "the window warns of no path only";
-  const QImage Okno = Main.DXD_Main->Surface().Image().convertToFormat(QImage::Format_RGB32);
+  QImage Okno = Main.DXD_Main->Surface().Image().convertToFormat(QImage::Format_RGB32);
+  if (P.Orez) {
+    Okno = Okno.copy(0, 0, 10 * Model->Sirka + 1, 10 * Model->Vyska + 1);
+  }
+  if (P.Meritko != 1) {
+    Okno = Okno.scaled(Okno.size() * P.Meritko, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+  }
 
   ASSERT_EQ(Obraz.size(), Okno.size());
   int Ruznych = 0;

@@ -1,0 +1,300 @@
+// The view of the maze: zoom levels, the cell under the pointer at every level and scroll
+// position, fitting the maze to the window, the zoomed pixels, and the window's resizing.
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QScrollBar>
+#include <QTest>
+#include <QWheelEvent>
+#include <string>
+#include <vector>
+
+#include "render/Renderer.h"
+#include "tests/ui/MainFixture.h"
+
+namespace ui_test {
+namespace {
+
+using orvela::TPoint;
+
+using ViewTest = MainWindowTest;
+
+TEST(ZoomLevels, StepThroughTheListAndStopAtItsEnds) {
+  struct TCase {
+    int Od;
+    int Smer;
+    int Na;
+  };
+  const TCase Cases[] = {
+      {100, 1, 150}, {150, 1, 200}, {600, 1, 800}, {800, 1, 800},  {100, -1, 75},
+      {50, -1, 25},  {25, -1, 25},  {120, 1, 150}, {120, -1, 100},
+  };
+  for (const TCase& C : Cases) {
+    EXPECT_EQ(orvela::DalsiZvetseni(C.Od, C.Smer), C.Na) << C.Od << " by " << C.Smer;
+  }
+}
+
+TEST(ZoomLevels, FitPicksTheLargestLevelWhoseDrawnAreaFits) {
+  struct TCase {
+    int Sirka;
+    int Vyska;
+    QSize Viditelne;
+    int Procent;
+  };
+  const TCase Cases[] = {
+      {1, 1, {820, 820}, 800},    // 11 x 11 pixels: 88 at the largest level
+      {20, 15, {820, 820}, 400},  // 201 x 151: 804 x 604 at 400 %, 1206 wide at 600 %
+      {80, 80, {820, 820}, 100},  // 801 x 801: 1201.5 at 150 %
+      {80, 80, {420, 420}, 50},   // 400.5 fits, 600.75 at 75 % does not
+      {80, 80, {100, 100}, 25},   // nothing fits: the smallest level
+      {20, 15, {804, 604}, 400},  // exactly the drawn area at 400 %
+      {20, 15, {803, 604}, 300},
+  };
+  for (const TCase& C : Cases) {
+    EXPECT_EQ(orvela::ZvetseniNaOkno(C.Sirka, C.Vyska, C.Viditelne), C.Procent)
+        << C.Sirka << "x" << C.Vyska << " in " << C.Viditelne.width() << "x"
+        << C.Viditelne.height();
+  }
+}
+
+TEST_F(ViewTest, ZoomCommandsAndTheirShortcuts) {
+  EXPECT_EQ(Main.DXD_Main->Zoom(), 100);
+  EXPECT_TRUE(Main.MI_ZoomIn->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Plus)));
+  EXPECT_TRUE(Main.MI_ZoomIn->shortcuts().contains(QKeySequence(Qt::CTRL | Qt::Key_Equal)));
+  EXPECT_EQ(Main.MI_ZoomOut->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_Minus));
+  EXPECT_EQ(Main.MI_ZoomActual->shortcut(), QKeySequence(Qt::CTRL | Qt::Key_0));
+
+  QTest::keyClick(&Main, Qt::Key_Equal, Qt::ControlModifier);
+  EXPECT_EQ(Main.DXD_Main->Zoom(), 150);
+  QTest::keyClick(&Main, Qt::Key_Plus, Qt::ControlModifier);
+  EXPECT_EQ(Main.DXD_Main->Zoom(), 200);
+  Main.MI_ZoomIn->trigger();
+  EXPECT_EQ(Main.DXD_Main->Zoom(), 300);
+  QTest::keyClick(&Main, Qt::Key_Minus, Qt::ControlModifier);
+  EXPECT_EQ(Main.DXD_Main->Zoom(), 200);
+  QTest::keyClick(&Main, Qt::Key_0, Qt::ControlModifier);
+  EXPECT_EQ(Main.DXD_Main->Zoom(), 100);
+  for (int I = 0; I < 5; ++I) {
+    Main.MI_ZoomOut->trigger();
+  }
+  EXPECT_EQ(Main.DXD_Main->Zoom(), 25);
+}
+
+TEST_F(ViewTest, MenuComesAfterAnalyzaWithItsItems) {
+  const QList<QAction*> Bar = Main.MM_Main->actions();
+  ASSERT_EQ(Bar.size(), 6);
+  EXPECT_EQ(Bar[4], Main.MM_Analyza->menuAction());
+  EXPECT_EQ(Bar[5], Main.MM_Zobrazeni->menuAction());
+  std::vector<std::string> Items;
+  for (const QAction* A : Main.MM_Zobrazeni->actions()) {
+    Items.push_back(A->isSeparator() ? "-" : A->text().toStdString());
+  }
+  EXPECT_EQ(Items, (std::vector<std::string>{"Priblizit", "Oddalit", "Skutecna velikost",
+                                             "Prizpusobit oknu", "-", "Prehrat", "Krok vpred",
+                                             "Krok vzad", "Prvni krok", "Cely prubeh", "-",
+                                             "Rychlost prehravani", "Stopa"}));
+}
+
+struct TPointerCase {
+  int Zoom;
+  QPoint Scroll;  // the scroll bars' values
+  QPoint Widget;  // the pointer in the view
+  TPoint Cell;
+};
+
+class ViewPointerTest : public MainWindowTest,
+                        public ::testing::WithParamInterface<TPointerCase> {};
+
+TEST_P(ViewPointerTest, CellUnderThePointerFollowsZoomAndScroll) {
+  const TPointerCase& C = GetParam();
+  MakeMaze(std::vector<std::string>(80, "&" + std::string(78, '.') + "#"));
+  Click(Main.B_Paint);
+  Main.DXD_Main->SetZoom(C.Zoom, QPoint(0, 0));
+  Main.DXD_Main->horizontalScrollBar()->setValue(C.Scroll.x());
+  Main.DXD_Main->verticalScrollBar()->setValue(C.Scroll.y());
+  ASSERT_EQ(Main.DXD_Main->horizontalScrollBar()->value(), C.Scroll.x());
+  ASSERT_EQ(Main.DXD_Main->verticalScrollBar()->value(), C.Scroll.y());
+
+  EXPECT_EQ(orvela::BunkaNaPixelu(Main.DXD_Main->SurfacePixelAt(C.Widget)), C.Cell);
+  QTest::mouseMove(Main.DXD_Main->viewport(), C.Widget);
+  EXPECT_EQ(Main.L_Bunka->text(), QStringLiteral("%1, %2").arg(C.Cell.X).arg(C.Cell.Y));
+  // And back: the cell's top-left surface pixel lies at or before the pointer, within a cell.
+  const QPoint Corner = Main.DXD_Main->WidgetPixelOf(QPoint(10 * C.Cell.X, 10 * C.Cell.Y));
+  EXPECT_LE(Corner.x(), C.Widget.x());
+  EXPECT_LE(Corner.y(), C.Widget.y());
+  EXPECT_GT(Corner.x() + 10 * C.Zoom / 100, C.Widget.x());
+  EXPECT_GT(Corner.y() + 10 * C.Zoom / 100, C.Widget.y());
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, ViewPointerTest,
+                         ::testing::Values(TPointerCase{100, {0, 0}, {5, 5}, {0, 0}},
+                                           TPointerCase{100, {0, 0}, {799, 15}, {79, 1}},
+                                           TPointerCase{300, {0, 0}, {31, 29}, {1, 0}},
+                                           TPointerCase{300, {600, 900}, {1, 2}, {20, 30}},
+                                           TPointerCase{300, {605, 903}, {24, 26}, {20, 30}},
+                                           TPointerCase{300, {605, 903}, {25, 27}, {21, 31}},
+                                           TPointerCase{150, {123, 77}, {400, 300}, {34, 25}},
+                                           TPointerCase{800, {5000, 100}, {10, 10}, {62, 1}},
+                                           TPointerCase{50, {0, 0}, {100, 200}, {20, 40}},
+                                           TPointerCase{25, {0, 0}, {199, 101}, {79, 40}}));
+
+TEST_F(ViewTest, PointerOffTheMazeShowsNoCell) {
+  MakeMaze({"&..", "..#"});
+  Click(Main.B_Paint);
+  QTest::mouseMove(Main.DXD_Main->viewport(), QPoint(15, 5));
+  EXPECT_EQ(Main.L_Bunka->text(), QStringLiteral("1, 0"));
+  QTest::mouseMove(Main.DXD_Main->viewport(), QPoint(400, 400));
+  EXPECT_EQ(Main.L_Bunka->text(), QString());
+  QTest::mouseMove(Main.DXD_Main->viewport(), QPoint(25, 15));
+  EXPECT_EQ(Main.L_Bunka->text(), QStringLiteral("2, 1"));
+  QEvent Leave(QEvent::Leave);
+  QCoreApplication::sendEvent(Main.DXD_Main->viewport(), &Leave);
+  EXPECT_EQ(Main.L_Bunka->text(), QString());
+}
+
+TEST_F(ViewTest, AStrokeAt300PercentPaintsTheCellsUnderThePointer) {
+  MakeMaze(std::vector<std::string>(40, "&" + std::string(38, '.') + "#"));
+  Main.Dokument.ZacniZnovu();
+  Click(Main.B_Paint);
+  Main.DXD_Main->SetZoom(300, QPoint(0, 0));
+  Main.DXD_Main->horizontalScrollBar()->setValue(300);  // cell 10 starts at the left edge
+  Main.DXD_Main->verticalScrollBar()->setValue(600);    // cell 20 at the top
+  QWidget* View = Main.DXD_Main->viewport();
+  // Cells (11, 21) to (14, 21): each 30 pixels wide at this level.
+  QTest::mousePress(View, Qt::LeftButton, Qt::NoModifier, QPoint(45, 45));
+  QTest::mouseMove(View, QPoint(105, 45));
+  QTest::mouseMove(View, QPoint(135, 45));
+  QTest::mouseRelease(View, Qt::LeftButton, Qt::NoModifier, QPoint(135, 45));
+  const orvela::TBludiste& B = *Main.Dokument.Bludiste;
+  for (int X = 0; X < 40; ++X) {
+    const bool Wall = X >= 11 && X <= 14;
+    EXPECT_EQ(B.Pole[X][21], Wall ? u'X' : u'.') << "cell " << X;
+    EXPECT_EQ(B.Pole[X][20], u'.') << "cell " << X << " of the row above";
+  }
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
+}
+
+TEST_F(ViewTest, ZoomedViewShowsSquaresOfTheSurfacePixels) {
+  MakeCorridor();
+  Click(Main.B_FindCesta);
+  for (const int Zoom : {200, 300, 150}) {
+    SCOPED_TRACE(Zoom);
+    Main.DXD_Main->SetZoom(Zoom, QPoint(0, 0));
+    const QImage Screen =
+        Main.DXD_Main->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    int Wrong = 0;
+    for (int Y = 0; Y < 200; ++Y) {
+      for (int X = 0; X < 200; ++X) {
+        const QRgb Expected = Back().pixel(X * 100 / Zoom, Y * 100 / Zoom);
+        Wrong += Screen.pixel(X, Y) != Expected ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(Wrong, 0);
+  }
+}
+
+TEST_F(ViewTest, ZoomOutShowsTheWholeSurfaceSmaller) {
+  std::vector<std::string> Walls(80, std::string(80, 'X'));
+  Walls[0][0] = '&';
+  Walls[79][79] = '#';
+  MakeMaze(Walls);
+  Main.MI_ZoomOut->trigger();
+  Main.MI_ZoomOut->trigger();
+  ASSERT_EQ(Main.DXD_Main->Zoom(), 50);
+  EXPECT_EQ(Main.DXD_Main->horizontalScrollBar()->maximum(), 0);
+  EXPECT_EQ(Main.DXD_Main->verticalScrollBar()->maximum(), 0);
+  Click(Main.B_Paint);
+  const QImage Screen =
+      Main.DXD_Main->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+  // Inside the half-size picture the walls stay mostly red between the darker grid lines;
+  // beyond it the window's colour shows.
+  int Red = 0;
+  for (int Y = 200; Y < 220; ++Y) {
+    for (int X = 200; X < 220; ++X) {
+      const QColor C(Screen.pixel(X, Y));
+      Red += (C.red() > 200 && C.green() < 60 && C.blue() < 60) ? 1 : 0;
+    }
+  }
+  EXPECT_GT(Red, 200);
+  EXPECT_EQ(Screen.pixel(600, 600), Main.palette().color(QPalette::Window).rgb() | 0xFF000000u);
+}
+
+TEST_F(ViewTest, CtrlWheelZoomsAroundThePointer) {
+  MakeMaze(std::vector<std::string>(80, "&" + std::string(78, '.') + "#"));
+  Click(Main.B_Paint);
+  QWidget* View = Main.DXD_Main->viewport();
+  const QPoint At(405, 305);
+  const QPoint Under = Main.DXD_Main->SurfacePixelAt(At);
+  QWheelEvent Wheel(At, View->mapToGlobal(At), QPoint(), QPoint(0, 120), Qt::NoButton,
+                    Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(View, &Wheel);
+  EXPECT_EQ(Main.DXD_Main->Zoom(), 150);
+  EXPECT_EQ(Main.DXD_Main->SurfacePixelAt(At), Under);
+  QWheelEvent Back(At, View->mapToGlobal(At), QPoint(), QPoint(0, -240), Qt::NoButton,
+                   Qt::ControlModifier, Qt::NoScrollPhase, false);
+  QCoreApplication::sendEvent(View, &Back);
+  EXPECT_EQ(Main.DXD_Main->Zoom(), 75);
+}
+
+struct TFitCase {
+  int Sirka;
+  int Vyska;
+  int Procent;
+};
+
+class ViewFitTest : public MainWindowTest, public ::testing::WithParamInterface<TFitCase> {};
+
+TEST_P(ViewFitTest, FitShowsTheWholeMazeAsLargeAsItGoes) {
+  const TFitCase& C = GetParam();
+  std::vector<std::string> Rows(static_cast<std::size_t>(C.Vyska),
+                                std::string(static_cast<std::size_t>(C.Sirka), '.'));
+  Rows[0][0] = '&';
+  Rows.back().back() = C.Sirka * C.Vyska > 1 ? '#' : '&';
+  if (C.Sirka * C.Vyska > 1) {
+    MakeMaze(Rows);
+  } else {
+    ASSERT_EQ(Main.Dokument.Bludiste->NewBludiste({1, 1}), 0);
+  }
+  Click(Main.B_Paint);
+  Main.MI_ZoomFit->trigger();
+  EXPECT_EQ(Main.DXD_Main->Zoom(), C.Procent);
+  // The maze's far corner is in sight and no scroll bar is needed for it.
+  const QPoint Far = Main.DXD_Main->WidgetPixelOf(QPoint(10 * C.Sirka, 10 * C.Vyska));
+  EXPECT_LT(Far.x(), Main.DXD_Main->viewport()->width());
+  EXPECT_LT(Far.y(), Main.DXD_Main->viewport()->height());
+  EXPECT_EQ(Main.DXD_Main->horizontalScrollBar()->value(), 0);
+  EXPECT_EQ(Main.DXD_Main->verticalScrollBar()->value(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, ViewFitTest,
+                         ::testing::Values(TFitCase{1, 1, 800}, TFitCase{20, 15, 400},
+                                           TFitCase{80, 80, 100}));
+
+TEST_F(ViewTest, TheViewFollowsTheWindowsSize) {
+  const QSize Start = Main.size();
+  Main.resize(Start + QSize(300, 200));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Main.centralWidget()->size(), QSize(1140, 1087));
+  EXPECT_EQ(Main.DXD_Main->geometry(), QRect(8, 56, 1120, 1020));
+  EXPECT_EQ(Main.DXD_Main->horizontalScrollBar()->maximum(), 0);
+
+  Main.resize(Start - QSize(300, 300));
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Main.DXD_Main->geometry(), QRect(8, 56, 520, 520));
+  EXPECT_GT(Main.DXD_Main->horizontalScrollBar()->maximum(), 0);
+  EXPECT_GT(Main.DXD_Main->verticalScrollBar()->maximum(), 0);
+  // The bottom row of the surface can be scrolled into view.
+  Main.DXD_Main->verticalScrollBar()->setValue(Main.DXD_Main->verticalScrollBar()->maximum());
+  const QPoint Bottom = Main.DXD_Main->WidgetPixelOf(QPoint(0, 819));
+  EXPECT_GE(Bottom.y(), 0);
+  EXPECT_LT(Bottom.y(), Main.DXD_Main->viewport()->height());
+
+  Main.resize(Start);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(Main.DXD_Main->geometry(), QRect(8, 56, 820, 820));
+  EXPECT_EQ(Main.DXD_Main->viewport()->size(), QSize(820, 820));
+}
+
+}  // namespace
+}  // namespace ui_test
