@@ -132,7 +132,7 @@ nlohmann::ordered_json StatsOfBludiste(TBludiste& B) {
       if (Videna[static_cast<std::size_t>(y * W + x)]) {
         continue;
       }
-      // A new joined part: flood it.
+      // A new connected component: flood it.
       ++Casti;
       Videna[static_cast<std::size_t>(y * W + x)] = true;
       Fronta.assign(1, TPoint{x, y});

@@ -19,7 +19,7 @@ inline constexpr int MaxPerioda = 1680;
 // each state, the same bounds. Body[i] is her cell at step Krok + i, Body[0] = Odkud; Kroku 0
 // when Odkud is the television's cell. Kroku -1 and Body empty when there is none: when a scout
 // stands on Odkud at step Krok, when Odkud or the television's cell lies outside the maze or is
-// not '.', or when the sizes lie outside 1..80. The heroine's own cell in D plays no part.
+// not '.', or when the sizes lie outside 1..80. The heroine's own cell in D is not looked at.
 TBezpecnaCesta FindBezpecnaCestaOd(const TBludisteData& D, TPoint Odkud, std::int64_t Krok);
 
 }  // namespace orvela

@@ -236,7 +236,7 @@ void Kruskal(TBludiste& B, const TMrizka& M, TSplitMix64& Nahoda) {
 
 // Recursive division of the rooms I0..I0+W-1 x J0..J0+H-1: a straight wall across the longer
 // side (either, drawn at random, for a square) at a random place, with one gap at a random place
-// along it; then each part alike. Each gap joins the trees of the two parts into one.
+// along it; then each side alike. Each gap joins the trees of the two sides into one.
 void Division(TBludiste& B, const TMrizka& M, TSplitMix64& Nahoda, int I0, int J0, int W, int H) {
   if (W * H <= 1) {
     return;

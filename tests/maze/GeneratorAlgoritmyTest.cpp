@@ -26,7 +26,7 @@ int VolnychSousedu(const TBludiste& B, int x, int y) {
   return Volna(B, x, y - 1) + Volna(B, x, y + 1) + Volna(B, x - 1, y) + Volna(B, x + 1, y);
 }
 
-// The free cells' figures: cells, side-neighbour pairs, joined parts, dead ends.
+// The free cells' figures: cells, side-neighbour pairs, connected components, dead ends.
 struct TGraf {
   int Bunek = 0;
   int Hran = 0;
