@@ -285,7 +285,8 @@ int RunSafe(const std::string& Soubor, bool Json, std::ostream& Out, std::ostrea
 }
 
 int RunGenerate(std::int32_t Sirka, std::int32_t Vyska, std::optional<std::uint64_t> Seed,
-                const std::string& Vystup, std::ostream& Out, std::ostream& Err) {
+                const std::string& Vystup, std::ostream& Out, std::ostream& Err,
+                TAlgoritmus Algoritmus, int Braid) {
   if (Sirka < 1 || Sirka > MaxRozmer || Vyska < 1 || Vyska > MaxRozmer) {
     Hlaseni(Err, "Sirka a vyska bludiste musi lezet v rozsahu 1..80, ne " + std::to_string(Sirka) +
                      "x" + std::to_string(Vyska));
@@ -297,7 +298,7 @@ int RunGenerate(std::int32_t Sirka, std::int32_t Vyska, std::optional<std::uint6
     Err << "Seed: " << *Seed << '\n';
   }
   auto B = std::make_unique<TBludiste>();
-  GenerateBludiste(*B, {Sirka, Vyska}, *Seed);
+  GenerateBludiste(*B, {Sirka, Vyska}, *Seed, Algoritmus, Braid);
   try {
     if (Vystup.empty()) {
       const std::string Obsah = B->SaveToBytes();

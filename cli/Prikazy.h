@@ -13,6 +13,7 @@
 #include <nlohmann/json.hpp>
 
 #include "maze/Blud.h"
+#include "maze/Generator.h"
 
 namespace orvela::cli {
 
@@ -81,8 +82,9 @@ int RunBlockers(const std::string& Soubor, bool Json, std::ostream& Out, std::os
 // 0 when a way exists, 1 when none does, 2 when the file could not be read.
 int RunSafe(const std::string& Soubor, bool Json, std::ostream& Out, std::ostream& Err);
 // Seed absent: a seed from the clock, printed on Err as "Seed: N". Vystup empty: the file's
-// bytes go to Out.
+// bytes go to Out. Algoritmus and Braid as GenerateBludiste takes them (Braid 0..100).
 int RunGenerate(std::int32_t Sirka, std::int32_t Vyska, std::optional<std::uint64_t> Seed,
-                const std::string& Vystup, std::ostream& Out, std::ostream& Err);
+                const std::string& Vystup, std::ostream& Out, std::ostream& Err,
+                TAlgoritmus Algoritmus = TAlgoritmus::Wilson, int Braid = 0);
 
 }  // namespace orvela::cli

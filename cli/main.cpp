@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Navrh.h"
 #include "cli/Obraz.h"
 #include "cli/Prikazy.h"
 
@@ -195,6 +196,59 @@ int main(int argc, char** argv) {
   Animate->add_flag("--trail", RezimAnimace.Stopa,
                     "Drive prosle kroky zustavaji ve svetlejsi barve");
 
+  // Level design: play, danger, stats, level, and generate's kind of maze.
+  std::string Tahy;
+  std::string Algoritmus = "wilson";
+  int Braid = 0;
+  TVolbyUrovne Uroven;
+  // Validators without CLI11's English descriptions in the help.
+  const auto Tiche = [](CLI::Validator V) { return V.description(""); };
+  const auto Algoritmy =
+      Tiche(CLI::IsMember({"wilson", "backtracker", "prim", "kruskal", "division"}));
+  const auto Druh = [&](CLI::App* P, int& Procent) {
+    P->add_option("--algorithm", Algoritmus,
+                  "Algoritmus: wilson, backtracker, prim, kruskal, division")
+        ->type_name("NAZEV")
+        ->check(Algoritmy);
+    P->add_option("--braid", Procent, "Procento slepych ulicek k otevreni, 0..100 (jinak 0)")
+        ->type_name("P")
+        ->check(Tiche(CLI::Range(0, 100)));
+  };
+  Druh(Generate, Braid);
+  CLI::App* Play = Prikaz(App, "play", "Zahraje tahy od kroku 0 a vypise, jak hra skoncila");
+  Play->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
+  Play->add_option("TAHY", Tahy, "Tahy: < > ^ v pohyb, . cekani")->required()->type_name("");
+  Play->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
+  CLI::App* Danger = Prikaz(App, "danger", "Vypise, jak casto stoji zvedove na kazdem policku");
+  Danger->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
+  Danger->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
+  CLI::App* Stats = Prikaz(App, "stats", "Vypise ukazatele bludiste");
+  Stats->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
+  Stats->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
+  CLI::App* Level = Prikaz(App, "level", "Vytvori uroven se zvedy dane obtiznosti");
+  Level->add_option("SIRKA", Uroven.Sirka, "Sirka bludiste, 1..80")->required()->type_name("");
+  Level->add_option("VYSKA", Uroven.Vyska, "Vyska bludiste, 1..80")->required()->type_name("");
+  Level->add_option("--scouts", Uroven.Zvedu, "Pocet zvedu, 0..64")
+      ->required()
+      ->type_name("N")
+      ->check(Tiche(CLI::Range(0, orvela::MaxZvedu)));
+  Druh(Level, Uroven.Braid);
+  Level->add_option("--min-steps", Uroven.MinKroku, "Nejmene kroku mimo zvedy (jinak 0)")
+      ->type_name("S")
+      ->check(Tiche(CLI::NonNegativeNumber));
+  Level->add_option("--min-delay", Uroven.MinZdrzeni, "Nejmensi zdrzeni zvedy (jinak 0)")
+      ->type_name("D")
+      ->check(Tiche(CLI::NonNegativeNumber));
+  Level->add_option("--tries", Uroven.Pokusu, "Nejvic pokusu (jinak 1000)")
+      ->type_name("T")
+      ->check(Tiche(CLI::PositiveNumber));
+  Level->add_option("--seed", Uroven.Seed, "Seminko nahody, 0..18446744073709551615")
+      ->type_name("N")
+      ->check(CisloDo(std::numeric_limits<std::uint64_t>::max()));
+  Level->add_option("-o,--output", Uroven.Vystup, "Vystupni soubor (jinak standardni vystup)")
+      ->type_name("SOUBOR");
+  Level->add_flag("--json", Uroven.Json, "Ukazatele jako jeden objekt JSON (potrebuje -o)");
+
   if (NeznamyPrikaz(App, argc, argv)) {
     std::cerr << "orvela-cli: neznamy prikaz '" << argv[1] << "'\n\n" << App.help();
     return KodChyba;
@@ -229,7 +283,17 @@ int main(int argc, char** argv) {
                                          : TOsa::Hledani;
     Kod = RunAnimate(Soubor, Animace, RezimAnimace, Zpozdeni, std::cerr);
   } else if (*Generate) {
-    Kod = RunGenerate(Sirka, Vyska, Seed, Vystup, std::cout, std::cerr);
+    Kod = RunGenerate(Sirka, Vyska, Seed, Vystup, std::cout, std::cerr,
+                      *orvela::AlgoritmusOfName(Algoritmus), Braid);
+  } else if (*Play) {
+    Kod = RunPlay(Soubor, Tahy, Json, std::cout, std::cerr);
+  } else if (*Danger) {
+    Kod = RunDanger(Soubor, Json, std::cout, std::cerr);
+  } else if (*Stats) {
+    Kod = RunStats(Soubor, Json, std::cout, std::cerr);
+  } else if (*Level) {
+    Uroven.Algoritmus = *orvela::AlgoritmusOfName(Algoritmus);
+    Kod = RunLevel(Uroven, std::cout, std::cerr);
   }
   std::cout.flush();
   if (!std::cout) {

@@ -1,9 +1,11 @@
-// FindBezpecnaCesta: the fewest steps from the heroine to the television while the scouts walk
-// their patrols (the rules of time, moves and catching are in maze/Hlidky.h).
+// FindBezpecnaCesta and FindBezpecnaCestaOd: the fewest steps to the television while the scouts
+// walk their patrols (the rules of time, moves and catching are in maze/Hlidky.h), from the
+// heroine's cell at step 0 or from any cell at any step.
 //
 // The scouts' cells repeat with the common period P of their patrols (the least common multiple
 // of each patrol's own period, which divides 2 * DelkaTrasy, so P <= 1680), so a state is the
-// heroine's cell and the step modulo P. The states are searched breadth first, one step at a
+// heroine's cell and the step modulo P, counted from the step the search starts at. The states
+// are searched breadth first, one step at a
 // time and no state twice: the cells she may stand on at step t + 1 are reached from those
 // first reached at step t by the moves up, down, left, right and the wait, tried in this order,
 // and each new state keeps the first move that reaches it. The way is the chain of these moves
@@ -25,6 +27,7 @@
 #include <numeric>
 #include <vector>
 
+#include "maze/BezpecnaCesta.h"
 #include "maze/Blud.h"
 #include "maze/Hlidky.h"
 
@@ -94,17 +97,18 @@ constexpr TSlovo Bit(int B) {
   return TSlovo{1} << (RadekBunky(B) & 63);
 }
 
-// The cells she can reach without the scouts. False when the sizes or positions are out of
-// range, her cell or the television's is not free, or no way through free cells joins them.
-bool PreparePole(const TBludisteData& D, TBezpecnaPrace& P) {
+// The cells she can reach from Odkud without the scouts. False when the sizes or positions are
+// out of range, Odkud or the television's cell is not free, or no way through free cells joins
+// them.
+bool PreparePole(const TBludisteData& D, TPoint Odkud, TBezpecnaPrace& P) {
   const auto Uvnitr = [&](int X, int Y) { return X >= 0 && X < D.Sirka && Y >= 0 && Y < D.Vyska; };
   if (D.Sirka < 1 || D.Sirka > MaxRozmer || D.Vyska < 1 || D.Vyska > MaxRozmer ||
-      !Uvnitr(D.OrvelaX, D.OrvelaY) || !Uvnitr(D.TelevizorX, D.TelevizorY) ||
-      D.Pole[D.OrvelaX][D.OrvelaY] != u'.' || D.Pole[D.TelevizorX][D.TelevizorY] != u'.') {
+      !Uvnitr(Odkud.X, Odkud.Y) || !Uvnitr(D.TelevizorX, D.TelevizorY) ||
+      D.Pole[Odkud.X][Odkud.Y] != u'.' || D.Pole[D.TelevizorX][D.TelevizorY] != u'.') {
     return false;
   }
   P.Sloupcu = D.Sirka + 2;
-  P.Orvela = Bunka(D.OrvelaX + 1, D.OrvelaY);
+  P.Orvela = Bunka(Odkud.X + 1, Odkud.Y);
   P.Televizor = Bunka(D.TelevizorX + 1, D.TelevizorY);
   const auto Slov = static_cast<std::size_t>(2 * P.Sloupcu);
   for (auto* V : {&P.Dosah, &P.Vlna, &P.Dalsi}) {
@@ -157,9 +161,9 @@ bool JsouSousede(int A, int B) {
   return dX + dY == 1;
 }
 
-// The counted scouts, their common period, the bits of Masky for every step modulo that period,
-// and the cleared codes.
-void PrepareHlidky(const TBludisteData& D, TBezpecnaPrace& P) {
+// The counted scouts, their common period, the bits of Masky for every step modulo that period
+// counted from step Od (0..MaxPerioda-1) on, and the cleared codes.
+void PrepareHlidky(const TBludisteData& D, int Od, TBezpecnaPrace& P) {
   constexpr int MaxKolo = 2 * MaxTrasa;
   struct THlidka {
     std::int32_t Bunky[MaxKolo];
@@ -201,8 +205,10 @@ void PrepareHlidky(const TBludisteData& D, TBezpecnaPrace& P) {
   }
   P.Perioda = static_cast<int>(Perioda);
   P.ChytenaHned = false;
+  int Faze[MaxZvedu] = {};  // the step modulo each scout's own period
   for (int k = 0; k < Pocet; ++k) {
-    P.ChytenaHned = P.ChytenaHned || Hlidky[k].Bunky[0] == P.Orvela;
+    Faze[k] = Od % Hlidky[k].Perioda;
+    P.ChytenaHned = P.ChytenaHned || Hlidky[k].Bunky[Faze[k]] == P.Orvela;
   }
   const auto Slov = static_cast<std::uint32_t>(2 * P.Sloupcu);
   const auto Znacka = [](std::uint32_t Slovo, int B) {
@@ -211,7 +217,6 @@ void PrepareHlidky(const TBludisteData& D, TBezpecnaPrace& P) {
   Zvetsi(P.Od, static_cast<std::size_t>(P.Perioda) + 1);
   Zvetsi(P.Znacky, static_cast<std::size_t>(P.Perioda) * 2 * static_cast<std::size_t>(Pocet));
   std::uint32_t Konec = 0;
-  int Faze[MaxZvedu] = {};  // r modulo each scout's own period
   for (int r = 0; r < P.Perioda; ++r) {
     P.Od[static_cast<std::size_t>(r)] = Konec;
     for (int k = 0; k < Pocet; ++k) {
@@ -396,18 +401,24 @@ void TraceCesta(const TBezpecnaPrace& P, std::int32_t Kroku, TBezpecnaCesta& Vys
 
 }  // namespace
 
-TBezpecnaCesta TBludiste::FindBezpecnaCesta() const {
+TBezpecnaCesta FindBezpecnaCestaOd(const TBludisteData& D, TPoint Odkud, std::int64_t Krok) {
   TBezpecnaCesta Vysledek;
   TBezpecnaPrace& P = Prace;
-  if (!PreparePole(*this, P)) {
+  if (!PreparePole(D, Odkud, P)) {
     return Vysledek;
   }
-  PrepareHlidky(*this, P);
+  // Every patrol's period divides MaxPerioda.
+  const auto Od = static_cast<int>(((Krok % MaxPerioda) + MaxPerioda) % MaxPerioda);
+  PrepareHlidky(D, Od, P);
   const std::int32_t Kroku = SpreadCas(P);
   if (Kroku >= 0) {
     TraceCesta(P, Kroku, Vysledek);
   }
   return Vysledek;
+}
+
+TBezpecnaCesta TBludiste::FindBezpecnaCesta() const {
+  return FindBezpecnaCestaOd(*this, TPoint{OrvelaX, OrvelaY}, 0);
 }
 
 }  // namespace orvela

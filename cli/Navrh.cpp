@@ -1,0 +1,246 @@
+#include "cli/Navrh.h"
+
+#include <algorithm>
+#include <chrono>
+#include <memory>
+#include <vector>
+
+#include "cli/Prikazy.h"
+#include "maze/Hra.h"
+#include "maze/Nebezpeci.h"
+#include "maze/Uroven.h"
+
+namespace orvela::cli {
+namespace {
+
+void Hlaseni(std::ostream& Err, const std::string& Text) {
+  Err << "orvela-cli: " << Text << '\n';
+}
+
+std::string JsonRadek(const nlohmann::ordered_json& J) {
+  return J.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+// Reads Soubor into a fresh maze; nullptr, with the reason on Err, when it cannot be read.
+std::unique_ptr<TBludiste> Nacti(const std::string& Soubor, std::ostream& Err) {
+  auto B = std::make_unique<TBludiste>();
+  const TNacteni N = LoadBludiste(Soubor, *B);
+  if (!N.Ok()) {
+    Hlaseni(Err, N.Popis);
+    return nullptr;
+  }
+  return B;
+}
+
+bool Volna(const TBludisteData& B, int X, int Y) {
+  return X >= 0 && X < B.Sirka && Y >= 0 && Y < B.Vyska && B.Pole[X][Y] == u'.';
+}
+
+}  // namespace
+
+int RunPlay(const std::string& Soubor, const std::string& Tahy, bool Json, std::ostream& Out,
+            std::ostream& Err) {
+  if (Tahy.find_first_not_of("<>^v.") != std::string::npos) {
+    Hlaseni(Err, "Tahy smi obsahovat jen znaky < > ^ v . (ne '" +
+                     std::string(1, Tahy[Tahy.find_first_not_of("<>^v.")]) + "')");
+    return KodChyba;
+  }
+  const auto B = Nacti(Soubor, Err);
+  if (!B) {
+    return KodChyba;
+  }
+  const TPrehrani P = PlayTahy(*B, Tahy);
+  if (Json) {
+    const char* const Jmena[] = {"reached", "caught", "invalid", "unfinished"};
+    Out << JsonRadek({{"result", Jmena[static_cast<int>(P.Vysledek)]},
+                      {"steps", P.Kroku},
+                      {"cell", {P.Bunka.X, P.Bunka.Y}}})
+        << '\n';
+  } else {
+    switch (P.Vysledek) {
+      case TVysledekHry::Dosazeno:
+        Out << "Dosazeno za " << P.Kroku << " kroku\n";
+        break;
+      case TVysledekHry::Chycena:
+        Out << "Chycena v kroku " << P.Kroku << " na " << P.Bunka.X << ',' << P.Bunka.Y << '\n';
+        break;
+      case TVysledekHry::Neplatny:
+        Out << "Neplatny tah v kroku " << P.Kroku << '\n';
+        break;
+      case TVysledekHry::Nedokonceno:
+        Out << "Nedokonceno po " << P.Kroku << " krocich\n";
+        break;
+    }
+  }
+  Out.flush();
+  return P.Vysledek == TVysledekHry::Dosazeno ? KodUspech : KodNenalezeno;
+}
+
+int RunDanger(const std::string& Soubor, bool Json, std::ostream& Out, std::ostream& Err) {
+  const auto B = Nacti(Soubor, Err);
+  if (!B) {
+    return KodChyba;
+  }
+  const TNebezpeci N = CountNebezpeci(*B);
+  if (Json) {
+    nlohmann::ordered_json Bunky = nlohmann::ordered_json::array();
+    for (int y = 0; y < N.Vyska; ++y) {
+      for (int x = 0; x < N.Sirka; ++x) {
+        if (N.At(x, y) > 0) {
+          Bunky.push_back({x, y, N.At(x, y)});
+        }
+      }
+    }
+    Out << JsonRadek({{"period", N.Perioda}, {"cells", std::move(Bunky)}}) << '\n';
+  } else {
+    TZnacky Z = PrazdneZnacky();
+    for (int y = 0; y < N.Vyska; ++y) {
+      for (int x = 0; x < N.Sirka; ++x) {
+        if (N.At(x, y) > 0 && Volna(*B, x, y)) {
+          const int Cislice = (9 * N.At(x, y) + N.Perioda - 1) / N.Perioda;
+          Z[static_cast<std::size_t>(x * MaxRozmer + y)] = static_cast<char>('0' + Cislice);
+        }
+      }
+    }
+    Out << FormatRadky(*B, Z) << "Perioda hlidek: " << N.Perioda << '\n';
+  }
+  Out.flush();
+  return KodUspech;
+}
+
+nlohmann::ordered_json StatsOfBludiste(TBludiste& B) {
+  const int W = std::clamp(B.Sirka, 0, MaxRozmer);
+  const int H = std::clamp(B.Vyska, 0, MaxRozmer);
+  int Volnych = 0;
+  int Slepych = 0;
+  int Krizovatek = 0;
+  int Hran = 0;
+  int Casti = 0;
+  std::vector<bool> Videna(static_cast<std::size_t>(W * H), false);
+  std::vector<TPoint> Fronta;
+  for (int y = 0; y < H; ++y) {
+    for (int x = 0; x < W; ++x) {
+      if (!Volna(B, x, y)) {
+        continue;
+      }
+      ++Volnych;
+      const int Sousedu =
+          Volna(B, x, y - 1) + Volna(B, x, y + 1) + Volna(B, x - 1, y) + Volna(B, x + 1, y);
+      Slepych += Sousedu == 1 ? 1 : 0;
+      Krizovatek += Sousedu >= 3 ? 1 : 0;
+      Hran += Volna(B, x + 1, y) + Volna(B, x, y + 1);
+      if (Videna[static_cast<std::size_t>(y * W + x)]) {
+        continue;
+      }
+      // A new connected component: flood it.
+      ++Casti;
+      Videna[static_cast<std::size_t>(y * W + x)] = true;
+      Fronta.assign(1, TPoint{x, y});
+      while (!Fronta.empty()) {
+        const TPoint P = Fronta.back();
+        Fronta.pop_back();
+        for (const TPoint S : {TPoint{P.X, P.Y - 1}, TPoint{P.X, P.Y + 1}, TPoint{P.X - 1, P.Y},
+                               TPoint{P.X + 1, P.Y}}) {
+          if (Volna(B, S.X, S.Y) && !Videna[static_cast<std::size_t>(S.Y * W + S.X)]) {
+            Videna[static_cast<std::size_t>(S.Y * W + S.X)] = true;
+            Fronta.push_back(S);
+          }
+        }
+      }
+    }
+  }
+  const TFiguryUrovne F = MeasureUroven(B);
+  return {{"sirka", B.Sirka},
+          {"vyska", B.Vyska},
+          {"volnych", Volnych},
+          {"slepych", Slepych},
+          {"krizovatek", Krizovatek},
+          {"smycek", Hran - Volnych + Casti},
+          {"delka_cesty", B.FindCesta().Delka},
+          {"prekazek", B.FindPrekazky().Pocet},
+          {"zvedu", B.PocetZvedu},
+          {"perioda", PeriodaHlidek(B)},
+          {"kroku_mimo_zvedy", F.Kroku},
+          {"zdrzeni", F.Zdrzeni}};
+}
+
+int RunStats(const std::string& Soubor, bool Json, std::ostream& Out, std::ostream& Err) {
+  const auto B = Nacti(Soubor, Err);
+  if (!B) {
+    return KodChyba;
+  }
+  const nlohmann::ordered_json J = StatsOfBludiste(*B);
+  if (Json) {
+    Out << JsonRadek(J) << '\n';
+  } else {
+    for (const auto& [Jmeno, Hodnota] : J.items()) {
+      Out << Jmeno << ": " << Hodnota.dump() << '\n';
+    }
+  }
+  Out.flush();
+  return KodUspech;
+}
+
+int RunLevel(const TVolbyUrovne& V, std::ostream& Out, std::ostream& Err) {
+  if (V.Sirka < 1 || V.Sirka > MaxRozmer || V.Vyska < 1 || V.Vyska > MaxRozmer) {
+    Hlaseni(Err, "Sirka a vyska bludiste musi lezet v rozsahu 1..80, ne " +
+                     std::to_string(V.Sirka) + "x" + std::to_string(V.Vyska));
+    return KodChyba;
+  }
+  if (V.Json && V.Vystup.empty()) {
+    Hlaseni(Err, "S volbou --json je treba zadat vystupni soubor (-o)");
+    return KodChyba;
+  }
+  std::uint64_t Seed = 0;
+  if (V.Seed) {
+    Seed = *V.Seed;
+  } else {
+    Seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch() /
+                                      std::chrono::nanoseconds(1));
+    Err << "Seed: " << Seed << '\n';
+  }
+  TZadaniUrovne Z;
+  Z.Zvedu = V.Zvedu;
+  Z.Algoritmus = V.Algoritmus;
+  Z.Braid = V.Braid;
+  Z.MinKroku = V.MinKroku;
+  Z.MinZdrzeni = V.MinZdrzeni;
+  Z.Pokusu = V.Pokusu;
+  auto B = std::make_unique<TBludiste>();
+  const TUroven U = GenerateUroven(*B, {V.Sirka, V.Vyska}, Seed, Z);
+  if (U.Vysledek == 2) {
+    Hlaseni(Err, "V bludisti " + std::to_string(V.Sirka) + "x" + std::to_string(V.Vyska) +
+                     " neni dost volnych policek pro " + std::to_string(V.Zvedu) + " zvedu");
+    return KodChyba;
+  }
+  const bool Splneno = U.Vysledek == 0;
+  const TFiguryUrovne F = Splneno ? U.Figury : TFiguryUrovne{};
+  if (!Splneno) {
+    Hlaseni(Err, "Zadny z " + std::to_string(U.Pokusu) + " pokusu nesplnil zadani");
+  } else {
+    try {
+      if (V.Vystup.empty()) {
+        const std::string Obsah = B->SaveToBytes();
+        Out.write(Obsah.data(), static_cast<std::streamsize>(Obsah.size()));
+      } else {
+        B->SaveToFile(V.Vystup);
+      }
+    } catch (const std::exception& E) {
+      Hlaseni(Err, E.what());
+      return KodChyba;
+    }
+    if (!V.Json) {
+      Err << "Kroku mimo zvedy: " << F.Kroku << ", zdrzeni: " << F.Zdrzeni
+          << ", pokusu: " << U.Pokusu << '\n';
+    }
+  }
+  if (V.Json) {
+    Out << JsonRadek(
+               {{"steps", F.Kroku}, {"delay", F.Zdrzeni}, {"tries", U.Pokusu}, {"seed", Seed}})
+        << '\n';
+  }
+  Out.flush();
+  return Splneno ? KodUspech : KodNenalezeno;
+}
+
+}  // namespace orvela::cli

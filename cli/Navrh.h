@@ -1,0 +1,60 @@
+// The level designer's commands of orvela-cli: play a level, show where the scouts are
+// dangerous, the maze's figures, and levels generated to a difficulty. Like maze/Prikazy.h,
+// without argument parsing and without Qt.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "maze/Blud.h"
+#include "maze/Generator.h"
+
+namespace orvela::cli {
+
+// Replays Tahy ('<' '>' '^' 'v' a move, '.' a wait) from step 0 (PlayTahy) and prints one line:
+// "Dosazeno za N kroku", "Chycena v kroku N na X,Y", "Neplatny tah v kroku N" or "Nedokonceno po
+// N krocich"; with Json the object result ("reached", "caught", "invalid", "unfinished"), steps
+// and cell (where it ended). Exit status 0 reached, 1 the other three, 2 when the file could not
+// be read or Tahy holds another character.
+int RunPlay(const std::string& Soubor, const std::string& Tahy, bool Json, std::ostream& Out,
+            std::ostream& Err);
+
+// The rows as solve prints them, each free cell a scout stands on at some step of the common
+// period (and no figure or scout start) as the digit ceil(9 * count / period), then "Perioda
+// hlidek: P"; with Json the object period and cells ([x, y, count] in row-major order, counts of
+// 0 left out). Exit status 0, 2 when the file could not be read.
+int RunDanger(const std::string& Soubor, bool Json, std::ostream& Out, std::ostream& Err);
+
+// The maze's figures, one "name: value" line each (Json: one object of the same names):
+// sirka, vyska, volnych, slepych, krizovatek, smycek, delka_cesty, prekazek, zvedu, perioda,
+// kroku_mimo_zvedy, zdrzeni.
+nlohmann::ordered_json StatsOfBludiste(TBludiste& B);
+int RunStats(const std::string& Soubor, bool Json, std::ostream& Out, std::ostream& Err);
+
+// The level command's arguments.
+struct TVolbyUrovne {
+  std::int32_t Sirka = 0;
+  std::int32_t Vyska = 0;
+  int Zvedu = 0;
+  TAlgoritmus Algoritmus = TAlgoritmus::Wilson;
+  int Braid = 0;
+  std::int32_t MinKroku = 0;
+  std::int32_t MinZdrzeni = 0;
+  std::int32_t Pokusu = 1000;
+  std::optional<std::uint64_t> Seed;  // absent: from the clock, printed as "Seed: N"
+  std::string Vystup;                 // empty: the file's bytes go to Out
+  bool Json = false;
+};
+
+// Draws levels (GenerateUroven) until one meets the targets, writes it as SaveToFile writes it
+// and prints "Kroku mimo zvedy: K, zdrzeni: D, pokusu: T" on Err, or with Json the object steps,
+// delay, tries and seed on Out (then Vystup must be given). Exit status 0; 1 when no candidate met
+// the targets (nothing written; the JSON's steps and delay then -1); 2 for arguments out of range
+// or a file that could not be written.
+int RunLevel(const TVolbyUrovne& V, std::ostream& Out, std::ostream& Err);
+
+}  // namespace orvela::cli
