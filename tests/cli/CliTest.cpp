@@ -131,13 +131,21 @@ TEST(CliUsage, HelpOfTheToolAndOfEachCommandGoesToStandardOutput) {
 TEST(CliUsage, ManualPageCoversEveryCommandAndOption) {
   const std::string Manual = PrectiSoubor(ORVELA_CLI_MAN);
   ASSERT_FALSE(Manual.empty());
-  for (const char* Prikaz : {"check", "solve", "blockers", "safe", "render", "generate"}) {
+  for (const char* Prikaz : {"check", "solve", "blockers", "safe", "render", "animate", "generate",
+                             "play", "danger", "level", "stats"}) {
     EXPECT_NE(Manual.find(std::string(".B ") + Prikaz), std::string::npos) << Prikaz;
     const std::string Pomoc = Spust({Prikaz, "--help"}).Out;
     for (std::size_t I = Pomoc.find("--"); I != std::string::npos; I = Pomoc.find("--", I + 2)) {
       const std::size_t Konec = Pomoc.find_first_of(" ,\n", I);
       const std::string Volba = Pomoc.substr(I + 2, Konec - I - 2);
-      EXPECT_NE(Manual.find("\\-\\-" + Volba), std::string::npos) << Prikaz << " --" << Volba;
+      // A hyphen inside the option's name may be written plain or escaped.
+      std::string Escaped;
+      for (const char C : Volba) {
+        Escaped += C == '-' ? std::string("\\-") : std::string(1, C);
+      }
+      EXPECT_TRUE(Manual.find("\\-\\-" + Volba) != std::string::npos ||
+                  Manual.find("\\-\\-" + Escaped) != std::string::npos)
+          << Prikaz << " --" << Volba;
     }
   }
 }
