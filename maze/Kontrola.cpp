@@ -31,30 +31,6 @@ bool ZvedNa(const TBludisteData& O, TPoint P) {
   return std::any_of(O.Zvedove, O.Zvedove + N, [P](const TZved& Z) { return Z.Pos == P; });
 }
 
-// True when Z's patrol is what AddZved makes of the move string that ZvedTrasaToStr writes for
-// it: each of the first DelkaTrasy cells a side neighbour of the one before, the rest repeating
-// the last.
-bool JeTrasaZTahu(const TZved& Z) {
-  if (Z.DelkaTrasy < 0 || Z.DelkaTrasy > MaxTrasa) {
-    return false;
-  }
-  TPoint Predchozi = Z.Pos;
-  for (int k = 0; k < Z.DelkaTrasy; ++k) {
-    const std::int64_t dX = std::int64_t{Z.Trasa[k].X} - Predchozi.X;
-    const std::int64_t dY = std::int64_t{Z.Trasa[k].Y} - Predchozi.Y;
-    if ((dX < 0 ? -dX : dX) + (dY < 0 ? -dY : dY) != 1) {
-      return false;
-    }
-    Predchozi = Z.Trasa[k];
-  }
-  for (int k = Z.DelkaTrasy; k < MaxTrasa; ++k) {
-    if (!(Z.Trasa[k] == Predchozi)) {
-      return false;
-    }
-  }
-  return true;
-}
-
 // An order of scouts for comparing two tables as sets: the start in reading order, then the
 // patrol.
 bool PredZvedem(const TZved& A, const TZved& B) {
@@ -85,6 +61,27 @@ bool JeZnakBunky(char16_t C) {
   const std::uint8_t B = EncodeCp1250(C);
   return DecodeCp1250(B) == C && B != '\n' && B != '\r' && B != 26 && B != '&' && B != '#' &&
          B != '@';
+}
+
+bool JeTrasaZTahu(const TZved& Z) {
+  if (Z.DelkaTrasy < 0 || Z.DelkaTrasy > MaxTrasa) {
+    return false;
+  }
+  TPoint Predchozi = Z.Pos;
+  for (int k = 0; k < Z.DelkaTrasy; ++k) {
+    const std::int64_t dX = std::int64_t{Z.Trasa[k].X} - Predchozi.X;
+    const std::int64_t dY = std::int64_t{Z.Trasa[k].Y} - Predchozi.Y;
+    if ((dX < 0 ? -dX : dX) + (dY < 0 ? -dY : dY) != 1) {
+      return false;
+    }
+    Predchozi = Z.Trasa[k];
+  }
+  for (int k = Z.DelkaTrasy; k < MaxTrasa; ++k) {
+    if (!(Z.Trasa[k] == Predchozi)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 TKontrola CheckObsah(const TBludisteData& O) {

@@ -66,6 +66,10 @@ bool LzeUlozit(const TBludisteData& Obsah);
 bool JeZnakBunky(char16_t C);
 // True for the characters of a scout's moves: '<' '>' '^' 'v'.
 bool JeZnakTahu(char16_t C);
+// True when Z's patrol is what AddZved makes of a move string: DelkaTrasy in 0..8, each of the
+// first DelkaTrasy cells a side neighbour of the one before (Pos first), the rest repeating the
+// last.
+bool JeTrasaZTahu(const TZved& Z);
 
 // The checks the tools make on a savable content, so that it stays savable. Zadna when allowed,
 // otherwise what forbids it.

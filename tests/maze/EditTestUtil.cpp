@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "MazeTestFiles.h"
+#include "tests/support/maze/MazeBuilders.h"
 
 namespace orvela::test {
 
@@ -14,6 +15,44 @@ std::unique_ptr<TBludiste> ModelOf(const TBludisteData& Obsah) {
 
 std::string BytesOf(const TBludisteData& Obsah) {
   return ModelOf(Obsah)->SaveToBytes();
+}
+
+std::unique_ptr<TBludiste> MazeWithScouts(const std::vector<std::string>& Radky) {
+  auto B = MazeFromRows(Radky, u'o');
+  for (int y = 0; y < B->Vyska; ++y) {
+    for (int x = 0; x < B->Sirka; ++x) {
+      if (B->Pole[x][y] == u'@') {
+        B->Pole[x][y] = u'.';
+        B->AddZved(TPoint{x, y}, u"");
+      }
+    }
+  }
+  return B;
+}
+
+std::vector<std::string> RowsOf(const TBludisteData& Obsah) {
+  std::vector<std::string> Radky;
+  for (int y = 0; y < Obsah.Vyska; ++y) {
+    std::string Radek;
+    for (int x = 0; x < Obsah.Sirka; ++x) {
+      const char16_t C = Obsah.Pole[x][y];
+      char Znak = C < 0x80 ? static_cast<char>(C) : '?';
+      for (int i = 0; i < std::clamp(Obsah.PocetZvedu, 0, MaxZvedu); ++i) {
+        if (Obsah.Zvedove[i].Pos == TPoint{x, y}) {
+          Znak = '@';
+        }
+      }
+      if (Obsah.TelevizorX == x && Obsah.TelevizorY == y) {
+        Znak = '#';
+      }
+      if (Obsah.OrvelaX == x && Obsah.OrvelaY == y) {
+        Znak = '&';
+      }
+      Radek += Znak;
+    }
+    Radky.push_back(Radek);
+  }
+  return Radky;
 }
 
 bool ReadsBackEqual(const TBludisteData& Obsah) {

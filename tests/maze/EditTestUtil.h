@@ -4,6 +4,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "maze/Blud.h"
 
@@ -19,5 +20,13 @@ bool ReadsBackEqual(const TBludisteData& Obsah);
 
 // SaveToBytes of Obsah.
 std::string BytesOf(const TBludisteData& Obsah);
+
+// A maze from its rows, as MazeFromRows makes it, where '@' also adds a scout that stands still
+// on a free cell (in reading order). Every cell outside the maze holds 'o'.
+std::unique_ptr<TBludiste> MazeWithScouts(const std::vector<std::string>& Radky);
+
+// The rows of Obsah's maze: '&' the heroine, '#' the television, '@' a cell where a scout
+// starts, any other cell as its character (those above 0x7F as '?').
+std::vector<std::string> RowsOf(const TBludisteData& Obsah);
 
 }  // namespace orvela::test
