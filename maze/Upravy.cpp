@@ -252,36 +252,45 @@ TStavUpravy FillOblast(TBludisteData& O, TPoint Bunka, char16_t Hodnota, TZmena*
   if (Znak == Hodnota) {
     return TStav::Hotovo;
   }
-  // The cells the region leaves out, on the grid of flat indices x * 80 + y.
-  std::array<bool, MaxRozmer * MaxRozmer> Chranena{};
+  // The cells the region leaves out hold Hodnota during the search, so that it does not enter
+  // them (Hodnota differs from Znak), and get Znak back afterwards.
+  std::array<TPoint, 2 + 2 * MaxZvedu> Chranene;
+  std::size_t Chranenych = 0;
   if (Hodnota != u'.') {
     const auto Chran = [&](TPoint P) {
-      if (Uvnitr(O, P)) {
-        Chranena[static_cast<std::size_t>(P.X * MaxRozmer + P.Y)] = true;
+      if (Uvnitr(O, P) && O.Pole[P.X][P.Y] == Znak) {
+        O.Pole[P.X][P.Y] = Hodnota;
+        Chranene[Chranenych++] = P;
       }
     };
+    const bool Tah = JeZnakTahu(Hodnota);
+    if (Bunka == TPoint{O.OrvelaX, O.OrvelaY} || Bunka == TPoint{O.TelevizorX, O.TelevizorY}) {
+      return TStav::ChranenaBunka;
+    }
+    for (int i = 0; i < std::clamp(O.PocetZvedu, 0, MaxZvedu); ++i) {
+      const TPoint P = O.Zvedove[i].Pos;
+      if (P == Bunka || (Tah && P == TPoint{Bunka.X - 1, Bunka.Y})) {
+        return TStav::ChranenaBunka;
+      }
+    }
     Chran(TPoint{O.OrvelaX, O.OrvelaY});
     Chran(TPoint{O.TelevizorX, O.TelevizorY});
     for (int i = 0; i < std::clamp(O.PocetZvedu, 0, MaxZvedu); ++i) {
-      Chran(O.Zvedove[i].Pos);
-      if (JeZnakTahu(Hodnota)) {
-        Chran(TPoint{O.Zvedove[i].Pos.X + 1, O.Zvedove[i].Pos.Y});
+      const TPoint P = O.Zvedove[i].Pos;
+      Chran(P);
+      if (Tah) {
+        Chran(TPoint{P.X + 1, P.Y});
       }
     }
   }
-  const int Start = Bunka.X * MaxRozmer + Bunka.Y;
-  if (Chranena[static_cast<std::size_t>(Start)]) {
-    return TStav::ChranenaBunka;
-  }
-  std::vector<TZmenaBunky> Bunky;
   // Breadth first over the grid; a cell is set as it enters the queue, so that it enters once.
+  const int W = O.Sirka;
+  const int H = O.Vyska;
   std::array<std::int16_t, MaxRozmer * MaxRozmer> Fronta;
   std::size_t Konec = 0;
   const auto Pridej = [&](int x, int y) {
     char16_t& C = O.Pole[x][y];
-    if (C == Znak && !Chranena[static_cast<std::size_t>(x * MaxRozmer + y)]) {
-      Bunky.push_back(
-          TZmenaBunky{static_cast<std::uint8_t>(x), static_cast<std::uint8_t>(y), C, Hodnota});
+    if (C == Znak) {
       C = Hodnota;
       Fronta[Konec++] = static_cast<std::int16_t>(x * MaxRozmer + y);
     }
@@ -293,21 +302,26 @@ TStavUpravy FillOblast(TBludisteData& O, TPoint Bunka, char16_t Hodnota, TZmena*
     if (y > 0) {
       Pridej(x, y - 1);
     }
-    if (y + 1 < O.Vyska) {
+    if (y + 1 < H) {
       Pridej(x, y + 1);
     }
     if (x > 0) {
       Pridej(x - 1, y);
     }
-    if (x + 1 < O.Sirka) {
+    if (x + 1 < W) {
       Pridej(x + 1, y);
     }
   }
+  for (std::size_t i = 0; i < Chranenych; ++i) {
+    O.Pole[Chranene[i].X][Chranene[i].Y] = Znak;
+  }
   if (Zmena != nullptr) {
-    if (Zmena->Bunky.empty()) {
-      Zmena->Bunky = std::move(Bunky);
-    } else {
-      Zmena->Bunky.insert(Zmena->Bunky.end(), Bunky.begin(), Bunky.end());
+    // Every cell of the region held Znak; the queue lists them in the order they were set.
+    Zmena->Bunky.reserve(Zmena->Bunky.size() + Konec);
+    for (std::size_t i = 0; i < Konec; ++i) {
+      Zmena->Bunky.push_back(TZmenaBunky{static_cast<std::uint8_t>(Fronta[i] / MaxRozmer),
+                                         static_cast<std::uint8_t>(Fronta[i] % MaxRozmer), Znak,
+                                         Hodnota});
     }
   }
   return TStav::Hotovo;
