@@ -4,7 +4,6 @@
 #include <array>
 
 #include "maze/CaraBunek.h"
-#include "maze/Kontrola.h"
 
 namespace orvela {
 namespace {
@@ -215,6 +214,39 @@ TObdelnik ObdelnikZRohu(TPoint A, TPoint B) {
   const std::int32_t X = std::min(A.X, B.X);
   const std::int32_t Y = std::min(A.Y, B.Y);
   return TObdelnik{X, Y, std::max(A.X, B.X) - X + 1, std::max(A.Y, B.Y) - Y + 1};
+}
+
+TVadaObsahu PlaceFigura(TBludisteData& O, TPoint Bunka, TFigura Figura, TZmena* Zmena) {
+  const TVadaObsahu Vada = MuzeFiguraStat(O, Bunka, Figura);
+  if (Vada == TVadaObsahu::Zadna) {
+    TZmena Vlastni;
+    TZapis Zapis(O, Zmena != nullptr ? *Zmena : Vlastni);
+    Figura == TFigura::Orvela ? Zapis.SetOrvela(Bunka) : Zapis.SetTelevizor(Bunka);
+  }
+  return Vada;
+}
+
+TVadaObsahu PlaceZved(TBludisteData& O, TPoint Bunka, std::u16string_view Tahy, TZmena* Zmena) {
+  if (!std::all_of(Tahy.begin(), Tahy.end(), JeZnakTahu)) {
+    return TVadaObsahu::TrasaZveda;
+  }
+  const TVadaObsahu Vada = MuzeZvedStat(O, Bunka);
+  if (Vada == TVadaObsahu::Zadna) {
+    TZmena Vlastni;
+    TZapis(O, Zmena != nullptr ? *Zmena : Vlastni).InsertZved(O.PocetZvedu, ZvedZTahu(Bunka, Tahy));
+  }
+  return Vada;
+}
+
+bool DeleteZved(TBludisteData& O, TPoint Bunka, TZmena* Zmena) {
+  for (int i = std::clamp(O.PocetZvedu, 0, MaxZvedu) - 1; i >= 0; --i) {
+    if (O.Zvedove[i].Pos == Bunka) {
+      TZmena Vlastni;
+      TZapis(O, Zmena != nullptr ? *Zmena : Vlastni).RemoveZved(i);
+      return true;
+    }
+  }
+  return false;
 }
 
 TStavUpravy PaintCara(TBludisteData& O, TPoint A, TPoint B, char16_t Hodnota, TZmena* Zmena) {

@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "maze/Blud.h"
+#include "maze/Kontrola.h"
 #include "maze/Zmena.h"
 
 namespace orvela {
@@ -32,6 +33,19 @@ enum class TStavUpravy : std::uint8_t {
   Vypadne,             // the resize would leave a figure or a scout outside the maze
   SpatnyText,          // the text is not a block's rows
 };
+
+// "Umistit Orvelu" / "Umistit televizor": Figura moved to Bunka when MuzeFiguraStat allows it;
+// otherwise its result, and nothing changed.
+TVadaObsahu PlaceFigura(TBludisteData& Obsah, TPoint Bunka, TFigura Figura,
+                        TZmena* Zmena = nullptr);
+// "Pridat zveda": a scout starting at Bunka with the moves Tahy (the first 8 kept) added at the
+// table's end when MuzeZvedStat allows it; otherwise its result, or TrasaZveda for a character
+// in Tahy that is not a move, and nothing changed.
+TVadaObsahu PlaceZved(TBludisteData& Obsah, TPoint Bunka, std::u16string_view Tahy,
+                      TZmena* Zmena = nullptr);
+// "Odebrat zveda": removes the last scout of the table that starts at Bunka; false when none
+// does.
+bool DeleteZved(TBludisteData& Obsah, TPoint Bunka, TZmena* Zmena = nullptr);
 
 // A rectangle of cells: Sirka columns from X and Vyska rows from Y.
 struct TObdelnik {
@@ -94,7 +108,8 @@ TStavUpravy ClearBlok(TBludisteData& Obsah, TObdelnik R, TZmena* Zmena = nullptr
 // CopyBlok, then ClearBlok.
 TStavUpravy CutBlok(TBludisteData& Obsah, TObdelnik R, TBlok& Blok, TZmena* Zmena = nullptr);
 
-// Places Blok with its top left cell at Cil; the whole block must lie inside the maze (Nevejde).
+// Places Blok with its top left cell at Cil; the whole block must lie inside the maze (Nevejde,
+// also for a block without cells or with fewer than Sirka * Vyska, or a maze outside 1..80).
 // What stood in the rectangle is replaced: its cells take the block's characters and the scouts
 // that started there are removed. The block's figures move the heroine or the television there
 // (FiguryNaJedneBunce when that would put both on one cell), and their cells become '.'; a
@@ -106,8 +121,9 @@ TStavUpravy PasteBlok(TBludisteData& Obsah, const TBlok& Blok, TPoint Cil, int* 
                       TZmena* Zmena = nullptr);
 
 // The selection's operations in the maze: R's block taken out (as ClearBlok), turned, and placed
-// again (as PasteBlok) with its top left cell at R's. Each is refused with ZvedNelzeUmistit when
-// a scout of the block would not be added again, and with PasteBlok's statuses.
+// again (as PasteBlok) with its top left cell at R's. Each is refused with MimoBludiste when R
+// does not lie inside the maze, with ZvedNelzeUmistit when a scout of the block would not be
+// added again, and with PasteBlok's statuses.
 TStavUpravy FlipVodorovne(TBludisteData& Obsah, TObdelnik R, TZmena* Zmena = nullptr);
 TStavUpravy FlipSvisle(TBludisteData& Obsah, TObdelnik R, TZmena* Zmena = nullptr);
 // The turned block covers {R.X, R.Y, R.Vyska, R.Sirka}; Nevejde when that leaves the maze.

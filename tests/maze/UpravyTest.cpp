@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <memory>
 #include <ostream>
 #include <string>
@@ -664,6 +665,97 @@ TEST(ResizeBludiste, ShrinkAroundTheCentreAndRefusedSizes) {
         R[78].replace(37, 5, ".@c#.");
         return R;
       }());
+}
+
+// --- Figures and scouts, as "Umistit Orvelu", "Umistit televizor", "Pridat zveda" and
+// "Odebrat zveda" make them ---------------------------------------------------------------
+TEST(PlaceFigura, MovesAFigureWhereItMayStand) {
+  struct TCase {
+    TFigura Figura;
+    TPoint Bunka;
+    TVadaObsahu Vada;
+    TRadky Radky;
+  };
+  const TFigura O = TFigura::Orvela;
+  const TFigura T = TFigura::Televizor;
+  const TCase Cases[] = {
+      {O, {1, 0}, TVadaObsahu::Zadna, {".&X...", ".k.@..", "......", ".X...#"}},
+      {T, {0, 2}, TVadaObsahu::Zadna, {"&.X...", ".k.@..", "#.....", ".X...."}},
+      {O, {0, 0}, TVadaObsahu::Zadna, {"&.X...", ".k.@..", "......", ".X...#"}},
+      {O, {5, 3}, TVadaObsahu::FiguryNaJedneBunce, {}},
+      {T, {3, 1}, TVadaObsahu::ZvedNaBunce, {}},
+      {O, {2, 0}, TVadaObsahu::FiguraNaPrekazce, {}},
+      {T, {6, 0}, TVadaObsahu::BunkaMimo, {}},
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(testing::Message() << C.Bunka.X << ", " << C.Bunka.Y);
+    ExpectUprava(
+        *Bloky(),
+        [&C](TBludisteData& D, TZmena* Z) {
+          EXPECT_EQ(PlaceFigura(D, C.Bunka, C.Figura, Z), C.Vada);
+          return C.Vada == TVadaObsahu::Zadna ? S::Hotovo : S::MimoBludiste;
+        },
+        C.Vada == TVadaObsahu::Zadna ? S::Hotovo : S::MimoBludiste, C.Radky);
+  }
+}
+
+TEST(PlaceZved, AddsAScoutWhereOneMayStartAndDeleteZvedRemovesIt) {
+  struct TCase {
+    TPoint Bunka;
+    std::u16string Tahy;
+    TVadaObsahu Vada;
+  };
+  const TCase Cases[] = {
+      {{1, 2}, u"v<", TVadaObsahu::Zadna},         {{5, 0}, u"", TVadaObsahu::Zadna},
+      {{3, 1}, u"", TVadaObsahu::DvaZvedove},      {{0, 0}, u">", TVadaObsahu::ZvedNaFigure},
+      {{1, 1}, u">", TVadaObsahu::ZvedNaPrekazce}, {{0, 4}, u">", TVadaObsahu::BunkaMimo},
+      {{1, 2}, u"vx", TVadaObsahu::TrasaZveda},    {{1, 0}, u"v", TVadaObsahu::Zadna},
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(testing::Message() << C.Bunka.X << ", " << C.Bunka.Y);
+    auto B = Bloky();
+    const std::string Pred = B->SaveToBytes();
+    TZmena Z;
+    EXPECT_EQ(PlaceZved(*B, C.Bunka, C.Tahy, &Z), C.Vada);
+    EXPECT_TRUE(LzeUlozit(*B));
+    if (C.Vada != TVadaObsahu::Zadna) {
+      EXPECT_EQ(B->SaveToBytes(), Pred);
+      EXPECT_TRUE(Z.Prazdna());
+      continue;
+    }
+    ASSERT_EQ(B->PocetZvedu, 2);
+    EXPECT_EQ(B->Zvedove[1].Pos, C.Bunka);
+    EXPECT_TRUE(B->ZvedTrasaToStr(1) == C.Tahy);
+    TZmena Odebrani;
+    EXPECT_TRUE(DeleteZved(*B, C.Bunka, &Odebrani));
+    EXPECT_EQ(B->SaveToBytes(), Pred);
+    EXPECT_FALSE(DeleteZved(*B, C.Bunka, &Odebrani));
+    RevertZmena(*B, Odebrani);
+    RevertZmena(*B, Z);
+    EXPECT_EQ(B->SaveToBytes(), Pred);
+  }
+}
+
+// A stroke painted as the mouse moves, one PaintCara from the last cell per move, appended to
+// one change: ten cells cost well under a kilobyte.
+TEST(PaintCara, StrokeOfTenCellsAsOneSmallStep) {
+  auto B = test::OpenMaze();
+  const std::string Pred = B->SaveToBytes();
+  TZmena Tah;
+  TPoint Posledni{3, 3};
+  const TPoint Pohyby[] = {{3, 3}, {4, 3}, {5, 4}, {5, 5}, {7, 6}, {8, 6}, {8, 7}};
+  for (const TPoint P : Pohyby) {
+    ASSERT_EQ(PaintCara(*B, Posledni, P, u'X', &Tah), S::Hotovo);
+    Posledni = P;
+  }
+  ASSERT_EQ(Tah.Bunky.size(), 10u);
+  std::cout << "[ measure ] ten-cell stroke in seven moves: " << Tah.Pamet() << " B, "
+            << sizeof(TZmena) + 10 * sizeof(TZmenaBunky) << " B once shrunk\n";
+  EXPECT_LT(Tah.Pamet(), 1024u);
+  Tah.Shrink();
+  EXPECT_LT(Tah.Pamet(), 256u);
+  RevertZmena(*B, Tah);
+  EXPECT_EQ(B->SaveToBytes(), Pred);
 }
 
 }  // namespace
