@@ -52,6 +52,7 @@ TDokument::TDokument() {
 void TDokument::Create() {
   Bludiste = std::make_unique<TBludiste>();
   FileName.clear();
+  Pojmenovany = false;
   ZacniZnovu();
 }
 
@@ -111,6 +112,16 @@ void TDokument::Redo() {
 void TDokument::Ulozeno() {
   Kroky.setClean();
   Neulozeno_ = false;
+}
+
+void TDokument::NovyObsah() {
+  ZacniZnovu();
+  Pojmenovany = false;
+}
+
+void TDokument::Obnoveno() {
+  Kroky.clear();
+  Neulozeno_ = true;
 }
 
 void TDokument::ZacniZnovu() {

@@ -19,7 +19,10 @@ class TDokument {
   TDokument(const TDokument&) = delete;
   TDokument& operator=(const TDokument&) = delete;
 
-  QString FileName;                     // the current maze file; empty until one is chosen
+  QString FileName;  // the current maze file; empty until one is chosen
+  // Whether the maze is the content of FileName (opened from it or saved to it), rather than
+  // a new maze that "Ulozit" must not write over the file that was open.
+  bool Pojmenovany = false;
   std::unique_ptr<TBludiste> Bludiste;  // the one maze; none before Create and after Close
   // The changes that can be undone and redone, each restoring the maze's whole content.
   QUndoStack Kroky;
@@ -53,6 +56,11 @@ class TDokument {
   void Ulozeno();
   // A new or a freshly opened maze: nothing to undo or redo, nothing unsaved.
   void ZacniZnovu();
+  // A new maze made in the window ("Novy", "Generovat bludiste..."): as ZacniZnovu, and the
+  // content is not FileName's.
+  void NovyObsah();
+  // Work brought back after a crash: unsaved, nothing to undo.
+  void Obnoveno();
 
  private:
   bool Neulozeno_ = false;

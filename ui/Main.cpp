@@ -6,20 +6,26 @@
 #include <QByteArray>
 #include <QCloseEvent>
 #include <QCoreApplication>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
+#include <QFileInfo>
 #include <QFont>
+#include <QGuiApplication>
 #include <QImage>
 #include <QKeySequence>
 #include <QLabel>
 #include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
 #include <QScreen>
 #include <QShowEvent>
 #include <QSlider>
 #include <QUndoStack>
+#include <QUrl>
 #include <QVariant>
 #include <algorithm>
 #include <chrono>
@@ -35,6 +41,7 @@
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
 #include "render/CasoveOsy.h"
+#include "ui/Obnova.h"
 #include "ui/OrvelaPos.h"
 #include "ui/Podpora.h"
 #include "ui/Zved.h"
@@ -139,6 +146,16 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   F_Zved = new TF_Zved(this);
   F_Zved->hide();
 
+  Obnova = new TObnova(Dokument, 30000, this);
+  // Asked to quit by the system (the session ends), the work is kept at once.
+  connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { Obnova->Zapis(); });
+  setAcceptDrops(true);
+  SD_Export.Filter = QStringLiteral("Obrazek PNG (*.png)");
+  SD_Export.DefaultSuffix = QStringLiteral("png");
+  SD_ExportAnimace.Filter = QStringLiteral("Animace GIF (*.gif)");
+  SD_ExportAnimace.DefaultSuffix = QStringLiteral("gif");
+  UpdatePosledniSoubory();
+
   ConnectCommands();
 
   // The window opens at the size that gives the client area its start-up size; it can be
@@ -230,6 +247,10 @@ void TF_Main::BuildMenu() {
   MI_Export = Named(Soubor1->addAction(QStringLiteral("Exportovat obrazek...")), "MI_Export");
   MI_ExportAnimace =
       Named(Soubor1->addAction(QStringLiteral("Exportovat animaci...")), "MI_ExportAnimace");
+  MM_PosledniSoubory = Soubor1->addMenu(QStringLiteral("Posledni soubory"));
+  MM_PosledniSoubory->setObjectName(QStringLiteral("MM_PosledniSoubory"));
+  MM_PosledniSoubory->menuAction()->setObjectName(QStringLiteral("MI_PosledniSoubory"));
+  connect(MM_PosledniSoubory, &QMenu::aboutToShow, this, &TF_Main::UpdatePosledniSoubory);
   N2 = Named(Soubor1->addSeparator(), "N2");
   MI_End = Named(Soubor1->addAction(QStringLiteral("Konec")), "MI_End");
 
@@ -412,6 +433,7 @@ void TF_Main::FormCreate() {
 }
 
 void TF_Main::FormClose() {
+  Obnova->Odstran();
   Dokument.Close();
 }
 
@@ -653,7 +675,13 @@ void TF_Main::MI_OpenClick() {
   if (!OD_Open.Execute(this)) {
     return;
   }
-  Dokument.FileName = OD_Open.FileName;
+  OpenSoubor(OD_Open.FileName);
+}
+
+void TF_Main::OpenSoubor(const QString& Name) {
+  RizeniKroku.Stop();
+  Dokument.FileName = Name;
+  Dokument.Pojmenovany = true;
   const std::uint8_t Result = Dokument.Maze().LoadFromFile(ToPath(Dokument.FileName));
   if (Result != 0) {
     platform::ApplicationMessageBox(
@@ -662,17 +690,97 @@ void TF_Main::MI_OpenClick() {
     return;
   }
   Dokument.ZacniZnovu();
+  Obnova->Odstran();
+  Posledni.Pridej(Name);
+  UpdatePosledniSoubory();
   Prekreslit(false);
   UpdateTitle();
 }
 
+void TF_Main::OpenFromOutside(const QString& Name) {
+  if (!ConfirmZmeny()) {
+    return;
+  }
+  OD_Open.FileName = Name;
+  OpenSoubor(Name);
+}
+
+void TF_Main::UpdatePosledniSoubory() {
+  MM_PosledniSoubory->clear();
+  const QStringList Seznam = Posledni.Seznam();
+  for (const QString& Soubor : Seznam) {
+    QAction* Action = MM_PosledniSoubory->addAction(Soubor);
+    Action->setEnabled(QFileInfo::exists(Soubor));
+    connect(Action, &QAction::triggered, this,
+            [this, Soubor] { platform::RunCommand([&] { OpenFromOutside(Soubor); }); });
+  }
+  MM_PosledniSoubory->setEnabled(!Seznam.isEmpty());
+}
+
+void TF_Main::ObnovitPraci() {
+  const std::optional<TObnova::TNalez> Nalez = TObnova::Najdi();
+  if (!Nalez) {
+    return;
+  }
+  if (!platform::ApplicationYesNo(QStringLiteral("Obnovit neulozenou praci?"),
+                                  QStringLiteral("Obnoveni"))) {
+    TObnova::Zahod(*Nalez);
+    return;
+  }
+  const std::uint8_t Result = Dokument.Maze().LoadFromBytes(
+      std::string_view(Nalez->Obsah.constData(), static_cast<std::size_t>(Nalez->Obsah.size())),
+      Nalez->FileName.toStdString());
+  TObnova::Zahod(*Nalez);
+  if (Result != 0) {
+    platform::ApplicationMessageBox(
+        QStringLiteral("Chyba pri otvirani soubor - chyba ") + QString::number(Result),
+        QStringLiteral("Chyba"), platform::MB_ICONERROR);
+    return;
+  }
+  Dokument.FileName = Nalez->FileName;
+  Dokument.Pojmenovany = Nalez->Pojmenovany;
+  Dokument.Obnoveno();
+  Prekreslit(false);
+  UpdateTitle();
+  Obnova->Zapis();
+}
+
+void TF_Main::dragEnterEvent(QDragEnterEvent* Event) {
+  const QList<QUrl> Urls = Event->mimeData()->urls();
+  if (Urls.size() == 1 && Urls.front().isLocalFile()) {
+    Event->acceptProposedAction();
+  }
+}
+
+void TF_Main::dropEvent(QDropEvent* Event) {
+  const QList<QUrl> Urls = Event->mimeData()->urls();
+  if (Urls.size() != 1 || !Urls.front().isLocalFile()) {
+    return;
+  }
+  Event->acceptProposedAction();
+  const QString Name = Urls.front().toLocalFile();
+  platform::RunCommand([&] { OpenFromOutside(Name); });
+}
+
 void TF_Main::MI_SaveClick() {
-  if (Dokument.FileName.isEmpty()) {
+  // A new maze is written under a name chosen for it, never over the file that was open.
+  if (Dokument.FileName.isEmpty() || !Dokument.Pojmenovany) {
+    if (!Dokument.FileName.isEmpty()) {
+      SD_Save.FileName = Dokument.FileName;
+    }
     MI_SaveAsClick();
     return;
   }
   Dokument.Maze().SaveToFile(ToPath(Dokument.FileName));
+  Saved();
+}
+
+void TF_Main::Saved() {
   Dokument.Ulozeno();
+  Dokument.Pojmenovany = true;
+  Obnova->Odstran();
+  Posledni.Pridej(Dokument.FileName);
+  UpdatePosledniSoubory();
   UpdateTitle();
 }
 
@@ -682,8 +790,7 @@ void TF_Main::MI_SaveAsClick() {
   }
   Dokument.FileName = SD_Save.FileName;
   Dokument.Maze().SaveToFile(ToPath(Dokument.FileName));
-  Dokument.Ulozeno();
-  UpdateTitle();
+  Saved();
 }
 
 void TF_Main::MI_EndClick() {
@@ -730,6 +837,7 @@ bool TF_Main::ConfirmZmeny() {
       MI_SaveClick();
       return !Dokument.Neulozeno();
     case platform::TOdpoved::Ne:
+      Obnova->Odstran();
       return true;
     case platform::TOdpoved::Storno:
       break;

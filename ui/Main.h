@@ -15,6 +15,7 @@
 #include "platform/widgets/FileDialog.h"
 #include "render/Renderer.h"
 #include "ui/Dokument.h"
+#include "ui/PosledniSoubory.h"
 #include "ui/RizeniKroku.h"
 
 class QAction;
@@ -26,12 +27,15 @@ class QMenuBar;
 class QPushButton;
 class QSlider;
 class QShowEvent;
+class QDragEnterEvent;
+class QDropEvent;
 
 namespace orvela {
 
 class TF_OrvelaPos;
 class TF_Document;
 class TF_Zved;
+class TObnova;
 
 // What the view shows beyond the document: the snapshot of the maze taken at the latest redraw
 // and the latest path search's result.
@@ -101,6 +105,8 @@ class TF_Main : public QMainWindow {
   QAction* PM_Redo = nullptr;
   // The animated picture of the current timeline, after "Exportovat obrazek...".
   QAction* MI_ExportAnimace = nullptr;
+  // The files opened or saved last, after the export items.
+  QMenu* MM_PosledniSoubory = nullptr;
   // Playing along the current timeline: the play button, the step slider, the cell under the
   // pointer.
   QPushButton* B_Prehrat = nullptr;
@@ -153,6 +159,15 @@ class TF_Main : public QMainWindow {
   // "Novy" with a generated perfect maze of the size given, from a fresh seed.
   void MI_GenerateClick();
   void MI_OpenClick();
+  // Opens the maze file Name as "Otevrit" does after its dialog.
+  void OpenSoubor(const QString& Name);
+  // Opens Name from outside the open dialog (the command line, a drop, the recent files):
+  // asks about unsaved work first.
+  void OpenFromOutside(const QString& Name);
+  // At start-up: offers the work a crashed instance left, and brings it back on "Ano".
+  void ObnovitPraci();
+  // The unsaved work kept for recovery after a crash.
+  TObnova* Obnova = nullptr;
   void MI_SaveClick();
   void MI_SaveAsClick();
   // Writes the drawing surface, as shown, to a PNG file chosen in a save dialog.
@@ -193,6 +208,9 @@ class TF_Main : public QMainWindow {
   void closeEvent(QCloseEvent* Event) override;
   // At the first showing, a window larger than its screen's free area shrinks to fit it.
   void showEvent(QShowEvent* Event) override;
+  // A maze file dropped from a file manager opens as "Otevrit" opens it.
+  void dragEnterEvent(QDragEnterEvent* Event) override;
+  void dropEvent(QDropEvent* Event) override;
   // The view follows the client area's size.
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 
@@ -219,6 +237,10 @@ class TF_Main : public QMainWindow {
   // The slider's range and position follow the timeline and the step.
   void UpdateSlider();
   void UpdatePlayCaption();
+  void UpdatePosledniSoubory();
+  // After a save: the saved state, the recovery file gone, the file among the recent ones.
+  void Saved();
+  TPosledniSoubory Posledni;
   void ShowBunka(std::optional<QPoint> Pixel);
   void SetZoom(int Procent);
   void FitToScreen();

@@ -1,12 +1,24 @@
-// The application's entry: the three windows, the main one shown, and the event loop until
-// the main window closes.
+// The application's entry: the three windows, the main one shown, the work a crash left offered
+// back, the maze file named on the command line opened, and the event loop until the main
+// window closes.
 #include <QApplication>
+#include <QStringList>
 
+#include "platform/widgets/CommandGuard.h"
 #include "ui/Startup.h"
 
 int main(int argc, char** argv) {
   QApplication Application(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("orvela"));
+  QCoreApplication::setApplicationName(QStringLiteral("orvela"));
+  orvela::InstallQtTranslations(Application);
   orvela::TForms Forms = orvela::CreateForms();
   Forms.F_Main->show();
+  orvela::TF_Main& Main = *Forms.F_Main;
+  platform::RunCommand([&] { Main.ObnovitPraci(); });
+  const QStringList Argumenty = QCoreApplication::arguments();
+  if (Argumenty.size() > 1) {
+    platform::RunCommand([&] { Main.OpenFromOutside(Argumenty.at(1)); });
+  }
   return QApplication::exec();
 }

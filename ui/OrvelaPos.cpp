@@ -177,7 +177,7 @@ void TF_OrvelaPos::B_SaveClick() {
         Warn("Neplatne rozmery!");
         return;
       }
-      Dokument_.ZacniZnovu();
+      Dokument_.NovyObsah();
       break;
     case 3:
       if (GenerateBludiste(Dokument_.Maze(),
@@ -186,7 +186,7 @@ void TF_OrvelaPos::B_SaveClick() {
         Warn("Neplatne rozmery!");
         return;
       }
-      Dokument_.ZacniZnovu();
+      Dokument_.NovyObsah();
       break;
     default:
       break;

@@ -1,5 +1,8 @@
 #include "ui/Startup.h"
 
+#include <QLibraryInfo>
+#include <QLocale>
+
 namespace orvela {
 
 TForms CreateForms() {
@@ -15,6 +18,17 @@ TForms CreateForms() {
   Forms.F_Main->F_OrvelaPos = Forms.F_OrvelaPos.get();
   Forms.F_Main->F_Document = Forms.F_Document.get();
   return Forms;
+}
+
+QTranslator* InstallQtTranslations(QCoreApplication& Application) {
+  auto* Preklad = new QTranslator(&Application);
+  if (!Preklad->load(QLocale(QLocale::Czech, QLocale::CzechRepublic), QStringLiteral("qtbase"),
+                     QStringLiteral("_"), QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+    delete Preklad;
+    return nullptr;
+  }
+  Application.installTranslator(Preklad);
+  return Preklad;
 }
 
 }  // namespace orvela

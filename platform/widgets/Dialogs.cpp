@@ -64,16 +64,32 @@ class TQtDialogs final : public TDialogs {
     return Box.clickedButton() == Ne ? TOdpoved::Ne : TOdpoved::Storno;
   }
 
+  bool YesNoQuestion(QWidget* Owner, const QString& Text, const QString& Caption) override {
+    QMessageBox Box(QMessageBox::Question, Caption, Text, QMessageBox::NoButton, Owner);
+    Box.setTextFormat(Qt::PlainText);
+    Box.setWindowModality(Qt::ApplicationModal);
+    QPushButton* Ano = Box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
+    QPushButton* Ne = Box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+    Box.setDefaultButton(Ano);
+    Box.setEscapeButton(Ne);
+    Box.exec();
+    return Box.clickedButton() == Ano;
+  }
+
   std::optional<QString> OpenFileName(QWidget* Owner, const QString& Proposed) override {
     QFileDialog Dialog(Owner);
     Dialog.setAcceptMode(QFileDialog::AcceptOpen);
     return RunFileDialog(Dialog, Proposed);
   }
 
-  std::optional<QString> SaveFileName(QWidget* Owner, const QString& Proposed) override {
+  std::optional<QString> SaveFileName(QWidget* Owner, const QString& Proposed,
+                                      const QString& Filter) override {
     QFileDialog Dialog(Owner);
     Dialog.setAcceptMode(QFileDialog::AcceptSave);
     Dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    if (!Filter.isEmpty()) {
+      Dialog.setNameFilter(Filter);
+    }
     return RunFileDialog(Dialog, Proposed);
   }
 };
@@ -97,6 +113,10 @@ void SetDialogs(TDialogs* Replacement) {
 
 TOdpoved ApplicationQuestion(const QString& Text, const QString& Caption) {
   return Dialogs().Question(QApplication::activeWindow(), Text, Caption);
+}
+
+bool ApplicationYesNo(const QString& Text, const QString& Caption) {
+  return Dialogs().YesNoQuestion(QApplication::activeWindow(), Text, Caption);
 }
 
 void ApplicationMessageBox(const QString& Text, const QString& Caption, unsigned Flags) {

@@ -28,12 +28,17 @@ class TDialogs {
   // A modal question box with Text under Caption, a question icon and the buttons "Ano", "Ne"
   // and "Storno", owned by Owner (may be null). Closing the box otherwise answers Storno.
   virtual TOdpoved Question(QWidget* Owner, const QString& Text, const QString& Caption) = 0;
+  // A modal question box with the buttons "Ano" and "Ne" alone; true for "Ano". Closing the box
+  // otherwise answers "Ne".
+  virtual bool YesNoQuestion(QWidget* Owner, const QString& Text, const QString& Caption) = 0;
   // A modal open dialog that accepts the name of a file that does not exist, offering
   // Proposed; the chosen name, or nothing when the user cancelled.
   virtual std::optional<QString> OpenFileName(QWidget* Owner, const QString& Proposed) = 0;
-  // A modal save dialog that does not ask before overwriting, offering Proposed; the chosen
-  // name, or nothing when the user cancelled.
-  virtual std::optional<QString> SaveFileName(QWidget* Owner, const QString& Proposed) = 0;
+  // A modal save dialog that does not ask before overwriting, offering Proposed and, unless
+  // Filter is empty, only the files that Filter names ("Obrazek PNG (*.png)"); the chosen name,
+  // or nothing when the user cancelled.
+  virtual std::optional<QString> SaveFileName(QWidget* Owner, const QString& Proposed,
+                                              const QString& Filter) = 0;
 };
 
 // The dialogs in use: Qt's own unless a test installed others.
@@ -43,6 +48,8 @@ void SetDialogs(TDialogs* Replacement);
 
 // The application's question box: modal, owned by the active window.
 TOdpoved ApplicationQuestion(const QString& Text, const QString& Caption);
+// The application's question box with "Ano" and "Ne" alone; true for "Ano".
+bool ApplicationYesNo(const QString& Text, const QString& Caption);
 
 // The application's message box: modal, owned by the active window.
 void ApplicationMessageBox(const QString& Text, const QString& Caption, unsigned Flags);

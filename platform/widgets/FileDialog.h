@@ -13,10 +13,15 @@ class TFileDialog {
   explicit TFileDialog(TKind Kind) : Kind_(Kind) {}
 
   // Shows the dialog modally over Owner, offering FileName. On a choice FileName becomes the
-  // chosen name and the result is true; on cancel nothing changes and the result is false.
+  // chosen name (with DefaultSuffix added when it has no extension) and the result is true;
+  // on cancel nothing changes and the result is false.
   bool Execute(QWidget* Owner);
 
   QString FileName;  // empty until the first choice
+  // The files a save dialog offers ("Obrazek PNG (*.png)"), and the extension ("png") given
+  // to a chosen name that has none; both empty for any file as it is named.
+  QString Filter;
+  QString DefaultSuffix;
 
  private:
   TKind Kind_;

@@ -44,6 +44,9 @@ for _ in $(seq 100); do
 done
 xdpyinfo >/dev/null 2>&1 || fail "Xvfb did not start"
 
+# Settings (the recent files) and recovery files of this run's own, not the user's.
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+
 # Qt's own dialogs, whatever desktop theme the machine has.
 export QT_QPA_PLATFORM=xcb
 export QT_QPA_PLATFORMTHEME=""
@@ -227,8 +230,9 @@ shot
 expect_row0_line "255,0,0" "the line after Znovu"
 expect_title "Orvela*" "after Znovu"
 
-# "Konec" (the eighth item, after both export items) with the line unsaved asks first; "Storno" (Escape) keeps the window and the line.
-soubor_item 8
+# "Konec" (the ninth item, after both export items and the recent files) with the line unsaved
+# asks first; "Storno" (Escape) keeps the window and the line.
+soubor_item 9
 question=$(timeout 10 xdotool search --sync --onlyvisible --name '^Neulozene zmeny$' | head -n 1) ||
   fail "Konec with unsaved work did not ask"
 [ -n "$question" ] || fail "Konec with unsaved work did not ask"
@@ -252,8 +256,8 @@ sed '2s/^\(.....\)...../\1XXXXX/' "$maze" >"$work/expected.txt"
 cmp "$work/expected.txt" "$drawn" || fail "the saved drawn maze differs from the expected bytes"
 expect_title "Orvela" "after saving the drawn maze"
 
-# "Konec" is the eighth item: with everything saved, the application ends without a question.
-soubor_item 8
+# "Konec" is the ninth item: with everything saved, the application ends without a question.
+soubor_item 9
 for _ in $(seq 50); do
   kill -0 "$app_pid" 2>/dev/null || break
   sleep 0.1

@@ -97,8 +97,14 @@ class TOwnerRecorder : public platform::TDialogs {
     Owners.push_back(Owner);
     return platform::TOdpoved::Storno;
   }
+  bool YesNoQuestion(QWidget* Owner, const QString&, const QString&) override {
+    Owners.push_back(Owner);
+    return false;
+  }
   std::optional<QString> OpenFileName(QWidget*, const QString&) override { return {}; }
-  std::optional<QString> SaveFileName(QWidget*, const QString&) override { return {}; }
+  std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&) override {
+    return {};
+  }
   std::vector<QWidget*> Owners;
   std::vector<QString> Texts;
 };

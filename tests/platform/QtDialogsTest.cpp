@@ -169,7 +169,7 @@ TEST_F(QtFileDialog, SaveOverwritesWithoutAQuestion) {
     static_cast<QDialog*>(Dialog)
         ->accept();  // an overwrite question would show up as a second modal
   });
-  EXPECT_EQ(Dialogs().SaveFileName(nullptr, Existing), Existing);
+  EXPECT_EQ(Dialogs().SaveFileName(nullptr, Existing, QString()), Existing);
   EXPECT_TRUE(Answerer.Answered());
 }
 
@@ -180,7 +180,7 @@ TEST_F(QtFileDialog, CancelAnswersNothing) {
   };
   const TCase Cases[] = {
       {"Open", [](const QString& P) { return Dialogs().OpenFileName(nullptr, P); }},
-      {"Save", [](const QString& P) { return Dialogs().SaveFileName(nullptr, P); }},
+      {"Save", [](const QString& P) { return Dialogs().SaveFileName(nullptr, P, QString()); }},
   };
   for (const TCase& Case : Cases) {
     SCOPED_TRACE(Case.Name);

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
@@ -41,6 +42,10 @@ int main(int argc, char** argv) {
         "offscreen:configfile=" + QDir::toNativeSeparators(Jmeno).toStdString();
     setenv("QT_QPA_PLATFORM", Offscreen.c_str(), 1);
   }
+  // Settings, recovery files and other data go to Qt's test folders, never the user's.
+  QStandardPaths::setTestModeEnabled(true);
   QApplication app(argc, argv);
+  QCoreApplication::setOrganizationName(QStringLiteral("orvela-test"));
+  QCoreApplication::setApplicationName(QStringLiteral("orvela-test"));
   return RUN_ALL_TESTS();
 }

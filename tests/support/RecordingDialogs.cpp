@@ -26,6 +26,17 @@ platform::TOdpoved TRecordingDialogs::Question(QWidget* /*Owner*/, const QString
   return Answer;
 }
 
+bool TRecordingDialogs::YesNoQuestion(QWidget* /*Owner*/, const QString& Text,
+                                      const QString& Caption) {
+  Questions.push_back({Text, Caption, 1});
+  if (QuestionAnswers.empty()) {
+    return false;
+  }
+  const platform::TOdpoved Answer = QuestionAnswers.front();
+  QuestionAnswers.pop_front();
+  return Answer == platform::TOdpoved::Ano;
+}
+
 namespace {
 // Takes the front answer; an empty queue answers "cancelled". The name is moved out as a plain
 // QString so no optional is copied (GCC 12 at -O2 warns falsely on that copy).
@@ -49,9 +60,10 @@ std::optional<QString> TRecordingDialogs::OpenFileName(QWidget* /*Owner*/,
   return Next(OpenAnswers);
 }
 
-std::optional<QString> TRecordingDialogs::SaveFileName(QWidget* /*Owner*/,
-                                                       const QString& Proposed) {
+std::optional<QString> TRecordingDialogs::SaveFileName(QWidget* /*Owner*/, const QString& Proposed,
+                                                       const QString& Filter) {
   SaveProposed.push_back(Proposed);
+  SaveFilters.push_back(Filter);
   return Next(SaveAnswers);
 }
 

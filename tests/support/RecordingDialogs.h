@@ -29,11 +29,13 @@ class TRecordingDialogs : public platform::TDialogs {
                   unsigned Flags) override;
   platform::TOdpoved Question(QWidget* Owner, const QString& Text, const QString& Caption) override;
   std::optional<QString> OpenFileName(QWidget* Owner, const QString& Proposed) override;
-  std::optional<QString> SaveFileName(QWidget* Owner, const QString& Proposed) override;
+  bool YesNoQuestion(QWidget* Owner, const QString& Text, const QString& Caption) override;
+  std::optional<QString> SaveFileName(QWidget* Owner, const QString& Proposed,
+                                      const QString& Filter) override;
 
   std::vector<TRecordedBox> Boxes;
-  // Every question asked (Flags 0), and the answers for the next ones, in order; an empty
-  // queue answers Storno.
+  // Every question asked (Flags 0; 1 for a question of "Ano" and "Ne" alone), and the answers
+  // for the next ones, in order; an empty queue answers Storno (for "Ano"/"Ne": "Ne").
   std::vector<TRecordedBox> Questions;
   std::deque<platform::TOdpoved> QuestionAnswers;
   // Answers for the next file dialogs, in order; nothing in an entry means "cancelled". An
@@ -43,6 +45,8 @@ class TRecordingDialogs : public platform::TDialogs {
   // The name each file dialog offered, in order.
   std::vector<QString> OpenProposed;
   std::vector<QString> SaveProposed;
+  // The filter each save dialog offered, in order.
+  std::vector<QString> SaveFilters;
 };
 
 }  // namespace testing_support

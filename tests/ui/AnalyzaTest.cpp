@@ -54,7 +54,8 @@ TEST_F(AnalyzaTest, NewItemsComeAfterTheExistingOnes) {
   }
   EXPECT_EQ(Soubor, (std::vector<std::string>{"Novy", "Generovat bludiste...", "-", "Otevrit",
                                               "Ulozit", "Ulozit jako...", "Exportovat obrazek...",
-                                              "Exportovat animaci...", "-", "Konec"}));
+                                              "Exportovat animaci...", "Posledni soubory", "-",
+                                      "Konec"}));
   const QList<QAction*> Bar = Main.MM_Main->actions();
   ASSERT_EQ(Bar.size(), 6);
   EXPECT_EQ(Bar[3], Main.Dokumentace1);

@@ -467,15 +467,32 @@ TEST_F(CommandsFormsTest, NovyWithStornoKeepsTheMazeAndStillRedraws) {
   EXPECT_EQ(Main.Dokument.FileName, PathOf("a.txt"));
 }
 
-TEST_F(CommandsFormsTest, OtevritNovyUlozitOverwritesTheOpenedFile) {
-  Write("a.txt", MazeA);
-  Open("a.txt");
-  ASSERT_TRUE(Apply(Main.MI_New, "3", "2").ActionRan);
-  Main.MI_Save->trigger();
-  EXPECT_TRUE(Dialogs.SaveProposed.empty());  // no dialog, no question
-  EXPECT_TRUE(Dialogs.Boxes.empty());
-  EXPECT_EQ(Main.Dokument.FileName, PathOf("a.txt"));
-  EXPECT_EQ(Read("a.txt"), QByteArray("3 2\r\n&..\r\n..#\r\n"));
+// "Ulozit" of a new maze never writes over the file that was open: it asks for a name first,
+// offering the open file's, and after that save it writes to the name chosen.
+TEST_F(CommandsFormsTest, OtevritNovyUlozitAsksForANameInsteadOfOverwriting) {
+  for (const char* Command : {"Novy", "Generovat bludiste..."}) {
+    SCOPED_TRACE(Command);
+    Write("a.txt", MazeA);
+    Open("a.txt");
+    Dialogs.SaveProposed.clear();
+    QAction* Action = std::string(Command) == "Novy" ? Main.MI_New : Main.MI_Generate;
+    ASSERT_TRUE(Apply(Action, "3", "2").ActionRan);
+    Main.MI_Save->trigger();  // cancelled: nothing written
+    ASSERT_EQ(Dialogs.SaveProposed.size(), 1u);
+    EXPECT_EQ(Dialogs.SaveProposed.back(), PathOf("a.txt"));
+    EXPECT_TRUE(Dialogs.Boxes.empty());
+    EXPECT_EQ(Read("a.txt"), MazeA);
+
+    Dialogs.SaveAnswers.push_back(PathOf("b.txt"));
+    Main.MI_Save->trigger();
+    EXPECT_EQ(Main.Dokument.FileName, PathOf("b.txt"));
+    EXPECT_EQ(Read("a.txt"), MazeA);
+    const QByteArray B = Read("b.txt");
+    EXPECT_TRUE(B.startsWith("3 2\r\n")) << B.toStdString();
+    // Saved under its own name, the next "Ulozit" writes there without a dialog.
+    Main.MI_Save->trigger();
+    EXPECT_EQ(Dialogs.SaveProposed.size(), 2u);
+  }
 }
 
 TEST_F(CommandsFormsTest, EditaceProposesTheSnapshotMovesTheFigureAndRedraws) {

@@ -193,6 +193,7 @@ TEST_F(StartupTest, MenuBarIsBuiltWhole) {
                                                   {"MI_SaveAs", "Ulozit jako..."},
                                                   {"MI_Export", "Exportovat obrazek..."},
                                                   {"MI_ExportAnimace", "Exportovat animaci..."},
+                                                  {"MI_PosledniSoubory", "Posledni soubory"},
                                                   {"N2", nullptr},
                                                   {"MI_End", "Konec"}}));
   // The editing tools come after the two position items (see the editing tests).
