@@ -146,7 +146,9 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   F_Zved = new TF_Zved(this);
   F_Zved->hide();
 
-  Obnova = new TObnova(Dokument, 30000, this);
+  // Unsaved work is kept every 30 seconds; ORVELA_OBNOVA_MS sets another interval (for tests).
+  const int Interval = qEnvironmentVariableIntValue("ORVELA_OBNOVA_MS");
+  Obnova = new TObnova(Dokument, Interval > 0 ? Interval : 30000, this);
   // Asked to quit by the system (the session ends), the work is kept at once.
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { Obnova->Zapis(); });
   setAcceptDrops(true);

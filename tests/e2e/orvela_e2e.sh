@@ -7,11 +7,16 @@
 # cancelled, the maze is saved again and must hold the line, and "Konec" ends the application
 # without a question.
 #
-# Usage: orvela_e2e.sh ORVELA_BINARY MAZE_FILE
+# Then the scouts' patrols are played to their end with the play key; an edit is killed and
+# brought back by the next start; and on a 1366 x 768 screen the window fits and the maze's
+# bottom rows can be scrolled into view.
+#
+# Usage: orvela_e2e.sh ORVELA_BINARY MAZE_FILE ORVELA_CLI_BINARY
 set -euo pipefail
 
 binary=$1
 maze=$2
+cli=$3
 work=$(mktemp -d)
 app_pid=""
 xvfb_pid=""
@@ -266,4 +271,101 @@ if kill -0 "$app_pid" 2>/dev/null; then
   fail "Konec did not end the application"
 fi
 app_pid=""
+
+# start_app ARGS...: the application started again with ARGS, its window found and measured.
+start_app() {
+  "$binary" "$@" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvela\*?$' | head -n 1) ||
+    fail "the window did not appear for $*"
+  sleep 0.5
+  eval "$(xdotool getwindowgeometry --shell "$window")"
+  win_x=$X
+  win_y=$Y
+  win_h=$HEIGHT
+}
+stop_app() {
+  kill "$app_pid" 2>/dev/null || true
+  wait "$app_pid" 2>/dev/null || true
+  app_pid=""
+}
+
+# Playing: the scouts' patrols of examples/scouts.txt played to their end with the play key
+# (F5) show what orvela-cli render --step 7 draws.
+scouts="$(dirname "$maze")/scouts.txt"
+start_app "$scouts"
+click 177 20
+press_key F5
+sleep 2
+shot
+"$cli" render "$scouts" --step 7 -o "$work/krok7.png" || fail "orvela-cli render --step 7"
+convert "$work/last.png" -crop "820x820+$((win_x + 8))+$((win_y + menu_h + 56))" +repage \
+  "$work/view.png"
+differ=$(compare -metric AE "$work/view.png" "$work/krok7.png" null: 2>&1 || true)
+[ "$differ" = "0" ] || fail "the played patrols differ from render --step 7 in $differ pixels"
+stop_app
+
+# Recovery: an edit, the application killed, a new start offers the work back, and "Ano"
+# brings exactly that content back, unsaved.
+export ORVELA_OBNOVA_MS=300
+start_app "$maze"
+click "$(cell_x 5)" "$(cell_y 0)"
+expect_title "Orvela*" "after the edit to recover"
+sleep 1
+kill -KILL "$app_pid"
+wait "$app_pid" 2>/dev/null || true
+app_pid=""
+"$binary" >"$work/app.log" 2>&1 &
+app_pid=$!
+question=$(timeout 20 xdotool search --sync --onlyvisible --name '^Obnoveni$' | head -n 1) ||
+  fail "the new start did not offer the work back"
+xdotool windowfocus --sync "$question" 2>/dev/null || true
+sleep 0.3
+xdotool key Return
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvela\*$' | head -n 1) ||
+  fail "the work brought back is not unsaved work"
+sleep 0.5
+eval "$(xdotool getwindowgeometry --shell "$window")"
+win_x=$X
+win_y=$Y
+recovered="$work/recovered.txt"
+soubor_item 5
+answer_file_dialog "$recovered" "the save dialog after recovery"
+for _ in $(seq 50); do
+  [ -f "$recovered" ] && break
+  sleep 0.1
+done
+sed '2s/^\(.....\)./\1X/' "$maze" >"$work/expected_recovered.txt"
+cmp "$work/expected_recovered.txt" "$recovered" || fail "the recovered maze differs"
+stop_app
+unset ORVELA_OBNOVA_MS
+
+# A small screen: on 1366 x 768 the window fits, and the 80 x 80 maze's television (cell
+# (0, 78), below the visible part) can be scrolled into view.
+kill "$xvfb_pid" 2>/dev/null || true
+wait "$xvfb_pid" 2>/dev/null || true
+Xvfb ":$display" -screen 0 1366x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+for _ in $(seq 100); do
+  xdpyinfo >/dev/null 2>&1 && break
+  sleep 0.1
+done
+serpentine="$(dirname "$maze")/serpentine.txt"
+start_app "$serpentine"
+[ $((win_y + win_h)) -le 768 ] || fail "the window runs off the 1366 x 768 screen: $win_y + $win_h"
+# The column of pixels through the middle of the television's cell: its icon's bars, top to
+# bottom, are black, white three times, black three times.
+tv_column() {
+  convert "$work/last.png" -crop "1x$((win_h - menu_h - 56))+$((win_x + 8 + 5))+$((win_y + menu_h + 56))" \
+    +repage -depth 8 txt:- | awk 'NR > 1 { print ($0 ~ /#000000/) ? "B" : (($0 ~ /#FFFFFF/) ? "W" : "o") }' |
+    tr -d '\n'
+}
+shot
+tv_column | grep -q WBWWWBBBW && fail "the television is in view before scrolling"
+pointer_to 400 300
+xdotool click --repeat 80 --delay 10 5
+sleep 0.5
+shot
+tv_column | grep -q WBWWWBBBW || fail "the television cannot be scrolled into view"
+stop_app
 echo "end-to-end: 1 passed, 0 failed"
