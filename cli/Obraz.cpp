@@ -1,11 +1,12 @@
 #include "cli/Obraz.h"
 
-#include <QSaveFile>
-#include <QString>
 #include <memory>
+#include <string_view>
 
 #include "cli/Prikazy.h"
+#include "maze/FileIo.h"
 #include "maze/Krokovani.h"
+#include "platform/graphics/PngBytes.h"
 #include "platform/graphics/Surface.h"
 #include "render/Renderer.h"
 
@@ -60,12 +61,15 @@ int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezim
     }
   }
 
-  const QImage Obraz = DrawObraz(*B, *Cesta, Rezim);
-  const QString Jmeno = QString::fromStdString(Vystup);
-  QSaveFile Soubor_(Jmeno);
-  if (!Soubor_.open(QIODevice::WriteOnly) || !Obraz.save(&Soubor_, "PNG") || !Soubor_.commit()) {
-    Err << "orvela-cli: Soubor \"" << Vystup
-        << "\" nelze zapsat: " << Soubor_.errorString().toStdString() << '\n';
+  // Encoded in memory first: the file is then written whole, every write and flush checked.
+  const QByteArray Png = platform::EncodePng(DrawObraz(*B, *Cesta, Rezim));
+  try {
+    if (Png.isEmpty()) {
+      throw EMazeFileError("Soubor \"" + Vystup + "\" nelze zapsat: obraz nelze zakodovat do PNG");
+    }
+    ReplaceFile(Vystup, std::string_view(Png.constData(), static_cast<std::size_t>(Png.size())));
+  } catch (const EMazeFileError& E) {
+    Err << "orvela-cli: " << E.what() << '\n';
     return KodChyba;
   }
   if (Hledat && Cesta->Delka == -1) {

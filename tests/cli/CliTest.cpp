@@ -2,13 +2,16 @@
 // error messages. ORVELA_CLI is the executable, ORVELA_CLI_FIXTURES the folder of the files.
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fcntl.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -683,13 +686,77 @@ INSTANTIATE_TEST_SUITE_P(
                      "Pouziti: orvela-cli render"}),
     [](const auto& Info) { return std::string(Info.param.Nazev); });
 
+// A picture the disk cannot take (here a file size limit of the process) is an error, and the
+// old picture stays whole, with its mode and owner.
+TEST(CliRender, WriteFailingHalfWayKeepsTheOldPicture) {
+  TSlozka Slozka;
+  const fs::path Vystup = Slozka / "obraz.png";
+  std::ofstream(Vystup) << "stary obraz";
+  ASSERT_EQ(::chmod(Vystup.c_str(), 0640), 0);
+  rlimit Puvodni{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &Puvodni), 0);
+  const auto StaryHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit Male = Puvodni;
+  Male.rlim_cur = 1000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Male), 0);
+  const TBeh Beh = Spust({"render", Fixture("zvedove.txt"), "-o", Vystup.string()});
+  ::setrlimit(RLIMIT_FSIZE, &Puvodni);
+  std::signal(SIGXFSZ, StaryHandler);
+  EXPECT_EQ(Beh.Kod, 2);
+  EXPECT_EQ(Beh.Err,
+            "orvela-cli: Soubor \"" + Vystup.string() + "\" nelze zapsat: File too large\n");
+  EXPECT_TRUE(PrectiSoubor(Vystup) == "stary obraz") << PrectiSoubor(Vystup).size() << " bytes";
+  EXPECT_EQ(std::distance(fs::directory_iterator(Slozka.Cesta), fs::directory_iterator()), 1);
+}
+
+// A new picture over an existing one keeps the old file's mode, and its owner where the user may
+// set it; a target that is not a regular file (a device, here) is refused and stays.
+TEST(CliRender, ReplacedPictureKeepsModeAndOwner) {
+  TSlozka Slozka;
+  const fs::path Vystup = Slozka / "obraz.png";
+  std::ofstream(Vystup) << "stary obraz";
+  ASSERT_EQ(::chmod(Vystup.c_str(), 0604), 0);
+  const bool Root = ::geteuid() == 0;
+  if (Root) {
+    ASSERT_EQ(::chown(Vystup.c_str(), 65534, 65534), 0);
+  }
+  const TBeh Beh = Spust({"render", Fixture("zvedove.txt"), "-o", Vystup.string()});
+  EXPECT_EQ(Beh.Kod, 0) << Beh.Err;
+  EXPECT_FALSE(QImage(QString::fromStdString(Vystup.string()), "PNG").isNull());
+  struct stat St {};
+  ASSERT_EQ(::stat(Vystup.c_str(), &St), 0);
+  EXPECT_EQ(St.st_mode & 07777, 0604u);
+  if (Root) {
+    EXPECT_EQ(St.st_uid, 65534u);
+    EXPECT_EQ(St.st_gid, 65534u);
+  }
+
+  // A device of its own (the null device's numbers) and a link to it.
+  if (!Root) {
+    return;
+  }
+  const fs::path Zarizeni = Slozka / "nula";
+  ASSERT_EQ(::mknod(Zarizeni.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  const fs::path Odkaz = Slozka / "nula.png";
+  fs::create_symlink("nula", Odkaz);
+  for (const fs::path& Cil : {Zarizeni, Odkaz}) {
+    const TBeh NaZarizeni = Spust({"render", Fixture("zvedove.txt"), "-o", Cil.string()});
+    EXPECT_EQ(NaZarizeni.Kod, 2);
+    EXPECT_EQ(NaZarizeni.Err,
+              "orvela-cli: Soubor \"" + Cil.string() + "\" nelze zapsat: neni obycejny soubor\n");
+    EXPECT_TRUE(fs::is_character_file(Zarizeni));
+  }
+  EXPECT_TRUE(fs::is_symlink(Odkaz));
+}
+
 TEST(CliRender, UnwritableOutputNamed) {
   TSlozka Slozka;
   const fs::path VNeexistujici = Slozka / "neni" / "obraz.png";
   const TBeh Beh = Spust({"render", Fixture("otevrene.txt"), "-o", VNeexistujici.string()});
   EXPECT_EQ(Beh.Kod, 2);
-  EXPECT_NE(Beh.Err.find("\"" + VNeexistujici.string() + "\" nelze zapsat"), std::string::npos)
-      << Beh.Err;
+  // As a maze file's save says it: the file cannot be made in a folder that does not exist.
+  EXPECT_EQ(Beh.Err, "orvela-cli: Soubor \"" + VNeexistujici.string() +
+                         "\" nelze vytvorit: No such file or directory\n");
   EXPECT_FALSE(fs::exists(VNeexistujici.parent_path()));
 
   const TBeh NaSlozku = Spust({"render", Fixture("otevrene.txt"), "-o", Slozka.Cesta.string()});
