@@ -64,6 +64,11 @@ TNacteni LoadBludiste(const std::filesystem::path& FileName, TBludiste& B) {
           break;
       }
     }
+    if (Kod == 0 && (B.Sirka < 1 || B.Sirka > MaxRozmer || B.Vyska < 1 || B.Vyska > MaxRozmer)) {
+      N.Chyba = "sirka a vyska bludiste musi lezet v rozsahu 1..80, ne " + std::to_string(B.Sirka) +
+                "x" + std::to_string(B.Vyska);
+      N.Popis = Uvozene(Jmeno) + ": " + N.Chyba;
+    }
   } catch (const std::exception& E) {
     // EMazeFileError and EMazeHeaderError name the file themselves.
     N.Chyba = E.what();

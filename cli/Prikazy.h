@@ -31,7 +31,8 @@ struct TNacteni {
 };
 
 // Reads FileName as the window's "Otevrit" does, into B made fresh first: the content of an
-// earlier maze in B never shows through.
+// earlier maze in B never shows through. A file read whole whose sizes lie outside 1..80 is an
+// error for every command: "sirka a vyska bludiste musi lezet v rozsahu 1..80, ne WxH".
 TNacteni LoadBludiste(const std::filesystem::path& FileName, TBludiste& B);
 
 // The outcome of check for one file. Sirka, Vyska, Zvedu and Delka mean something only when

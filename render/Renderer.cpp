@@ -60,13 +60,17 @@ void TRenderer::DrawBludiste(platform::TDirectDrawSurface& Surface,
   Surface.Fill(BarvaPozadi);
   platform::TDirectDrawSurfaceCanvas& Canvas = Surface.Canvas();
   Canvas.SetPenColor(BarvaMrizky);
-  const int Right = VelikostBunky * Data.Sirka;
-  const int Bottom = VelikostBunky * Data.Vyska;
-  for (int I = 0; I <= Data.Sirka; ++I) {
+  // Any size is drawn as it lies within the grid's 0..80 columns and rows, so that no pixel
+  // coordinate overflows; a size below 1 draws no cell.
+  const int Columns = std::clamp(Data.Sirka, 0, MaxRozmer);
+  const int Rows = std::clamp(Data.Vyska, 0, MaxRozmer);
+  const int Right = VelikostBunky * Columns;
+  const int Bottom = VelikostBunky * Rows;
+  for (int I = 0; I <= Columns; ++I) {
     Canvas.MoveTo(VelikostBunky * I, 0);
     Canvas.LineTo(VelikostBunky * I, Bottom);
   }
-  for (int J = 0; J <= Data.Vyska; ++J) {
+  for (int J = 0; J <= Rows; ++J) {
     Canvas.MoveTo(0, VelikostBunky * J);
     Canvas.LineTo(Right, VelikostBunky * J);
   }
@@ -74,8 +78,6 @@ void TRenderer::DrawBludiste(platform::TDirectDrawSurface& Surface,
   // Every later drawing sets its own colours, so the walls' red is set once, not per wall.
   Canvas.SetPenColor(BarvaZdi);
   Canvas.SetBrushColor(BarvaZdi);
-  const int Columns = std::min(Data.Sirka, MaxRozmer);
-  const int Rows = std::min(Data.Vyska, MaxRozmer);
   for (int Y = 0; Y < Rows; ++Y) {
     for (int X = 0; X < Columns; ++X) {
       if (Data.Pole[X][Y] == u'X') {

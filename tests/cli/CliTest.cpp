@@ -458,6 +458,57 @@ TEST(CliBlockers, SizesOutOfRangeAreAnError) {
   }
 }
 
+// Headers whose sizes lie outside 1..80 are read, but every command of the tool calls such a
+// file an error, naming the range; check's line and JSON object carry the same words.
+struct TRozmerHlavicky {
+  const char* Nazev;
+  std::string Obsah;
+  const char* Rozmer;  // as the message shows it
+};
+
+class CliOutOfRangeSizes : public ::testing::TestWithParam<TRozmerHlavicky> {};
+
+TEST_P(CliOutOfRangeSizes, EveryCommandReportsTheRange) {
+  const TRozmerHlavicky& P = GetParam();
+  TSlozka Slozka;
+  const std::string Soubor = (Slozka / "m.txt").string();
+  std::ofstream(Soubor, std::ios::binary) << P.Obsah;
+  const std::string Duvod =
+      std::string("sirka a vyska bludiste musi lezet v rozsahu 1..80, ne ") + P.Rozmer;
+  const std::string Obraz = (Slozka / "m.png").string();
+  const std::vector<std::vector<std::string>> Prikazy = {
+      {"check", Soubor},           {"check", "--json", Soubor},    {"solve", Soubor},
+      {"solve", "--json", Soubor}, {"blockers", Soubor},           {"safe", Soubor},
+      {"safe", "--json", Soubor},  {"render", Soubor, "-o", Obraz}};
+  for (const auto& Argumenty : Prikazy) {
+    SCOPED_TRACE(Argumenty[0] + " " + Argumenty[1]);
+    const TBeh Beh = Spust(Argumenty);
+    EXPECT_EQ(Beh.Kod, 2);
+    EXPECT_EQ(Beh.Err, "orvela-cli: Soubor \"" + Soubor + "\": " + Duvod + "\n");
+    if (Argumenty[0] != "check") {
+      EXPECT_EQ(Beh.Out, "");
+    } else if (Argumenty[1] == "--json") {
+      EXPECT_EQ(json::parse(Beh.Out).at("error"), Duvod);
+    } else {
+      EXPECT_EQ(Beh.Out, Soubor + ": " + Duvod + "\n");
+    }
+  }
+  EXPECT_FALSE(fs::exists(Obraz));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, CliOutOfRangeSizes,
+    ::testing::Values(TRozmerHlavicky{"NegativeWidth", "-1 3\r\n&.#\r\n...\r\n...\r\n", "-1x3"},
+                      TRozmerHlavicky{"ZeroByZero", "0 0\r\n&#\r\n", "0x0"},
+                      TRozmerHlavicky{"SmallestInt", "-2147483648 -2147483648\r\n&#\r\n",
+                                      "-2147483648x-2147483648"},
+                      TRozmerHlavicky{"NotANumber", "sirka vyska\r\n&#\r\n", "0x0"},
+                      TRozmerHlavicky{"ByteOrderMark",
+                                      "\xEF\xBB\xBF"
+                                      "3 2\r\n&.#\r\n...\r\n",
+                                      "0x2"}),
+    [](const auto& Info) { return std::string(Info.param.Nazev); });
+
 // ---------------------------------------------------------------------------------------------
 // safe
 
