@@ -47,22 +47,26 @@ TNacteni LoadBludiste(const std::filesystem::path& FileName, TBludiste& B) {
   TNacteni N;
   try {
     const std::uint8_t Kod = B.LoadFromFile(FileName);
-    if (Kod != 0) {
-      N.Chyba = "chyba " + std::to_string(Kod);
-      switch (Kod) {
-        case 1:
-          N.Popis = Uvozene(Jmeno) + " neexistuje";
-          break;
-        case 2:
-          N.Popis = Uvozene(Jmeno) + " konci pred poslednim radkem bludiste";
-          break;
-        case 3:
-          N.Popis = Uvozene(Jmeno) + ": sirka nebo vyska bludiste je vetsi nez 80";
-          break;
-        default:
-          N.Popis = Uvozene(Jmeno) + ": " + N.Chyba;
-          break;
-      }
+    N.Kod = Kod;
+    switch (Kod) {
+      case 0:
+        break;
+      case 1:
+        N.Chyba = "soubor neexistuje";
+        N.Popis = Uvozene(Jmeno) + " neexistuje";
+        break;
+      case 2:
+        N.Chyba = "soubor konci pred poslednim radkem";
+        N.Popis = Uvozene(Jmeno) + " konci pred poslednim radkem bludiste";
+        break;
+      case 3:
+        N.Chyba = "sirka nebo vyska bludiste je vetsi nez 80";
+        N.Popis = Uvozene(Jmeno) + ": " + N.Chyba;
+        break;
+      default:
+        N.Chyba = "chyba " + std::to_string(Kod);
+        N.Popis = Uvozene(Jmeno) + ": " + N.Chyba;
+        break;
     }
     if (Kod == 0 && (B.Sirka < 1 || B.Sirka > MaxRozmer || B.Vyska < 1 || B.Vyska > MaxRozmer)) {
       N.Chyba = "sirka a vyska bludiste musi lezet v rozsahu 1..80, ne " + std::to_string(B.Sirka) +
@@ -107,6 +111,9 @@ nlohmann::ordered_json KontrolaToJson(const TKontrola& K) {
   nlohmann::ordered_json J = {{"file", K.Soubor}};
   if (!K.Nacteni.Ok()) {
     J["error"] = K.Nacteni.Chyba;
+    if (K.Nacteni.Kod != 0) {
+      J["code"] = K.Nacteni.Kod;
+    }
     return J;
   }
   J["width"] = K.Sirka;

@@ -21,12 +21,15 @@ inline constexpr int KodUspech = 0;      // done, and the maze has what was aske
 inline constexpr int KodNenalezeno = 1;  // done, but there is no path (or obstacles remain)
 inline constexpr int KodChyba = 2;       // a file could not be read or written, bad arguments
 
-// How a maze file was read. Chyba is empty when the file was read (result 0); otherwise it is
-// "chyba K" for the reader's result K, or the message of the exception the reader raised.
-// Popis is the reason in words for a message on standard error, empty when there was none.
+// How a maze file was read. Chyba is empty when the file was read whole with sizes in 1..80;
+// otherwise it is the reason in words ("soubor neexistuje", "soubor konci pred poslednim
+// radkem", ...), or the message of the exception the reader raised. Kod is the reader's result
+// (1, 2 or 3) when that was the reason, 0 otherwise. Popis is the message for standard error,
+// naming the file, empty when there was none.
 struct TNacteni {
   std::string Chyba;
   std::string Popis;
+  int Kod = 0;
   bool Ok() const { return Chyba.empty(); }
 };
 
@@ -50,8 +53,8 @@ struct TKontrola {
 TKontrola CheckFile(const std::string& Soubor, TBludiste& B);
 // The text line of one checked file, without its line end.
 std::string FormatKontrola(const TKontrola& K);
-// The JSON object of one checked file: file, width, height, scouts, length, and error when the
-// file could not be read.
+// The JSON object of one checked file: file, width, height, scouts and length; or file, error
+// (the reason in words) and, when the reader's result was the reason, code.
 nlohmann::ordered_json KontrolaToJson(const TKontrola& K);
 
 // One mark over a cell of the printed rows; 0 leaves the cell's own character.

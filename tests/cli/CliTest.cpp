@@ -224,8 +224,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct TNecitelny {
   const char* Nazev;
   std::string Soubor;
-  std::string Chyba;    // the text after "FILE: "
+  std::string Chyba;    // the text after "FILE: ", the reason in words
   std::string Hlaseni;  // a part of the message on standard error
+  int Kod = 0;          // the reader's result, JSON's "code"; 0 when there is none
 };
 
 class CliCheckUnreadable : public ::testing::TestWithParam<TNecitelny> {};
@@ -241,16 +242,22 @@ TEST_P(CliCheckUnreadable, LineAndJsonCarryTheReadersVerdict) {
   const TBeh Json = Spust({"check", "--json", P.Soubor});
   EXPECT_EQ(Json.Kod, 2);
   const json J = json::parse(Json.Out);
-  EXPECT_EQ(J, (json{{"file", P.Soubor}, {"error", P.Chyba}}));
+  json Ocekavany{{"file", P.Soubor}, {"error", P.Chyba}};
+  if (P.Kod != 0) {
+    Ocekavany["code"] = P.Kod;
+  }
+  EXPECT_EQ(J, Ocekavany);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliCheckUnreadable,
     ::testing::Values(
-        TNecitelny{"Missing", Fixture("neni.txt"), "chyba 1", "neexistuje"},
-        TNecitelny{"MissingFolder", Fixture("neni/neni.txt"), "chyba 1", "neexistuje"},
-        TNecitelny{"TooFewRows", Fixture("kratky.txt"), "chyba 2", "konci pred poslednim"},
-        TNecitelny{"WiderThan80", Fixture("velky.txt"), "chyba 3", "vetsi nez 80"},
+        TNecitelny{"Missing", Fixture("neni.txt"), "soubor neexistuje", "neexistuje", 1},
+        TNecitelny{"MissingFolder", Fixture("neni/neni.txt"), "soubor neexistuje", "neexistuje", 1},
+        TNecitelny{"TooFewRows", Fixture("kratky.txt"), "soubor konci pred poslednim radkem",
+                   "konci pred poslednim", 2},
+        TNecitelny{"WiderThan80", Fixture("velky.txt"), "sirka nebo vyska bludiste je vetsi nez 80",
+                   "vetsi nez 80", 3},
         TNecitelny{
             "HeaderWithoutHeight", Fixture("bez_vysky.txt"),
             "Soubor \"" + Fixture("bez_vysky.txt") + "\": hlavicka neobsahuje vysku bludiste",
@@ -277,7 +284,9 @@ TEST(CliCheck, JsonLinesOneObjectPerFile) {
   const json BezCesty = json::parse(R[1]);
   EXPECT_EQ(BezCesty.at("length"), -1);
   EXPECT_FALSE(BezCesty.contains("error"));
-  EXPECT_EQ(json::parse(R[2]).at("error"), "chyba 2");
+  EXPECT_EQ(json::parse(R[2]), (json{{"file", Fixture("kratky.txt")},
+                                     {"error", "soubor konci pred poslednim radkem"},
+                                     {"code", 2}}));
 }
 
 // A file without markers read after one with them must not inherit the figures.
