@@ -127,8 +127,9 @@ class TBludiste : public TBludisteData {
   // Removes scout Index; the later scouts move down one place and the freed last entry becomes
   // a default TZved. 1 for an index outside 0..PocetZvedu-1.
   std::uint8_t RemoveZved(int Index);
-  // The move string that leads from scout Index's Pos through its patrol; empty for an index
-  // outside 0..PocetZvedu-1.
+  // The move string that leads from scout Index's Pos through its patrol, each step read with
+  // AddZved's wrap-around, so that a patrol made of the four moves reads back as it was given
+  // (steps that stay in place are left out); empty for an index outside 0..PocetZvedu-1.
   std::u16string ZvedTrasaToStr(int Index) const;
   // Copies the content into Dest: the cells inside the maze and the scouts in use; the rest
   // of Dest keeps what it held.
