@@ -243,6 +243,9 @@ TFileReader::TFileReader(const fs::path& FileName) : Jmeno(FileName) {
   } else if (!S_ISREG(St.st_mode)) {
     ::close(Soubor);
     Chyba(Jmeno, "nelze otevrit", NeniObycejny);
+  } else if (St.st_size > MaxVelikostSouboru) {
+    ::close(Soubor);
+    Chyba(Jmeno, "nelze otevrit", "soubor je prilis velky");
   } else {
     const int Priznaky = ::fcntl(Soubor, F_GETFL);
     if (Priznaky < 0 || ::fcntl(Soubor, F_SETFL, Priznaky & ~O_NONBLOCK) != 0) {

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#include <memory>
 #include <string>
 #include <thread>
 #include <vector>
@@ -264,6 +265,36 @@ TEST(ReplaceFileInPlace, NoRoomForTheNewSizeKeepsTheOldFileWhole) {
   ASSERT_TRUE(Zapsano.Returned) << Zapsano.Text;
   EXPECT_EQ(Zapsano.Text, "");
   EXPECT_TRUE(ReadBytes(Jmeno) == Novy) << ReadBytes(Jmeno).size() << " bytes";
+}
+
+// A file larger than the reader takes is refused before a byte is read (a sparse file here, so
+// that the test writes nothing); one of exactly the largest size is read.
+TEST(FileReaderSize, FileAboveTheLimitIsRefusedBeforeReading) {
+  TTempDir Slozka;
+  const fs::path Jmeno = Slozka.Path() / "velky.txt";
+  const int Fd = ::open(Jmeno.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+  ASSERT_GE(Fd, 0);
+  ASSERT_EQ(::pwrite(Fd, "3 2\n", 4, 0), 4);
+  ASSERT_EQ(::ftruncate(Fd, MaxVelikostSouboru + 1), 0);
+  ::close(Fd);
+  auto B = std::make_unique<TBludiste>();
+  test::FillWithMarkers(*B);
+  const TBludisteData Pred = test::Content(*B);
+  try {
+    B->LoadFromFile(Jmeno);
+    ADD_FAILURE() << "no exception";
+  } catch (const EMazeFileError& E) {
+    EXPECT_EQ(std::string(E.what()),
+              "Soubor \"" + Jmeno.string() + "\" nelze otevrit: soubor je prilis velky");
+  }
+  EXPECT_EQ(B->PocetZvedu, 0);
+  B->PocetZvedu = Pred.PocetZvedu;
+  EXPECT_TRUE(test::SameContent(test::Content(*B), Pred));
+
+  ASSERT_EQ(::truncate(Jmeno.c_str(), MaxVelikostSouboru), 0);
+  EXPECT_EQ(B->LoadFromFile(Jmeno), 2);
+  EXPECT_EQ(B->Sirka, 3);
+  EXPECT_EQ(B->Vyska, 2);
 }
 
 }  // namespace
