@@ -39,7 +39,7 @@ int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezim
   auto B = std::make_unique<TBludiste>();
   const TNacteni N = LoadBludiste(Soubor, *B);
   if (!N.Ok()) {
-    Err << "orvela-cli: " << N.Popis << '\n';
+    Err << "orvela-cli: " << EscapeControl(N.Popis) << '\n';
     return KodChyba;
   }
   auto Cesta = std::make_unique<TCesta>();
@@ -69,7 +69,7 @@ int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezim
     }
     ReplaceFile(Vystup, std::string_view(Png.constData(), static_cast<std::size_t>(Png.size())));
   } catch (const EMazeFileError& E) {
-    Err << "orvela-cli: " << E.what() << '\n';
+    Err << "orvela-cli: " << EscapeControl(E.what()) << '\n';
     return KodChyba;
   }
   if (Hledat && Cesta->Delka == -1) {

@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -33,9 +34,18 @@ struct TNacteni {
   bool Ok() const { return Chyba.empty(); }
 };
 
+// Text with each control character (bytes 0..31 and 127) written as an escape: \n, \r, \t, or
+// \xHH; for file names in text output.
+std::string EscapeControl(std::string_view Text);
+
+// The file name that stands for standard input (and, for generate -o, standard output).
+inline constexpr std::string_view StandardniProud = "-";
+
 // Reads FileName as the window's "Otevrit" does, into B made fresh first: the content of an
 // earlier maze in B never shows through. A file read whole whose sizes lie outside 1..80 is an
 // error for every command: "sirka a vyska bludiste musi lezet v rozsahu 1..80, ne WxH".
+// FileName "-" reads standard input to its end (at most MaxVelikostSouboru bytes, else "soubor
+// je prilis velky"), as the reader reads a file.
 TNacteni LoadBludiste(const std::filesystem::path& FileName, TBludiste& B);
 
 // The outcome of check for one file. Sirka, Vyska, Zvedu and Delka mean something only when
@@ -84,8 +94,8 @@ int RunBlockers(const std::string& Soubor, bool Json, std::ostream& Out, std::os
 // or a JSON object of steps (-1 for none) and the heroine's cells at steps 0..steps. Exit status
 // 0 when a way exists, 1 when none does, 2 when the file could not be read.
 int RunSafe(const std::string& Soubor, bool Json, std::ostream& Out, std::ostream& Err);
-// Seed absent: a seed from the clock, printed on Err as "Seed: N". Vystup empty: the file's
-// bytes go to Out.
+// Seed absent: a seed from the clock, printed on Err as "Seed: N". Vystup empty or "-": the
+// file's bytes go to Out.
 int RunGenerate(std::int32_t Sirka, std::int32_t Vyska, std::optional<std::uint64_t> Seed,
                 const std::string& Vystup, std::ostream& Out, std::ostream& Err);
 

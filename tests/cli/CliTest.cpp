@@ -12,6 +12,7 @@
 
 #include <algorithm>
 #include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -70,15 +71,17 @@ class TSlozka {
   fs::path Cesta;
 };
 
-// Runs orvela-cli with Argumenty, standard input from /dev/null, the output streams caught in
-// files of a temporary folder; standard output goes to Vystup instead when one is given.
-TBeh Spust(const std::vector<std::string>& Argumenty, const std::string& Vystup = "") {
+// Runs orvela-cli with Argumenty, standard input from Vstup (/dev/null unless given), the output
+// streams caught in files of a temporary folder; standard output goes to Vystup instead when one
+// is given.
+TBeh Spust(const std::vector<std::string>& Argumenty, const std::string& Vystup = "",
+           const std::string& Vstup = "/dev/null") {
   TSlozka Slozka;
   const std::string Out = Vystup.empty() ? (Slozka / "out").string() : Vystup;
   const std::string Err = (Slozka / "err").string();
   posix_spawn_file_actions_t Akce;
   posix_spawn_file_actions_init(&Akce);
-  posix_spawn_file_actions_addopen(&Akce, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&Akce, 0, Vstup.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&Akce, 1, Out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&Akce, 2, Err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   std::vector<std::string> Vse{ORVELA_CLI};
@@ -153,31 +156,149 @@ struct TChybneVolani {
 
 class CliWrongUsage : public ::testing::TestWithParam<TChybneVolani> {};
 
+// Three lines in Czech alone: the usage of the command, one sentence naming what is wrong, and
+// where the help is; the parser's own English texts never show.
 TEST_P(CliWrongUsage, PrintsUsageOnStandardErrorAndExits2) {
   const TBeh Beh = Spust(GetParam().Argumenty);
   EXPECT_EQ(Beh.Kod, 2);
   EXPECT_EQ(Beh.Out, "");
-  EXPECT_NE(Beh.Err.find(GetParam().Hlaseni), std::string::npos) << Beh.Err;
-  EXPECT_NE(Beh.Err.find("Pouziti: orvela-cli"), std::string::npos) << Beh.Err;
+  const std::vector<std::string> R = Radky(Beh.Err);
+  ASSERT_EQ(R.size(), 3u) << Beh.Err;
+  const std::string Prikaz = GetParam().Argumenty.empty() || GetParam().Argumenty[0] == "vyres"
+                                 ? std::string("orvela-cli")
+                                 : "orvela-cli " + GetParam().Argumenty[0];
+  EXPECT_EQ(R[0].rfind("Pouziti: " + Prikaz + " [VOLBY]", 0), 0u) << R[0];
+  EXPECT_EQ(R[1], std::string("orvela-cli: ") + GetParam().Hlaseni);
+  EXPECT_EQ(R[2], "Napoveda: " + Prikaz + " --help");
+  for (const char* Anglicky : {"required", "expected", "convert", "excludes", "missing", "Usage",
+                               "argument was", "OPTIONS"}) {
+    EXPECT_EQ(Beh.Err.find(Anglicky), std::string::npos) << Anglicky << " in " << Beh.Err;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliWrongUsage,
     ::testing::Values(
-        TChybneVolani{"NoCommand", {}, "chybi povinny argument"},
+        TChybneVolani{"NoCommand", {}, "chybi povinny argument PRIKAZ"},
         TChybneVolani{"UnknownCommand", {"vyres", "a.txt"}, "neznamy prikaz 'vyres'"},
-        TChybneVolani{"UnknownOption", {"check", "--xml", "a.txt"}, "orvela-cli: "},
-        TChybneVolani{"CheckWithoutFile", {"check"}, "chybi povinny argument"},
-        TChybneVolani{"SolveTwoFiles", {"solve", "a.txt", "b.txt"}, "nadbytecny argument"},
-        TChybneVolani{"BlockersWithoutFile", {"blockers", "--json"}, "chybi povinny argument"},
-        TChybneVolani{"SafeTwoFiles", {"safe", "a.txt", "b.txt"}, "nadbytecny argument"},
-        TChybneVolani{"GenerateOneSide", {"generate", "5"}, "chybi povinny argument"},
-        TChybneVolani{"GenerateWordSide", {"generate", "5", "pet"}, "chybna hodnota"},
-        TChybneVolani{"NegativeSeed", {"generate", "5", "5", "--seed", "-1"}, "chybna hodnota"},
+        TChybneVolani{"UnknownOption", {"check", "--xml", "a.txt"}, "neznama volba '--xml'"},
+        TChybneVolani{"CheckWithoutFile", {"check"}, "chybi povinny argument SOUBOR"},
+        TChybneVolani{"SolveTwoFiles", {"solve", "a.txt", "b.txt"}, "nadbytecny argument 'b.txt'"},
         TChybneVolani{
-            "SeedBeyond64Bits", {"generate", "5", "5", "--seed", "18446744073709551616"}, "--seed"},
-        TChybneVolani{"SeedWithoutValue", {"generate", "5", "5", "--seed"}, "orvela-cli: "}),
+            "BlockersWithoutFile", {"blockers", "--json"}, "chybi povinny argument SOUBOR"},
+        TChybneVolani{"SafeTwoFiles", {"safe", "a.txt", "b.txt"}, "nadbytecny argument 'b.txt'"},
+        TChybneVolani{"GenerateOneSide", {"generate", "5"}, "chybi povinny argument VYSKA"},
+        TChybneVolani{"GenerateWordSide",
+                      {"generate", "5", "pet"},
+                      "chybna hodnota VYSKA: 'pet' neni cele cislo"},
+        TChybneVolani{"NegativeSeed",
+                      {"generate", "5", "5", "--seed", "-1"},
+                      "chybna hodnota --seed: '-1' neni cislo 0..18446744073709551615"},
+        TChybneVolani{"SeedBeyond64Bits",
+                      {"generate", "5", "5", "--seed", "18446744073709551616"},
+                      "chybna hodnota --seed: '18446744073709551616' neni cislo "
+                      "0..18446744073709551615"},
+        TChybneVolani{"SeedWithoutValue",
+                      {"generate", "5", "5", "--seed"},
+                      "volba --seed chce jednu hodnotu"},
+        TChybneVolani{
+            "RenderWithoutOutput", {"render", "a.txt"}, "chybi povinny argument --output"},
+        TChybneVolani{"PathAndStep",
+                      {"render", "a.txt", "--path", "--step", "1", "-o", "a.png"},
+                      "volby --path a --step nelze pouzit spolu"},
+        TChybneVolani{
+            "FlagWithValue", {"check", "--json=ano", "a.txt"}, "chybna hodnota --json: 'ano'"}),
     [](const auto& Info) { return std::string(Info.param.Nazev); });
+
+TEST(CliUsage, VersionFromTheProject) {
+  const TBeh Beh = Spust({"--version"});
+  EXPECT_EQ(Beh.Kod, 0);
+  EXPECT_EQ(Beh.Out, std::string("orvela-cli ") + ORVELA_VERSION + "\n");
+  EXPECT_EQ(Beh.Err, "");
+}
+
+// The install rules of the tool, run alone into a fresh prefix, install the manual page with
+// the program; nothing but the default targets is needed.
+TEST(CliUsage, InstallPutsTheManualPageInPlace) {
+  TSlozka Prefix;
+  const TBeh Beh = [&] {
+    TBeh B;
+    const std::string Prikaz = std::string("'") + ORVELA_CMAKE + "' -DCMAKE_INSTALL_PREFIX='" +
+                               Prefix.Cesta.string() + "' -P '" + ORVELA_CLI_INSTALL + "'" +
+                               " >/dev/null 2>&1";
+    B.Kod = std::system(Prikaz.c_str());
+    return B;
+  }();
+  EXPECT_EQ(Beh.Kod, 0);
+  EXPECT_EQ(PrectiSoubor(Prefix / "share/man/man1/orvela-cli.1"), PrectiSoubor(ORVELA_CLI_MAN));
+  EXPECT_TRUE(fs::is_regular_file(Prefix / "bin/orvela-cli"));
+}
+
+// "-" reads the maze from standard input, with the same output as its file gives.
+TEST(CliStandardStreams, DashReadsStandardInput) {
+  const std::string Soubor = Fixture("zvedove.txt");
+  TSlozka Slozka;
+  const std::vector<std::vector<std::string>> Prikazy = {
+      {"check"},    {"check", "--json"},    {"solve"}, {"solve", "--json"},
+      {"blockers"}, {"blockers", "--json"}, {"safe"},  {"safe", "--json"}};
+  for (const auto& Prikaz : Prikazy) {
+    SCOPED_TRACE(Prikaz[0] + (Prikaz.size() > 1 ? " --json" : ""));
+    std::vector<std::string> ZeSouboru = Prikaz;
+    ZeSouboru.push_back(Soubor);
+    std::vector<std::string> ZeVstupu = Prikaz;
+    ZeVstupu.push_back("-");
+    const TBeh Ocekavany = Spust(ZeSouboru);
+    const TBeh Beh = Spust(ZeVstupu, "", Soubor);
+    EXPECT_EQ(Beh.Kod, Ocekavany.Kod);
+    std::string Vystup = Ocekavany.Out;
+    for (std::size_t I; (I = Vystup.find(Soubor)) != std::string::npos;) {
+      Vystup.replace(I, Soubor.size(), "-");
+    }
+    EXPECT_EQ(Beh.Out, Vystup);
+    EXPECT_EQ(Beh.Err, Ocekavany.Err);
+  }
+  const std::string Obraz = (Slozka / "a.png").string();
+  const std::string ObrazVstupu = (Slozka / "b.png").string();
+  EXPECT_EQ(Spust({"render", Soubor, "--path", "-o", Obraz}).Kod, 0);
+  EXPECT_EQ(Spust({"render", "-", "--path", "-o", ObrazVstupu}, "", Soubor).Kod, 0);
+  EXPECT_EQ(PrectiSoubor(ObrazVstupu), PrectiSoubor(Obraz));
+
+  // An unreadable input names "-" as its file.
+  const TBeh Kratky = Spust({"check", "-"}, "", Fixture("kratky.txt"));
+  EXPECT_EQ(Kratky.Kod, 2);
+  EXPECT_EQ(Kratky.Out, "-: soubor konci pred poslednim radkem\n");
+  EXPECT_EQ(Kratky.Err, "orvela-cli: Soubor \"-\" konci pred poslednim radkem bludiste\n");
+}
+
+TEST(CliStandardStreams, GenerateToDashWritesStandardOutput) {
+  const TBeh Beh = Spust({"generate", "21", "15", "--seed", "42", "-o", "-"});
+  EXPECT_EQ(Beh.Kod, 0);
+  EXPECT_EQ(Beh.Out, Spust({"generate", "21", "15", "--seed", "42"}).Out);
+  EXPECT_EQ(Beh.Out, PrectiSoubor(Fixture("generated_21x15_seed42.txt")));
+  EXPECT_FALSE(fs::exists("-"));
+}
+
+// Control characters of a file name are escaped in text output; JSON escapes them itself.
+TEST(CliOutput, ControlCharactersInFileNamesAreEscaped) {
+  TSlozka Slozka;
+  const std::string Jmeno = (Slozka / "a\nb\x01\x1b[31mc.txt").string();
+  const std::string Escapovane = (Slozka / "a\\nb\\x01\\x1b[31mc.txt").string();
+  const TBeh Beh = Spust({"check", Jmeno});
+  EXPECT_EQ(Beh.Kod, 2);
+  EXPECT_EQ(Beh.Out, Escapovane + ": soubor neexistuje\n");
+  EXPECT_EQ(Beh.Err, "orvela-cli: Soubor \"" + Escapovane + "\" neexistuje\n");
+  EXPECT_EQ(json::parse(Spust({"check", "--json", Jmeno}).Out).at("file"), Jmeno);
+  for (const char* Prikaz : {"solve", "blockers", "safe"}) {
+    EXPECT_EQ(Spust({Prikaz, Jmeno}).Err, "orvela-cli: Soubor \"" + Escapovane + "\" neexistuje\n")
+        << Prikaz;
+  }
+  const TBeh Obraz = Spust({"render", Jmeno, "-o", (Slozka / "x.png").string()});
+  EXPECT_EQ(Obraz.Err, "orvela-cli: Soubor \"" + Escapovane + "\" neexistuje\n");
+  const TBeh Zapis = Spust({"generate", "3", "3", "--seed", "1", "-o", Jmeno + "/m.txt"});
+  EXPECT_EQ(Zapis.Kod, 2);
+  EXPECT_EQ(Zapis.Err.find('\n'), Zapis.Err.size() - 1) << Zapis.Err;
+  EXPECT_NE(Zapis.Err.find(Escapovane), std::string::npos) << Zapis.Err;
+}
 
 // ---------------------------------------------------------------------------------------------
 // check
