@@ -20,10 +20,8 @@ namespace {
 
 // The command that was being parsed: the deepest one given, or the tool itself.
 const CLI::App& Parsovany(const CLI::App& App) {
-  for (const CLI::App* P : App.get_subcommands()) {
-    return Parsovany(*P);
-  }
-  return App;
+  const auto Dane = App.get_subcommands();
+  return Dane.empty() ? App : Parsovany(*Dane.front());
 }
 
 // Text of CLI11's message after Pred and before Po (Po empty: to the end), or all of it.
