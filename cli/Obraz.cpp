@@ -1,15 +1,15 @@
 #include "cli/Obraz.h"
 
-#include <QBuffer>
 #include <QByteArray>
-#include <QString>
 #include <algorithm>
 #include <exception>
+#include <memory>
 #include <string_view>
 
 #include "cli/Prikazy.h"
 #include "maze/FileIo.h"
 #include "platform/graphics/Gif.h"
+#include "platform/graphics/PngBytes.h"
 #include "platform/graphics/Surface.h"
 #include "platform/graphics/Zvetseni.h"
 #include "render/Renderer.h"
@@ -25,7 +25,7 @@ bool Zapis(const std::string& Vystup, std::string_view Bytes, std::ostream& Err)
     ReplaceFile(Vystup, Bytes);
     return true;
   } catch (const std::exception& E) {
-    Err << "orvela-cli: " << E.what() << '\n';
+    Err << "orvela-cli: " << EscapeControl(E.what()) << '\n';
     return false;
   }
 }
@@ -88,7 +88,7 @@ int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezim
   auto B = std::make_unique<TBludiste>();
   const TNacteni N = LoadBludiste(Soubor, *B);
   if (!N.Ok()) {
-    Err << "orvela-cli: " << N.Popis << '\n';
+    Err << "orvela-cli: " << EscapeControl(N.Popis) << '\n';
     return KodChyba;
   }
   bool Nalezeno = true;
@@ -108,13 +108,13 @@ int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezim
     Krok = *Rezim.Krok;
   }
 
-  // Without a result the window only warns and leaves the picture as it was.
+  // Without a result the window only warns and leaves the picture as it was. Encoded in memory
+  // first: the file is then written whole, every write and flush checked.
   const TCasovaOsa* Kresba = (Krok >= 0 || Nalezeno) ? Osa.get() : nullptr;
-  const QImage Obraz = DrawObraz(*B, Kresba, Krok, Rezim);
-  QByteArray Png;
-  QBuffer Buffer(&Png);
-  if (!Buffer.open(QIODevice::WriteOnly) || !Obraz.save(&Buffer, "PNG")) {
-    Err << "orvela-cli: obrazek nelze zakodovat jako PNG\n";
+  const QByteArray Png = platform::EncodePng(DrawObraz(*B, Kresba, Krok, Rezim));
+  if (Png.isEmpty()) {
+    Err << "orvela-cli: Soubor \"" << EscapeControl(Vystup)
+        << "\" nelze zapsat: obraz nelze zakodovat do PNG\n";
     return KodChyba;
   }
   if (!Zapis(Vystup, std::string_view(Png.constData(), static_cast<std::size_t>(Png.size())),
@@ -133,7 +133,7 @@ int RunAnimate(const std::string& Soubor, const std::string& Vystup, const TRezi
   auto B = std::make_unique<TBludiste>();
   const TNacteni N = LoadBludiste(Soubor, *B);
   if (!N.Ok()) {
-    Err << "orvela-cli: " << N.Popis << '\n';
+    Err << "orvela-cli: " << EscapeControl(N.Popis) << '\n';
     return KodChyba;
   }
   bool Nalezeno = true;

@@ -42,11 +42,12 @@ std::shared_ptr<const TCasovaOsa> NajdiOsu(TBludiste& B, TOsa Osa, bool* Nalezen
 QImage DrawObraz(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Krok,
                  const TRezimObrazu& Rezim);
 
-// Reads Soubor, draws it and writes Vystup atomically (an existing Vystup stays untouched when
-// the write fails). Exit status 0; 1 when a search was asked for and found nothing (the picture
-// of the opened maze is written, as the window leaves it, unless a step was asked for: then
-// nothing is written); 2 when the file could not be read, the step does not exist, or Vystup
-// could not be written.
+// Reads Soubor, draws it, encodes the PNG file in memory and writes it as Vystup through the one
+// writer of bytes, ReplaceFile (maze/FileIo.h): an existing Vystup stays untouched when the write
+// fails, keeps its mode and owner, and is refused when it is not a regular file. Exit status 0;
+// 1 when a search was asked for and found nothing (the picture of the opened maze is written, as
+// the window leaves it, unless a step was asked for: then nothing is written); 2 when the file
+// could not be read, the step does not exist, or Vystup could not be written.
 int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezimObrazu& Rezim,
               std::ostream& Err);
 

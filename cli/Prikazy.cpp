@@ -1,9 +1,14 @@
 #include "cli/Prikazy.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
 #include <memory>
 
+#include "maze/FileIo.h"
 #include "maze/Generator.h"
 
 namespace orvela::cli {
@@ -21,7 +26,24 @@ std::string JsonRadek(const nlohmann::ordered_json& J) {
 }
 
 void Hlaseni(std::ostream& Err, const std::string& Text) {
-  Err << Program << Text << '\n';
+  Err << Program << EscapeControl(Text) << '\n';
+}
+
+// All of standard input, or one byte more than the reader takes; throws EMazeFileError.
+std::string PrectiVstup(const std::string& Jmeno) {
+  std::string Bajty;
+  char Buffer[16384];
+  while (Bajty.size() <= static_cast<std::size_t>(MaxVelikostSouboru)) {
+    const ssize_t N = ::read(STDIN_FILENO, Buffer, sizeof Buffer);
+    if (N == 0) {
+      return Bajty;
+    }
+    if (N < 0 && errno != EINTR) {
+      throw EMazeFileError("Soubor \"" + Jmeno + "\" nelze cist: " + std::strerror(errno));
+    }
+    Bajty.append(Buffer, static_cast<std::size_t>(std::max<ssize_t>(N, 0)));
+  }
+  throw EMazeFileError("Soubor \"" + Jmeno + "\" nelze otevrit: soubor je prilis velky");
 }
 
 nlohmann::ordered_json Bod(TPoint P) {
@@ -41,28 +63,61 @@ void Oznac(TZnacky& Z, const TBludisteData& B, TPoint P, char Znacka) {
 
 }  // namespace
 
+std::string EscapeControl(std::string_view Text) {
+  static constexpr char Cifry[] = "0123456789abcdef";
+  std::string Vysledek;
+  Vysledek.reserve(Text.size());
+  for (const char C : Text) {
+    const auto B = static_cast<unsigned char>(C);
+    if (B >= 0x20 && B != 0x7F) {
+      Vysledek += C;
+    } else if (C == '\n') {
+      Vysledek += "\\n";
+    } else if (C == '\r') {
+      Vysledek += "\\r";
+    } else if (C == '\t') {
+      Vysledek += "\\t";
+    } else {
+      Vysledek += "\\x";
+      Vysledek += Cifry[B >> 4];
+      Vysledek += Cifry[B & 15];
+    }
+  }
+  return Vysledek;
+}
+
 TNacteni LoadBludiste(const std::filesystem::path& FileName, TBludiste& B) {
   static_cast<TBludisteData&>(B) = TBludisteData{};
   const std::string Jmeno = FileName.string();
   TNacteni N;
   try {
-    const std::uint8_t Kod = B.LoadFromFile(FileName);
-    if (Kod != 0) {
-      N.Chyba = "chyba " + std::to_string(Kod);
-      switch (Kod) {
-        case 1:
-          N.Popis = Uvozene(Jmeno) + " neexistuje";
-          break;
-        case 2:
-          N.Popis = Uvozene(Jmeno) + " konci pred poslednim radkem bludiste";
-          break;
-        case 3:
-          N.Popis = Uvozene(Jmeno) + ": sirka nebo vyska bludiste je vetsi nez 80";
-          break;
-        default:
-          N.Popis = Uvozene(Jmeno) + ": " + N.Chyba;
-          break;
-      }
+    const std::uint8_t Kod = Jmeno == StandardniProud ? B.LoadFromBytes(PrectiVstup(Jmeno), Jmeno)
+                                                      : B.LoadFromFile(FileName);
+    N.Kod = Kod;
+    switch (Kod) {
+      case 0:
+        break;
+      case 1:
+        N.Chyba = "soubor neexistuje";
+        N.Popis = Uvozene(Jmeno) + " neexistuje";
+        break;
+      case 2:
+        N.Chyba = "soubor konci pred poslednim radkem";
+        N.Popis = Uvozene(Jmeno) + " konci pred poslednim radkem bludiste";
+        break;
+      case 3:
+        N.Chyba = "sirka nebo vyska bludiste je vetsi nez 80";
+        N.Popis = Uvozene(Jmeno) + ": " + N.Chyba;
+        break;
+      default:
+        N.Chyba = "chyba " + std::to_string(Kod);
+        N.Popis = Uvozene(Jmeno) + ": " + N.Chyba;
+        break;
+    }
+    if (Kod == 0 && (B.Sirka < 1 || B.Sirka > MaxRozmer || B.Vyska < 1 || B.Vyska > MaxRozmer)) {
+      N.Chyba = "sirka a vyska bludiste musi lezet v rozsahu 1..80, ne " + std::to_string(B.Sirka) +
+                "x" + std::to_string(B.Vyska);
+      N.Popis = Uvozene(Jmeno) + ": " + N.Chyba;
     }
   } catch (const std::exception& E) {
     // EMazeFileError and EMazeHeaderError name the file themselves.
@@ -86,9 +141,9 @@ TKontrola CheckFile(const std::string& Soubor, TBludiste& B) {
 }
 
 std::string FormatKontrola(const TKontrola& K) {
-  std::string Radek = K.Soubor + ": ";
+  std::string Radek = EscapeControl(K.Soubor) + ": ";
   if (!K.Nacteni.Ok()) {
-    return Radek + K.Nacteni.Chyba;
+    return Radek + EscapeControl(K.Nacteni.Chyba);
   }
   Radek += std::to_string(K.Sirka) + 'x' + std::to_string(K.Vyska) + ", " +
            std::to_string(K.Zvedu) + " zvedu, ";
@@ -102,6 +157,9 @@ nlohmann::ordered_json KontrolaToJson(const TKontrola& K) {
   nlohmann::ordered_json J = {{"file", K.Soubor}};
   if (!K.Nacteni.Ok()) {
     J["error"] = K.Nacteni.Chyba;
+    if (K.Nacteni.Kod != 0) {
+      J["code"] = K.Nacteni.Kod;
+    }
     return J;
   }
   J["width"] = K.Sirka;
@@ -300,7 +358,7 @@ int RunGenerate(std::int32_t Sirka, std::int32_t Vyska, std::optional<std::uint6
   auto B = std::make_unique<TBludiste>();
   GenerateBludiste(*B, {Sirka, Vyska}, *Seed, Algoritmus, Braid);
   try {
-    if (Vystup.empty()) {
+    if (Vystup.empty() || Vystup == StandardniProud) {
       const std::string Obsah = B->SaveToBytes();
       Out.write(Obsah.data(), static_cast<std::streamsize>(Obsah.size()));
       Out.flush();

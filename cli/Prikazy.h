@@ -8,6 +8,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -22,17 +23,30 @@ inline constexpr int KodUspech = 0;      // done, and the maze has what was aske
 inline constexpr int KodNenalezeno = 1;  // done, but there is no path (or obstacles remain)
 inline constexpr int KodChyba = 2;       // a file could not be read or written, bad arguments
 
-// How a maze file was read. Chyba is empty when the file was read (result 0); otherwise it is
-// "chyba K" for the reader's result K, or the message of the exception the reader raised.
-// Popis is the reason in words for a message on standard error, empty when there was none.
+// How a maze file was read. Chyba is empty when the file was read whole with sizes in 1..80;
+// otherwise it is the reason in words ("soubor neexistuje", "soubor konci pred poslednim
+// radkem", ...), or the message of the exception the reader raised. Kod is the reader's result
+// (1, 2 or 3) when that was the reason, 0 otherwise. Popis is the message for standard error,
+// naming the file, empty when there was none.
 struct TNacteni {
   std::string Chyba;
   std::string Popis;
+  int Kod = 0;
   bool Ok() const { return Chyba.empty(); }
 };
 
+// Text with each control character (bytes 0..31 and 127) written as an escape: \n, \r, \t, or
+// \xHH; for file names in text output.
+std::string EscapeControl(std::string_view Text);
+
+// The file name that stands for standard input (and, for generate -o, standard output).
+inline constexpr std::string_view StandardniProud = "-";
+
 // Reads FileName as the window's "Otevrit" does, into B made fresh first: the content of an
-// earlier maze in B never shows through.
+// earlier maze in B never shows through. A file read whole whose sizes lie outside 1..80 is an
+// error for every command: "sirka a vyska bludiste musi lezet v rozsahu 1..80, ne WxH".
+// FileName "-" reads standard input to its end (at most MaxVelikostSouboru bytes, else "soubor
+// je prilis velky"), as the reader reads a file.
 TNacteni LoadBludiste(const std::filesystem::path& FileName, TBludiste& B);
 
 // The outcome of check for one file. Sirka, Vyska, Zvedu and Delka mean something only when
@@ -50,8 +64,8 @@ struct TKontrola {
 TKontrola CheckFile(const std::string& Soubor, TBludiste& B);
 // The text line of one checked file, without its line end.
 std::string FormatKontrola(const TKontrola& K);
-// The JSON object of one checked file: file, width, height, scouts, length, and error when the
-// file could not be read.
+// The JSON object of one checked file: file, width, height, scouts and length; or file, error
+// (the reason in words) and, when the reader's result was the reason, code.
 nlohmann::ordered_json KontrolaToJson(const TKontrola& K);
 
 // One mark over a cell of the printed rows; 0 leaves the cell's own character.
@@ -81,8 +95,8 @@ int RunBlockers(const std::string& Soubor, bool Json, std::ostream& Out, std::os
 // or a JSON object of steps (-1 for none) and the heroine's cells at steps 0..steps. Exit status
 // 0 when a way exists, 1 when none does, 2 when the file could not be read.
 int RunSafe(const std::string& Soubor, bool Json, std::ostream& Out, std::ostream& Err);
-// Seed absent: a seed from the clock, printed on Err as "Seed: N". Vystup empty: the file's
-// bytes go to Out. Algoritmus and Braid as GenerateBludiste takes them (Braid 0..100).
+// Seed absent: a seed from the clock, printed on Err as "Seed: N". Vystup empty or "-": the
+// file's bytes go to Out. Algoritmus and Braid as GenerateBludiste takes them (Braid 0..100).
 int RunGenerate(std::int32_t Sirka, std::int32_t Vyska, std::optional<std::uint64_t> Seed,
                 const std::string& Vystup, std::ostream& Out, std::ostream& Err,
                 TAlgoritmus Algoritmus = TAlgoritmus::Wilson, int Braid = 0);

@@ -5,8 +5,7 @@
 
 #include "maze/Blud.h"
 
-// Runs FindCesta, FindPrekazky and FindBezpecnaCesta on B. FindCesta's working storage in B
-// changes; its content does not. To keep every input fast, a maze whose cells times its
-// patrols' common period exceed 1.5 million states has the way past the scouts checked on a
-// copy without its last scouts, until the bound holds.
+// Runs FindCesta, FindPrekazky and FindBezpecnaCesta on B; its content does not change. To keep
+// every input fast, a maze whose cells times its patrols' common period exceed 1.5 million states
+// has the way past the scouts checked on a copy without its last scouts, until the bound holds.
 void CheckAnalysis(orvela::TBludiste& B);

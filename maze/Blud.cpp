@@ -23,6 +23,11 @@ std::int32_t Posun(std::int32_t C, std::int32_t Krok) {
                                    static_cast<std::uint32_t>(Krok));
 }
 
+// The step Krok with Posun(Od, Krok) == Do, in the same wrap-around arithmetic.
+std::int32_t Rozdil(std::int32_t Do, std::int32_t Od) {
+  return static_cast<std::int32_t>(static_cast<std::uint32_t>(Do) - static_cast<std::uint32_t>(Od));
+}
+
 }  // namespace
 
 std::uint8_t TBludiste::NewBludiste(TPoint Size) {
@@ -127,9 +132,10 @@ std::u16string TBludiste::ZvedTrasaToStr(int Index) const {
   const int Delka = std::clamp(Z.DelkaTrasy, 0, MaxTrasa);
   for (int k = 0; k < Delka; ++k) {
     const TPoint Bod = Z.Trasa[k];
-    // Compared in 64 bits: patrol cells are not bounded, and a difference must not overflow.
+    // A step is read back with the wrap-around arithmetic that AddZved made it with (Posun), so
+    // that a step past a coordinate's limit reads as the move it was.
     if (Bod.X == Predchozi.X) {
-      const std::int64_t dY = std::int64_t{Bod.Y} - Predchozi.Y;
+      const std::int32_t dY = Rozdil(Bod.Y, Predchozi.Y);
       if (dY == 1) {
         Tahy += u'v';
       } else if (dY == -1) {
@@ -138,7 +144,7 @@ std::u16string TBludiste::ZvedTrasaToStr(int Index) const {
       Predchozi = Bod;
     }
     if (Bod.Y == Predchozi.Y) {
-      const std::int64_t dX = std::int64_t{Bod.X} - Predchozi.X;
+      const std::int32_t dX = Rozdil(Bod.X, Predchozi.X);
       if (dX == 1) {
         Tahy += u'>';
       } else if (dX == -1) {

@@ -105,8 +105,9 @@ class EMazeHeaderError : public std::out_of_range {
 
 // The one maze of the application. A new object is all zeros: size 0 x 0, heroine and
 // television at (0, 0), no scouts, every cell code 0.
-// Its content is the fields of TBludisteData, with their meanings; the search's working
-// storage follows them and is no part of it.
+// Its content is the fields of TBludisteData, with their meanings, and nothing else: the
+// searches' working storage lives outside the object (thread_local in maze/Cesta.cpp and
+// maze/BezpecnaCesta.cpp), so that a new maze clears only its content.
 class TBludiste : public TBludisteData {
  public:
   // Makes an empty maze of Size.X columns and Size.Y rows: all 6400 cells '.', heroine at
@@ -127,8 +128,9 @@ class TBludiste : public TBludisteData {
   // Removes scout Index; the later scouts move down one place and the freed last entry becomes
   // a default TZved. 1 for an index outside 0..PocetZvedu-1.
   std::uint8_t RemoveZved(int Index);
-  // The move string that leads from scout Index's Pos through its patrol; empty for an index
-  // outside 0..PocetZvedu-1.
+  // The move string that leads from scout Index's Pos through its patrol, each step read with
+  // AddZved's wrap-around, so that a patrol made of the four moves reads back as it was given
+  // (steps that stay in place are left out); empty for an index outside 0..PocetZvedu-1.
   std::u16string ZvedTrasaToStr(int Index) const;
   // Copies the content into Dest: the cells inside the maze and the scouts in use; the rest
   // of Dest keeps what it held.
@@ -149,7 +151,8 @@ class TBludiste : public TBludisteData {
 
   // The shortest path from the heroine to the television through '.' cells (scouts do not
   // block it); Delka -1 when there is none or the maze's size or positions are out of range.
-  TCesta FindCesta();
+  // Its working storage is a thread_local TPracovniPamet, outside the object.
+  TCesta FindCesta() const;
   // The fewest cells that are not '.' to clear so that a route leads from the heroine to the
   // television (her and its own cells count as free; scouts do not block), and the shortest
   // such route. Tie-break: each cell is entered from the first cell, in order of (obstacles,
@@ -162,9 +165,6 @@ class TBludiste : public TBludisteData {
   // her cell or the television's is not '.', or out of range. Its working buffer is
   // thread_local, outside the object (see maze/BezpecnaCesta.cpp).
   TBezpecnaCesta FindBezpecnaCesta() const;
-
- private:
-  TPracovniPamet Pamet;  // no part of the content
 };
 
 }  // namespace orvela

@@ -7,6 +7,9 @@ namespace {
 
 constexpr int SRamem = TPracovniPamet::SRamem;
 
+// TBludiste::FindCesta's working storage: one per thread, zeroed once, never part of a maze.
+thread_local TPracovniPamet Pamet;
+
 }  // namespace
 
 // The frame makes a neighbour outside the maze read as blocked; that is the same as the range
@@ -158,7 +161,7 @@ void FindCesta(const TBludisteData& Obsah, TPracovniPamet& Pamet, TCesta& Vysled
   }
 }
 
-TCesta TBludiste::FindCesta() {
+TCesta TBludiste::FindCesta() const {
   TCesta Vysledek;
   orvela::FindCesta(*this, Pamet, Vysledek);
   return Vysledek;

@@ -1,19 +1,25 @@
-// The file layer under the maze file: a reader of regular files and the safe replacement of a
-// file. Every failure is an EMazeFileError whose message names the file as the caller gave it
-// and the reason.
+// The file layer under every file the product reads or writes: a reader of regular files and
+// the one writer of bytes. Every output of the product (maze files, pictures, animations, the
+// recovery file) is made in memory first and written by ReplaceFile, nowhere else. Every failure
+// is an EMazeFileError whose message names the file as the caller gave it and the reason.
 #pragma once
 
+#include <cstdint>
 #include <filesystem>
 #include <string_view>
 
 namespace orvela {
 
+// The largest file the reader takes, in bytes; the largest meaningful maze file is under 100 kB.
+inline constexpr std::int64_t MaxVelikostSouboru = std::int64_t{16} << 20;
+
 // False when no file of that name exists (a missing name or a missing folder on its way);
 // true for anything else, a folder included.
 bool FileExists(const std::filesystem::path& FileName);
 
-// Reads one regular file from its start. Anything else (a folder, a pipe, a device) is refused
-// when the reader is made, without waiting for a writer. The file is closed when the object
+// Reads one regular file from its start. Anything else (a folder, a pipe, a device) and a file
+// larger than MaxVelikostSouboru ("soubor je prilis velky") are refused when the reader is made,
+// before a byte is read and without waiting for a writer. The file is closed when the object
 // goes away.
 class TFileReader {
  public:
@@ -32,16 +38,30 @@ class TFileReader {
   char Buffer[16384];
 };
 
-// Replaces FileName by a regular file holding Content. Symbolic links are followed to the file
-// they finally name, which is written while the links stay. Content goes into a file without a
-// name in the target's folder, is flushed to the disk, and only then takes the target's name,
-// so a failure or a crash at any point leaves the old file or the new one whole. An existing
-// target keeps its permission bits (and its owner where the system allows). A target that the
-// process may not write, or that is not a regular file, is refused and left alone. When no new
-// file can be made in the folder but the target may be written, the target is overwritten in
-// place. The only other name a save gives a file is "." + name + ".orvela-tmp" next to the
-// target, held from a link to the rename (or, on a file system that cannot make a file without
-// a name, for the whole write); the next save of that target clears what a killed one left.
+// Replaces FileName by a regular file holding Content: the one writer of every output.
+//
+// Symbolic links are followed to the file they finally name, which is written while the links
+// stay; a link in a world-writable sticky folder (such as /tmp) that belongs neither to this
+// process's user nor to the folder's owner is refused, as the system refuses to follow it. A
+// target that exists and is not a regular file (a folder, a pipe, a device) is refused and left
+// alone, and so is a target that the process may not write. An existing target keeps its
+// permission bits (and its owner and group where the system allows).
+//
+// Content goes into a new file in the target's folder: a file without a name, or where the file
+// system cannot make one, a file named "." + name + "." + 12 random hexadecimal digits +
+// ".orvela-tmp", created only where no such name exists (the name is cut, never the suffix, to
+// fit the file system's length of a name). Every write and the flush to the disk are checked;
+// only then does the file take the target's name by a rename, so a failure or a crash at any
+// point leaves the old file or the new one whole. A temporary of this pattern that a killed save
+// left (a regular file of this user, older than a minute) is removed by the next save of the
+// same target.
+//
+// When no new file can be made in the folder but the existing target may be written, the target
+// is overwritten in place: its new size is reserved first, so that a full disk or a size limit
+// fails before a byte of it changes (the old file then stays whole), then Content is written
+// over it, the rest cut off and the file flushed. Only a crash or an I/O error in the middle of
+// that write can still leave the file with the new content's first bytes followed by the old
+// file's bytes (and zero bytes up to the new size).
 void ReplaceFile(const std::filesystem::path& FileName, std::string_view Content);
 
 }  // namespace orvela

@@ -63,10 +63,11 @@ void TRenderer::DrawBludiste(platform::TDirectDrawSurface& Surface,
   // The walls first, each run of neighbouring walls in a row as one red rectangle that also
   // covers the grid lines between its cells. Those lines are drawn next, over it, so the
   // picture is the one of a square per wall, in a few long spans instead of many short ones.
+  // The walls of the table's 80 columns and rows at most; a size below 1 draws no cell.
+  const int Columns = std::clamp(Data.Sirka, 0, MaxRozmer);
+  const int Rows = std::clamp(Data.Vyska, 0, MaxRozmer);
   Canvas.SetPenColor(BarvaZdi);
   Canvas.SetBrushColor(BarvaZdi);
-  const int Columns = std::min(Data.Sirka, MaxRozmer);
-  const int Rows = std::min(Data.Vyska, MaxRozmer);
   for (int Y = 0; Y < Rows; ++Y) {
     int X = 0;
     while (X < Columns) {
@@ -83,14 +84,19 @@ void TRenderer::DrawBludiste(platform::TDirectDrawSurface& Surface,
     }
   }
 
+  // The grid lines of any size as far as the surface reaches (a line past its edge is clipped
+  // away), so that no pixel coordinate overflows.
+  constexpr int LinesPast = VelikostPlochy / VelikostBunky + 1;
+  const int GridColumns = std::clamp(Data.Sirka, 0, LinesPast);
+  const int GridRows = std::clamp(Data.Vyska, 0, LinesPast);
   Canvas.SetPenColor(BarvaMrizky);
-  const int Right = VelikostBunky * Data.Sirka;
-  const int Bottom = VelikostBunky * Data.Vyska;
-  for (int I = 0; I <= Data.Sirka; ++I) {
+  const int Right = VelikostBunky * GridColumns;
+  const int Bottom = VelikostBunky * GridRows;
+  for (int I = 0; I <= GridColumns; ++I) {
     Canvas.MoveTo(VelikostBunky * I, 0);
     Canvas.LineTo(VelikostBunky * I, Bottom);
   }
-  for (int J = 0; J <= Data.Vyska; ++J) {
+  for (int J = 0; J <= GridRows; ++J) {
     Canvas.MoveTo(0, VelikostBunky * J);
     Canvas.LineTo(Right, VelikostBunky * J);
   }

@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QBuffer>
 #include <QByteArray>
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -38,6 +37,7 @@
 #include "maze/FileIo.h"
 #include "maze/Krokovani.h"
 #include "platform/graphics/Gif.h"
+#include "platform/graphics/PngBytes.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
 #include "render/CasoveOsy.h"
@@ -1021,12 +1021,10 @@ void TF_Main::MI_ExportClick() {
   if (!SD_Export.Execute(this)) {
     return;
   }
-  QByteArray Png;
-  QBuffer Buffer(&Png);
-  const bool Zakodovano =
-      Buffer.open(QIODevice::WriteOnly) && DXD_Main->Surface().Image().save(&Buffer, "PNG");
+  // Encoded in memory first, then written whole through the one writer.
+  const QByteArray Png = platform::EncodePng(DXD_Main->Surface().Image());
   ZapisObrazek(SD_Export.FileName, Png,
-               Zakodovano ? QString() : QStringLiteral("obrazek nelze zakodovat jako PNG"));
+               Png.isEmpty() ? QStringLiteral("obraz nelze zakodovat do PNG") : QString());
 }
 
 void TF_Main::MI_FindPrekazkyClick() {

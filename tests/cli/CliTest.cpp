@@ -2,13 +2,17 @@
 // error messages. ORVELA_CLI is the executable, ORVELA_CLI_FIXTURES the folder of the files.
 #include <gtest/gtest.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <fcntl.h>
 
 #include <algorithm>
+#include <csignal>
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 #include <memory>
@@ -67,15 +71,17 @@ class TSlozka {
   fs::path Cesta;
 };
 
-// Runs orvela-cli with Argumenty, standard input from /dev/null, the output streams caught in
-// files of a temporary folder; standard output goes to Vystup instead when one is given.
-TBeh Spust(const std::vector<std::string>& Argumenty, const std::string& Vystup = "") {
+// Runs orvela-cli with Argumenty, standard input from Vstup (/dev/null unless given), the output
+// streams caught in files of a temporary folder; standard output goes to Vystup instead when one
+// is given.
+TBeh Spust(const std::vector<std::string>& Argumenty, const std::string& Vystup = "",
+           const std::string& Vstup = "/dev/null") {
   TSlozka Slozka;
   const std::string Out = Vystup.empty() ? (Slozka / "out").string() : Vystup;
   const std::string Err = (Slozka / "err").string();
   posix_spawn_file_actions_t Akce;
   posix_spawn_file_actions_init(&Akce);
-  posix_spawn_file_actions_addopen(&Akce, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&Akce, 0, Vstup.c_str(), O_RDONLY, 0);
   posix_spawn_file_actions_addopen(&Akce, 1, Out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   posix_spawn_file_actions_addopen(&Akce, 2, Err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
   std::vector<std::string> Vse{ORVELA_CLI};
@@ -158,31 +164,149 @@ struct TChybneVolani {
 
 class CliWrongUsage : public ::testing::TestWithParam<TChybneVolani> {};
 
+// Three lines in Czech alone: the usage of the command, one sentence naming what is wrong, and
+// where the help is; the parser's own English texts never show.
 TEST_P(CliWrongUsage, PrintsUsageOnStandardErrorAndExits2) {
   const TBeh Beh = Spust(GetParam().Argumenty);
   EXPECT_EQ(Beh.Kod, 2);
   EXPECT_EQ(Beh.Out, "");
-  EXPECT_NE(Beh.Err.find(GetParam().Hlaseni), std::string::npos) << Beh.Err;
-  EXPECT_NE(Beh.Err.find("Pouziti: orvela-cli"), std::string::npos) << Beh.Err;
+  const std::vector<std::string> R = Radky(Beh.Err);
+  ASSERT_EQ(R.size(), 3u) << Beh.Err;
+  const std::string Prikaz = GetParam().Argumenty.empty() || GetParam().Argumenty[0] == "vyres"
+                                 ? std::string("orvela-cli")
+                                 : "orvela-cli " + GetParam().Argumenty[0];
+  EXPECT_EQ(R[0].rfind("Pouziti: " + Prikaz + " [VOLBY]", 0), 0u) << R[0];
+  EXPECT_EQ(R[1], std::string("orvela-cli: ") + GetParam().Hlaseni);
+  EXPECT_EQ(R[2], "Napoveda: " + Prikaz + " --help");
+  for (const char* Anglicky : {"required", "expected", "convert", "excludes", "missing", "Usage",
+                               "argument was", "OPTIONS"}) {
+    EXPECT_EQ(Beh.Err.find(Anglicky), std::string::npos) << Anglicky << " in " << Beh.Err;
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliWrongUsage,
     ::testing::Values(
-        TChybneVolani{"NoCommand", {}, "chybi povinny argument"},
+        TChybneVolani{"NoCommand", {}, "chybi povinny argument PRIKAZ"},
         TChybneVolani{"UnknownCommand", {"vyres", "a.txt"}, "neznamy prikaz 'vyres'"},
-        TChybneVolani{"UnknownOption", {"check", "--xml", "a.txt"}, "orvela-cli: "},
-        TChybneVolani{"CheckWithoutFile", {"check"}, "chybi povinny argument"},
-        TChybneVolani{"SolveTwoFiles", {"solve", "a.txt", "b.txt"}, "nadbytecny argument"},
-        TChybneVolani{"BlockersWithoutFile", {"blockers", "--json"}, "chybi povinny argument"},
-        TChybneVolani{"SafeTwoFiles", {"safe", "a.txt", "b.txt"}, "nadbytecny argument"},
-        TChybneVolani{"GenerateOneSide", {"generate", "5"}, "chybi povinny argument"},
-        TChybneVolani{"GenerateWordSide", {"generate", "5", "pet"}, "chybna hodnota"},
-        TChybneVolani{"NegativeSeed", {"generate", "5", "5", "--seed", "-1"}, "chybna hodnota"},
+        TChybneVolani{"UnknownOption", {"check", "--xml", "a.txt"}, "neznama volba '--xml'"},
+        TChybneVolani{"CheckWithoutFile", {"check"}, "chybi povinny argument SOUBOR"},
+        TChybneVolani{"SolveTwoFiles", {"solve", "a.txt", "b.txt"}, "nadbytecny argument 'b.txt'"},
         TChybneVolani{
-            "SeedBeyond64Bits", {"generate", "5", "5", "--seed", "18446744073709551616"}, "--seed"},
-        TChybneVolani{"SeedWithoutValue", {"generate", "5", "5", "--seed"}, "orvela-cli: "}),
+            "BlockersWithoutFile", {"blockers", "--json"}, "chybi povinny argument SOUBOR"},
+        TChybneVolani{"SafeTwoFiles", {"safe", "a.txt", "b.txt"}, "nadbytecny argument 'b.txt'"},
+        TChybneVolani{"GenerateOneSide", {"generate", "5"}, "chybi povinny argument VYSKA"},
+        TChybneVolani{"GenerateWordSide",
+                      {"generate", "5", "pet"},
+                      "chybna hodnota VYSKA: 'pet' neni cele cislo"},
+        TChybneVolani{"NegativeSeed",
+                      {"generate", "5", "5", "--seed", "-1"},
+                      "chybna hodnota --seed: '-1' neni cislo 0..18446744073709551615"},
+        TChybneVolani{"SeedBeyond64Bits",
+                      {"generate", "5", "5", "--seed", "18446744073709551616"},
+                      "chybna hodnota --seed: '18446744073709551616' neni cislo "
+                      "0..18446744073709551615"},
+        TChybneVolani{"SeedWithoutValue",
+                      {"generate", "5", "5", "--seed"},
+                      "volba --seed chce jednu hodnotu"},
+        TChybneVolani{
+            "RenderWithoutOutput", {"render", "a.txt"}, "chybi povinny argument --output"},
+        TChybneVolani{"PathAndStep",
+                      {"render", "a.txt", "--path", "--step", "1", "-o", "a.png"},
+                      "volby --path a --step nelze pouzit spolu"},
+        TChybneVolani{
+            "FlagWithValue", {"check", "--json=ano", "a.txt"}, "chybna hodnota --json: 'ano'"}),
     [](const auto& Info) { return std::string(Info.param.Nazev); });
+
+TEST(CliUsage, VersionFromTheProject) {
+  const TBeh Beh = Spust({"--version"});
+  EXPECT_EQ(Beh.Kod, 0);
+  EXPECT_EQ(Beh.Out, std::string("orvela-cli ") + ORVELA_VERSION + "\n");
+  EXPECT_EQ(Beh.Err, "");
+}
+
+// The install rules of the tool, run alone into a fresh prefix, install the manual page with
+// the program; nothing but the default targets is needed.
+TEST(CliUsage, InstallPutsTheManualPageInPlace) {
+  TSlozka Prefix;
+  const TBeh Beh = [&] {
+    TBeh B;
+    const std::string Prikaz = std::string("'") + ORVELA_CMAKE + "' -DCMAKE_INSTALL_PREFIX='" +
+                               Prefix.Cesta.string() + "' -P '" + ORVELA_CLI_INSTALL + "'" +
+                               " >/dev/null 2>&1";
+    B.Kod = std::system(Prikaz.c_str());
+    return B;
+  }();
+  EXPECT_EQ(Beh.Kod, 0);
+  EXPECT_EQ(PrectiSoubor(Prefix / "share/man/man1/orvela-cli.1"), PrectiSoubor(ORVELA_CLI_MAN));
+  EXPECT_TRUE(fs::is_regular_file(Prefix / "bin/orvela-cli"));
+}
+
+// "-" reads the maze from standard input, with the same output as its file gives.
+TEST(CliStandardStreams, DashReadsStandardInput) {
+  const std::string Soubor = Fixture("zvedove.txt");
+  TSlozka Slozka;
+  const std::vector<std::vector<std::string>> Prikazy = {
+      {"check"},    {"check", "--json"},    {"solve"}, {"solve", "--json"},
+      {"blockers"}, {"blockers", "--json"}, {"safe"},  {"safe", "--json"}};
+  for (const auto& Prikaz : Prikazy) {
+    SCOPED_TRACE(Prikaz[0] + (Prikaz.size() > 1 ? " --json" : ""));
+    std::vector<std::string> ZeSouboru = Prikaz;
+    ZeSouboru.push_back(Soubor);
+    std::vector<std::string> ZeVstupu = Prikaz;
+    ZeVstupu.push_back("-");
+    const TBeh Ocekavany = Spust(ZeSouboru);
+    const TBeh Beh = Spust(ZeVstupu, "", Soubor);
+    EXPECT_EQ(Beh.Kod, Ocekavany.Kod);
+    std::string Vystup = Ocekavany.Out;
+    for (std::size_t I; (I = Vystup.find(Soubor)) != std::string::npos;) {
+      Vystup.replace(I, Soubor.size(), "-");
+    }
+    EXPECT_EQ(Beh.Out, Vystup);
+    EXPECT_EQ(Beh.Err, Ocekavany.Err);
+  }
+  const std::string Obraz = (Slozka / "a.png").string();
+  const std::string ObrazVstupu = (Slozka / "b.png").string();
+  EXPECT_EQ(Spust({"render", Soubor, "--path", "-o", Obraz}).Kod, 0);
+  EXPECT_EQ(Spust({"render", "-", "--path", "-o", ObrazVstupu}, "", Soubor).Kod, 0);
+  EXPECT_EQ(PrectiSoubor(ObrazVstupu), PrectiSoubor(Obraz));
+
+  // An unreadable input names "-" as its file.
+  const TBeh Kratky = Spust({"check", "-"}, "", Fixture("kratky.txt"));
+  EXPECT_EQ(Kratky.Kod, 2);
+  EXPECT_EQ(Kratky.Out, "-: soubor konci pred poslednim radkem\n");
+  EXPECT_EQ(Kratky.Err, "orvela-cli: Soubor \"-\" konci pred poslednim radkem bludiste\n");
+}
+
+TEST(CliStandardStreams, GenerateToDashWritesStandardOutput) {
+  const TBeh Beh = Spust({"generate", "21", "15", "--seed", "42", "-o", "-"});
+  EXPECT_EQ(Beh.Kod, 0);
+  EXPECT_EQ(Beh.Out, Spust({"generate", "21", "15", "--seed", "42"}).Out);
+  EXPECT_EQ(Beh.Out, PrectiSoubor(Fixture("generated_21x15_seed42.txt")));
+  EXPECT_FALSE(fs::exists("-"));
+}
+
+// Control characters of a file name are escaped in text output; JSON escapes them itself.
+TEST(CliOutput, ControlCharactersInFileNamesAreEscaped) {
+  TSlozka Slozka;
+  const std::string Jmeno = (Slozka / "a\nb\x01\x1b[31mc.txt").string();
+  const std::string Escapovane = (Slozka / "a\\nb\\x01\\x1b[31mc.txt").string();
+  const TBeh Beh = Spust({"check", Jmeno});
+  EXPECT_EQ(Beh.Kod, 2);
+  EXPECT_EQ(Beh.Out, Escapovane + ": soubor neexistuje\n");
+  EXPECT_EQ(Beh.Err, "orvela-cli: Soubor \"" + Escapovane + "\" neexistuje\n");
+  EXPECT_EQ(json::parse(Spust({"check", "--json", Jmeno}).Out).at("file"), Jmeno);
+  for (const char* Prikaz : {"solve", "blockers", "safe"}) {
+    EXPECT_EQ(Spust({Prikaz, Jmeno}).Err, "orvela-cli: Soubor \"" + Escapovane + "\" neexistuje\n")
+        << Prikaz;
+  }
+  const TBeh Obraz = Spust({"render", Jmeno, "-o", (Slozka / "x.png").string()});
+  EXPECT_EQ(Obraz.Err, "orvela-cli: Soubor \"" + Escapovane + "\" neexistuje\n");
+  const TBeh Zapis = Spust({"generate", "3", "3", "--seed", "1", "-o", Jmeno + "/m.txt"});
+  EXPECT_EQ(Zapis.Kod, 2);
+  EXPECT_EQ(Zapis.Err.find('\n'), Zapis.Err.size() - 1) << Zapis.Err;
+  EXPECT_NE(Zapis.Err.find(Escapovane), std::string::npos) << Zapis.Err;
+}
 
 // ---------------------------------------------------------------------------------------------
 // check
@@ -229,8 +353,9 @@ INSTANTIATE_TEST_SUITE_P(
 struct TNecitelny {
   const char* Nazev;
   std::string Soubor;
-  std::string Chyba;    // the text after "FILE: "
+  std::string Chyba;    // the text after "FILE: ", the reason in words
   std::string Hlaseni;  // a part of the message on standard error
+  int Kod = 0;          // the reader's result, JSON's "code"; 0 when there is none
 };
 
 class CliCheckUnreadable : public ::testing::TestWithParam<TNecitelny> {};
@@ -246,16 +371,22 @@ TEST_P(CliCheckUnreadable, LineAndJsonCarryTheReadersVerdict) {
   const TBeh Json = Spust({"check", "--json", P.Soubor});
   EXPECT_EQ(Json.Kod, 2);
   const json J = json::parse(Json.Out);
-  EXPECT_EQ(J, (json{{"file", P.Soubor}, {"error", P.Chyba}}));
+  json Ocekavany{{"file", P.Soubor}, {"error", P.Chyba}};
+  if (P.Kod != 0) {
+    Ocekavany["code"] = P.Kod;
+  }
+  EXPECT_EQ(J, Ocekavany);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, CliCheckUnreadable,
     ::testing::Values(
-        TNecitelny{"Missing", Fixture("neni.txt"), "chyba 1", "neexistuje"},
-        TNecitelny{"MissingFolder", Fixture("neni/neni.txt"), "chyba 1", "neexistuje"},
-        TNecitelny{"TooFewRows", Fixture("kratky.txt"), "chyba 2", "konci pred poslednim"},
-        TNecitelny{"WiderThan80", Fixture("velky.txt"), "chyba 3", "vetsi nez 80"},
+        TNecitelny{"Missing", Fixture("neni.txt"), "soubor neexistuje", "neexistuje", 1},
+        TNecitelny{"MissingFolder", Fixture("neni/neni.txt"), "soubor neexistuje", "neexistuje", 1},
+        TNecitelny{"TooFewRows", Fixture("kratky.txt"), "soubor konci pred poslednim radkem",
+                   "konci pred poslednim", 2},
+        TNecitelny{"WiderThan80", Fixture("velky.txt"), "sirka nebo vyska bludiste je vetsi nez 80",
+                   "vetsi nez 80", 3},
         TNecitelny{
             "HeaderWithoutHeight", Fixture("bez_vysky.txt"),
             "Soubor \"" + Fixture("bez_vysky.txt") + "\": hlavicka neobsahuje vysku bludiste",
@@ -282,7 +413,9 @@ TEST(CliCheck, JsonLinesOneObjectPerFile) {
   const json BezCesty = json::parse(R[1]);
   EXPECT_EQ(BezCesty.at("length"), -1);
   EXPECT_FALSE(BezCesty.contains("error"));
-  EXPECT_EQ(json::parse(R[2]).at("error"), "chyba 2");
+  EXPECT_EQ(json::parse(R[2]), (json{{"file", Fixture("kratky.txt")},
+                                     {"error", "soubor konci pred poslednim radkem"},
+                                     {"code", 2}}));
 }
 
 // A file without markers read after one with them must not inherit the figures.
@@ -462,6 +595,57 @@ TEST(CliBlockers, SizesOutOfRangeAreAnError) {
                            "\": sirka a vyska bludiste musi lezet v rozsahu 1..80, ne 0x0\n");
   }
 }
+
+// Headers whose sizes lie outside 1..80 are read, but every command of the tool calls such a
+// file an error, naming the range; check's line and JSON object carry the same words.
+struct TRozmerHlavicky {
+  const char* Nazev;
+  std::string Obsah;
+  const char* Rozmer;  // as the message shows it
+};
+
+class CliOutOfRangeSizes : public ::testing::TestWithParam<TRozmerHlavicky> {};
+
+TEST_P(CliOutOfRangeSizes, EveryCommandReportsTheRange) {
+  const TRozmerHlavicky& P = GetParam();
+  TSlozka Slozka;
+  const std::string Soubor = (Slozka / "m.txt").string();
+  std::ofstream(Soubor, std::ios::binary) << P.Obsah;
+  const std::string Duvod =
+      std::string("sirka a vyska bludiste musi lezet v rozsahu 1..80, ne ") + P.Rozmer;
+  const std::string Obraz = (Slozka / "m.png").string();
+  const std::vector<std::vector<std::string>> Prikazy = {
+      {"check", Soubor},           {"check", "--json", Soubor},    {"solve", Soubor},
+      {"solve", "--json", Soubor}, {"blockers", Soubor},           {"safe", Soubor},
+      {"safe", "--json", Soubor},  {"render", Soubor, "-o", Obraz}};
+  for (const auto& Argumenty : Prikazy) {
+    SCOPED_TRACE(Argumenty[0] + " " + Argumenty[1]);
+    const TBeh Beh = Spust(Argumenty);
+    EXPECT_EQ(Beh.Kod, 2);
+    EXPECT_EQ(Beh.Err, "orvela-cli: Soubor \"" + Soubor + "\": " + Duvod + "\n");
+    if (Argumenty[0] != "check") {
+      EXPECT_EQ(Beh.Out, "");
+    } else if (Argumenty[1] == "--json") {
+      EXPECT_EQ(json::parse(Beh.Out).at("error"), Duvod);
+    } else {
+      EXPECT_EQ(Beh.Out, Soubor + ": " + Duvod + "\n");
+    }
+  }
+  EXPECT_FALSE(fs::exists(Obraz));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Headers, CliOutOfRangeSizes,
+    ::testing::Values(TRozmerHlavicky{"NegativeWidth", "-1 3\r\n&.#\r\n...\r\n...\r\n", "-1x3"},
+                      TRozmerHlavicky{"ZeroByZero", "0 0\r\n&#\r\n", "0x0"},
+                      TRozmerHlavicky{"SmallestInt", "-2147483648 -2147483648\r\n&#\r\n",
+                                      "-2147483648x-2147483648"},
+                      TRozmerHlavicky{"NotANumber", "sirka vyska\r\n&#\r\n", "0x0"},
+                      TRozmerHlavicky{"ByteOrderMark",
+                                      "\xEF\xBB\xBF"
+                                      "3 2\r\n&.#\r\n...\r\n",
+                                      "0x2"}),
+    [](const auto& Info) { return std::string(Info.param.Nazev); });
 
 // ---------------------------------------------------------------------------------------------
 // safe
@@ -691,13 +875,77 @@ INSTANTIATE_TEST_SUITE_P(
                      "Pouziti: orvela-cli render"}),
     [](const auto& Info) { return std::string(Info.param.Nazev); });
 
+// A picture the disk cannot take (here a file size limit of the process) is an error, and the
+// old picture stays whole, with its mode and owner.
+TEST(CliRender, WriteFailingHalfWayKeepsTheOldPicture) {
+  TSlozka Slozka;
+  const fs::path Vystup = Slozka / "obraz.png";
+  std::ofstream(Vystup) << "stary obraz";
+  ASSERT_EQ(::chmod(Vystup.c_str(), 0640), 0);
+  rlimit Puvodni{};
+  ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &Puvodni), 0);
+  const auto StaryHandler = std::signal(SIGXFSZ, SIG_IGN);
+  rlimit Male = Puvodni;
+  Male.rlim_cur = 1000;
+  ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &Male), 0);
+  const TBeh Beh = Spust({"render", Fixture("zvedove.txt"), "-o", Vystup.string()});
+  ::setrlimit(RLIMIT_FSIZE, &Puvodni);
+  std::signal(SIGXFSZ, StaryHandler);
+  EXPECT_EQ(Beh.Kod, 2);
+  EXPECT_EQ(Beh.Err,
+            "orvela-cli: Soubor \"" + Vystup.string() + "\" nelze zapsat: File too large\n");
+  EXPECT_TRUE(PrectiSoubor(Vystup) == "stary obraz") << PrectiSoubor(Vystup).size() << " bytes";
+  EXPECT_EQ(std::distance(fs::directory_iterator(Slozka.Cesta), fs::directory_iterator()), 1);
+}
+
+// A new picture over an existing one keeps the old file's mode, and its owner where the user may
+// set it; a target that is not a regular file (a device, here) is refused and stays.
+TEST(CliRender, ReplacedPictureKeepsModeAndOwner) {
+  TSlozka Slozka;
+  const fs::path Vystup = Slozka / "obraz.png";
+  std::ofstream(Vystup) << "stary obraz";
+  ASSERT_EQ(::chmod(Vystup.c_str(), 0604), 0);
+  const bool Root = ::geteuid() == 0;
+  if (Root) {
+    ASSERT_EQ(::chown(Vystup.c_str(), 65534, 65534), 0);
+  }
+  const TBeh Beh = Spust({"render", Fixture("zvedove.txt"), "-o", Vystup.string()});
+  EXPECT_EQ(Beh.Kod, 0) << Beh.Err;
+  EXPECT_FALSE(QImage(QString::fromStdString(Vystup.string()), "PNG").isNull());
+  struct stat St {};
+  ASSERT_EQ(::stat(Vystup.c_str(), &St), 0);
+  EXPECT_EQ(St.st_mode & 07777, 0604u);
+  if (Root) {
+    EXPECT_EQ(St.st_uid, 65534u);
+    EXPECT_EQ(St.st_gid, 65534u);
+  }
+
+  // A device of its own (the null device's numbers) and a link to it.
+  if (!Root) {
+    return;
+  }
+  const fs::path Zarizeni = Slozka / "nula";
+  ASSERT_EQ(::mknod(Zarizeni.c_str(), S_IFCHR | 0666, makedev(1, 3)), 0);
+  const fs::path Odkaz = Slozka / "nula.png";
+  fs::create_symlink("nula", Odkaz);
+  for (const fs::path& Cil : {Zarizeni, Odkaz}) {
+    const TBeh NaZarizeni = Spust({"render", Fixture("zvedove.txt"), "-o", Cil.string()});
+    EXPECT_EQ(NaZarizeni.Kod, 2);
+    EXPECT_EQ(NaZarizeni.Err,
+              "orvela-cli: Soubor \"" + Cil.string() + "\" nelze zapsat: neni obycejny soubor\n");
+    EXPECT_TRUE(fs::is_character_file(Zarizeni));
+  }
+  EXPECT_TRUE(fs::is_symlink(Odkaz));
+}
+
 TEST(CliRender, UnwritableOutputNamed) {
   TSlozka Slozka;
   const fs::path VNeexistujici = Slozka / "neni" / "obraz.png";
   const TBeh Beh = Spust({"render", Fixture("otevrene.txt"), "-o", VNeexistujici.string()});
   EXPECT_EQ(Beh.Kod, 2);
-  EXPECT_NE(Beh.Err.find("\"" + VNeexistujici.string() + "\" nelze zapsat"), std::string::npos)
-      << Beh.Err;
+  // As a maze file's save says it: the file cannot be made in a folder that does not exist.
+  EXPECT_EQ(Beh.Err, "orvela-cli: Soubor \"" + VNeexistujici.string() +
+                         "\" nelze vytvorit: No such file or directory\n");
   EXPECT_FALSE(fs::exists(VNeexistujici.parent_path()));
 
   const TBeh NaSlozku = Spust({"render", Fixture("otevrene.txt"), "-o", Slozka.Cesta.string()});

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <csignal>
 #include <memory>
 #include <ostream>
@@ -421,7 +422,9 @@ TEST_F(SaveFixture, SaveKilledPartWayLeavesNoTemporary) {
 
 // What a save killed between naming its file and the rename left is cleared by the next one.
 TEST_F(SaveFixture, NextSaveClearsALeftTemporary) {
-  Slozka.Write(".m.txt.orvela-tmp", "zbytek");
+  const auto Zbytek = Slozka.Write(".m.txt.5f0e3a9c1b7d.orvela-tmp", "zbytek");
+  std::filesystem::last_write_time(
+      Zbytek, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
   B->SaveToFile(Slozka.Path() / "m.txt");
   EXPECT_EQ(ReadBytes(Slozka.Path() / "m.txt"), kObsah);
   EXPECT_TRUE(Ostatni({"m.txt"}).empty());

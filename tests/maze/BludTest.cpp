@@ -233,14 +233,14 @@ INSTANTIATE_TEST_SUITE_P(
                     {{4, 3}, {4, 4}, {3, 4}, {3, 3}, {4, 3}, {4, 4}, {3, 4}, {3, 3}},
                     8,
                     u">v<^>v<^"},
-        // A step past a coordinate's limit wraps to the other limit; such a step is no
-        // neighbour step, so the moves back lose it.
+        // A step past a coordinate's limit wraps to the other limit, and the moves back read
+        // it with the same wrap-around as the move it was.
         TZvedPripad{"WrapsPastLargestColumn",
                     {Nejvic, 4},
                     u">",
                     std::vector<TPoint>(8, TPoint{Nejmin, 4}),
                     1,
-                    u""},
+                    u">"},
         TZvedPripad{"WrapsPastBothLimits",
                     {Nejmin, Nejvic},
                     u"<v>^<",
@@ -253,7 +253,7 @@ INSTANTIATE_TEST_SUITE_P(
                      {Nejvic, Nejvic},
                      {Nejvic, Nejvic}},
                     5,
-                    u""},
+                    u"<v>^<"},
         TZvedPripad{"StopsShortOfTheLimit",
                     {Nejvic - 1, Nejmin + 1},
                     u">^",
