@@ -1,9 +1,12 @@
 // The main window's whole redraw of the fullest maze (80 x 80 walls, 64 scouts) against a bare
 // fill of the 820 x 820 surface, and one step of a mouse stroke over that maze against the
-// redraw, on the offscreen platform; prints redraw / fill and stroke step / redraw at the end.
+// redraw, and the view's repaint at 400 % against the fill, on the offscreen platform; prints
+// redraw / fill, present / fill and stroke step / redraw at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QScrollBar>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -45,6 +48,23 @@ void BM_Fill(benchmark::State& State) {
   }
 }
 BENCHMARK(BM_Fill)->Unit(benchmark::kMicrosecond);
+
+// The view's whole repaint at 400 %: its 820 x 820 visible part drawn from the zoomed surface
+// (scrolled to the middle) into an image, as the screen gets it.
+void BM_ZoomPresent(benchmark::State& State) {
+  platform::TDXDraw& View = *Window->DXD_Main;
+  Window->Prekreslit(false);
+  View.SetZoom(400, QPoint(0, 0));
+  View.horizontalScrollBar()->setValue(View.horizontalScrollBar()->maximum() / 2);
+  View.verticalScrollBar()->setValue(View.verticalScrollBar()->maximum() / 2);
+  QImage Screen(View.viewport()->size(), QImage::Format_RGB32);
+  for (auto _ : State) {
+    View.viewport()->render(&Screen);
+    benchmark::DoNotOptimize(Screen.constBits());
+  }
+  View.SetZoom(100, QPoint(0, 0));
+}
+BENCHMARK(BM_ZoomPresent)->Unit(benchmark::kMicrosecond);
 
 // The centre of cell (X, Y) in surface pixels.
 QPoint StredBunky(int X, int Y) {
@@ -147,6 +167,12 @@ int main(int argc, char** argv) {
     std::printf("redraw / fill = %.2f in real time, %.2f in processor time (target <= 5)\n",
                 Ratio(Reporter.RealTimes, "BM_Prekreslit", "BM_Fill"),
                 Ratio(Reporter.CpuTimes, "BM_Prekreslit", "BM_Fill"));
+  }
+  if (Ratio(Reporter.RealTimes, "BM_ZoomPresent", "BM_Fill") >= 0) {
+    std::printf(
+        "present at 400 %% / fill = %.2f in real time, %.2f in processor time (target <= 3)\n",
+        Ratio(Reporter.RealTimes, "BM_ZoomPresent", "BM_Fill"),
+        Ratio(Reporter.CpuTimes, "BM_ZoomPresent", "BM_Fill"));
   }
   if (Ratio(Reporter.RealTimes, "BM_TahKrok", "BM_Prekreslit") >= 0) {
     std::printf(
