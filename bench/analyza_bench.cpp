@@ -12,6 +12,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/Zapisovac.h"
 #include "maze/Blud.h"
 #include "maze/Hlidky.h"
 #include "tests/support/maze/MazeBuilders.h"
@@ -121,31 +122,6 @@ BENCHMARK(BM_FindCesta)->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(tr
 BENCHMARK(BM_FindPrekazky)->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FindBezpecnaCesta)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Keeps the median CPU time per iteration, in nanoseconds, of every run by its name (the one
-// run when it was not repeated). CPU time leaves out waiting for a core on a busy machine.
-class TZapisovac : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& Runs) override {
-    for (const Run& R : Runs) {
-      if (R.error_occurred || R.time_unit != benchmark::kNanosecond) {
-        continue;
-      }
-      const std::string Jmeno = R.run_name.function_name + "/" + R.run_name.args;
-      if (R.run_type == Run::RT_Aggregate && R.aggregate_name == "median") {
-        Casy[Jmeno] = R.GetAdjustedCPUTime();
-      } else if (R.run_type == Run::RT_Iteration) {
-        Casy.emplace(Jmeno, R.GetAdjustedCPUTime());
-      }
-    }
-    ConsoleReporter::ReportRuns(Runs);
-  }
-  double Cas(const std::string& Jmeno) const {
-    const auto It = Casy.find(Jmeno);
-    return It == Casy.end() ? 0.0 : It->second;
-  }
-  std::map<std::string, double> Casy;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -160,7 +136,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  TZapisovac Zapisovac;
+  orvela_bench::TZapisovac Zapisovac;
   benchmark::RunSpecifiedBenchmarks(&Zapisovac);
   benchmark::Shutdown();
 

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/Zapisovac.h"
 #include "maze/Blud.h"
 #include "maze/Upravy.h"
 #include "maze/Zmena.h"
@@ -94,30 +95,6 @@ void BM_HolaVypln(benchmark::State& State) {
 BENCHMARK(BM_FillOblast)->Arg(1)->Arg(0)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_HolaVypln)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Keeps the median CPU time per iteration, in nanoseconds, of every run by its name.
-class TZapisovac : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& Runs) override {
-    for (const Run& R : Runs) {
-      if (R.error_occurred || R.time_unit != benchmark::kNanosecond) {
-        continue;
-      }
-      const std::string Jmeno = R.run_name.function_name + "/" + R.run_name.args;
-      if (R.run_type == Run::RT_Aggregate && R.aggregate_name == "median") {
-        Casy[Jmeno] = R.GetAdjustedCPUTime();
-      } else if (R.run_type == Run::RT_Iteration) {
-        Casy.emplace(Jmeno, R.GetAdjustedCPUTime());
-      }
-    }
-    ConsoleReporter::ReportRuns(Runs);
-  }
-  double Cas(const std::string& Jmeno) const {
-    const auto It = Casy.find(Jmeno);
-    return It == Casy.end() ? 0.0 : It->second;
-  }
-  std::map<std::string, double> Casy;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -125,7 +102,7 @@ int main(int argc, char** argv) {
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;
   }
-  TZapisovac Zapisovac;
+  orvela_bench::TZapisovac Zapisovac;
   benchmark::RunSpecifiedBenchmarks(&Zapisovac);
   benchmark::Shutdown();
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "maze/BezpecnaCesta.h"
+#include "bench/Zapisovac.h"
 #include "maze/Blud.h"
 #include "maze/Nebezpeci.h"
 #include "maze/Uroven.h"
@@ -114,34 +115,6 @@ BENCHMARK(BM_FromStart)->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(tr
 BENCHMARK(BM_FromState)->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_CountNebezpeci)->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Keeps the median CPU time per iteration, in nanoseconds, of every run by its name. CPU time
-// leaves out waiting for a core on a busy machine.
-class TZapisovac : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& Runs) override {
-    for (const Run& R : Runs) {
-      if (R.error_occurred) {
-        continue;
-      }
-      const std::string Jmeno = R.run_name.function_name + "/" + R.run_name.args;
-      const double Ns = R.GetAdjustedCPUTime() * (R.time_unit == benchmark::kMillisecond   ? 1e6
-                                                  : R.time_unit == benchmark::kMicrosecond ? 1e3
-                                                                                           : 1.0);
-      if (R.run_type == Run::RT_Aggregate && R.aggregate_name == "median") {
-        Casy[Jmeno] = Ns;
-      } else if (R.run_type == Run::RT_Iteration) {
-        Casy.emplace(Jmeno, Ns);
-      }
-    }
-    ConsoleReporter::ReportRuns(Runs);
-  }
-  double Cas(const std::string& Jmeno) const {
-    const auto It = Casy.find(Jmeno);
-    return It == Casy.end() ? 0.0 : It->second;
-  }
-  std::map<std::string, double> Casy;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -159,7 +132,7 @@ int main(int argc, char** argv) {
       return 1;
     }
   }
-  TZapisovac Zapisovac;
+  orvela_bench::TZapisovac Zapisovac;
   benchmark::RunSpecifiedBenchmarks(&Zapisovac);
   benchmark::Shutdown();
 
