@@ -35,6 +35,7 @@
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
 #include "render/CasoveOsy.h"
+#include "render/OsyNavrhu.h"
 #include "ui/OrvelaPos.h"
 #include "ui/Podpora.h"
 #include "ui/Zved.h"
@@ -279,6 +280,9 @@ void TF_Main::BuildMenu() {
                           "MI_FindPrekazky");
   MI_FindBezpecnaCesta =
       Named(MM_Analyza->addAction(QStringLiteral("Cesta mimo zvedy")), "MI_FindBezpecnaCesta");
+  MI_FindSireni =
+      Named(MM_Analyza->addAction(QStringLiteral("Prubeh hledani cesty")), "MI_FindSireni");
+  MI_FindDosah = Named(MM_Analyza->addAction(QStringLiteral("Dosah v case")), "MI_FindDosah");
 
   MM_Zobrazeni = MM_Main->addMenu(QStringLiteral("Zobrazeni"));
   MM_Zobrazeni->setObjectName(QStringLiteral("MM_Zobrazeni"));
@@ -336,6 +340,8 @@ void TF_Main::ConnectCommands() {
   OnAction(MI_Export, &TF_Main::MI_ExportClick);
   OnAction(MI_FindPrekazky, &TF_Main::MI_FindPrekazkyClick);
   OnAction(MI_FindBezpecnaCesta, &TF_Main::MI_FindBezpecnaCestaClick);
+  OnAction(MI_FindSireni, &TF_Main::MI_FindSireniClick);
+  OnAction(MI_FindDosah, &TF_Main::MI_FindDosahClick);
   OnAction(MI_Open, &TF_Main::MI_OpenClick);
   OnAction(MI_Save, &TF_Main::MI_SaveClick);
   OnAction(MI_SaveAs, &TF_Main::MI_SaveAsClick);
@@ -945,6 +951,39 @@ void TF_Main::MI_FindBezpecnaCestaClick() {
   const std::int32_t Kroku = Cesta.Kroku;
   SetOsa(std::make_shared<TOsaBezpecne>(std::move(Cesta)));
   SetCaption(L_DelkaCesty, QStringLiteral("Kroku mimo zvedy: ") + QString::number(Kroku));
+  RizeniKroku.Osa()->DrawCelek(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data);
+  ReleaseAndPresent();
+}
+
+void TF_Main::MI_FindSireniClick() {
+  std::shared_ptr<const TOsaSireni> Osa = MakeOsaSireni(Dokument.Maze());
+  if (Osa == nullptr) {
+    platform::ApplicationMessageBox(QStringLiteral("Cesta nenalezena!"), QStringLiteral("Varovani"),
+                                    platform::MB_ICONWARNING);
+    return;
+  }
+  Prekreslit(false);
+  const std::int32_t Delka = Osa->PosledniKrok(Zobrazeni.Data) + 1;
+  SetOsa(std::move(Osa));
+  SetCaption(L_DelkaCesty, QStringLiteral("Delka cesty: ") + QString::number(Delka));
+  RizeniKroku.Osa()->DrawCelek(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data);
+  ReleaseAndPresent();
+}
+
+void TF_Main::MI_FindDosahClick() {
+  std::shared_ptr<const TOsaDosahu> Osa = MakeOsaDosahu(Dokument.Maze());
+  if (Osa == nullptr) {
+    platform::ApplicationMessageBox(QStringLiteral("Bezpecna cesta nenalezena!"),
+                                    QStringLiteral("Varovani"), platform::MB_ICONWARNING);
+    return;
+  }
+  Prekreslit(false);
+  const TDosah& Dosah = Osa->Dosah();
+  const QString Popis = Dosah.Kroku >= 0
+                            ? QStringLiteral("Kroku mimo zvedy: ") + QString::number(Dosah.Kroku)
+                            : QStringLiteral("Perioda hlidek: ") + QString::number(Dosah.Perioda);
+  SetOsa(std::move(Osa));
+  SetCaption(L_DelkaCesty, Popis);
   RizeniKroku.Osa()->DrawCelek(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data);
   ReleaseAndPresent();
 }

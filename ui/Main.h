@@ -87,6 +87,9 @@ class TF_Main : public QMainWindow {
   QMenu* MM_Analyza = nullptr;
   QAction* MI_FindPrekazky = nullptr;
   QAction* MI_FindBezpecnaCesta = nullptr;
+  // Level design, after them: the searches' spread, the danger, the game and its hint.
+  QAction* MI_FindSireni = nullptr;
+  QAction* MI_FindDosah = nullptr;
   // The editing tools, one checked at a time, and undo and redo, in "Editace".
   QAction* N3 = nullptr;
   QActionGroup* AG_Nastroje = nullptr;
@@ -169,6 +172,10 @@ class TF_Main : public QMainWindow {
   void DXD_MainMouseUp(QPoint Pixel, Qt::MouseButton Button);
   void MI_FindPrekazkyClick();
   void MI_FindBezpecnaCestaClick();
+  // The path search's spread from the television, and the reach in time past the scouts, as
+  // the current timeline.
+  void MI_FindSireniClick();
+  void MI_FindDosahClick();
   void PM_UndoClick();
   void PM_RedoClick();
   // Writes the current timeline, its whole and then each step, as an animated GIF picture.
