@@ -35,6 +35,7 @@
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
 #include "render/CasoveOsy.h"
+#include "render/MapaNebezpeci.h"
 #include "render/OsyNavrhu.h"
 #include "ui/OrvelaPos.h"
 #include "ui/Podpora.h"
@@ -283,6 +284,8 @@ void TF_Main::BuildMenu() {
   MI_FindSireni =
       Named(MM_Analyza->addAction(QStringLiteral("Prubeh hledani cesty")), "MI_FindSireni");
   MI_FindDosah = Named(MM_Analyza->addAction(QStringLiteral("Dosah v case")), "MI_FindDosah");
+  MI_ShowNebezpeci =
+      Named(MM_Analyza->addAction(QStringLiteral("Nebezpecna mista")), "MI_ShowNebezpeci");
 
   MM_Zobrazeni = MM_Main->addMenu(QStringLiteral("Zobrazeni"));
   MM_Zobrazeni->setObjectName(QStringLiteral("MM_Zobrazeni"));
@@ -342,6 +345,7 @@ void TF_Main::ConnectCommands() {
   OnAction(MI_FindBezpecnaCesta, &TF_Main::MI_FindBezpecnaCestaClick);
   OnAction(MI_FindSireni, &TF_Main::MI_FindSireniClick);
   OnAction(MI_FindDosah, &TF_Main::MI_FindDosahClick);
+  OnAction(MI_ShowNebezpeci, &TF_Main::MI_ShowNebezpeciClick);
   OnAction(MI_Open, &TF_Main::MI_OpenClick);
   OnAction(MI_Save, &TF_Main::MI_SaveClick);
   OnAction(MI_SaveAs, &TF_Main::MI_SaveAsClick);
@@ -985,6 +989,14 @@ void TF_Main::MI_FindDosahClick() {
   SetOsa(std::move(Osa));
   SetCaption(L_DelkaCesty, Popis);
   RizeniKroku.Osa()->DrawCelek(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data);
+  ReleaseAndPresent();
+}
+
+void TF_Main::MI_ShowNebezpeciClick() {
+  Prekreslit(false);
+  const TNebezpeci Nebezpeci = CountNebezpeci(Zobrazeni.Data);
+  DrawNebezpeci(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data, Nebezpeci);
+  SetCaption(L_DelkaCesty, QStringLiteral("Perioda hlidek: ") + QString::number(Nebezpeci.Perioda));
   ReleaseAndPresent();
 }
 

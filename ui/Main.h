@@ -90,6 +90,7 @@ class TF_Main : public QMainWindow {
   // Level design, after them: the searches' spread, the danger, the game and its hint.
   QAction* MI_FindSireni = nullptr;
   QAction* MI_FindDosah = nullptr;
+  QAction* MI_ShowNebezpeci = nullptr;
   // The editing tools, one checked at a time, and undo and redo, in "Editace".
   QAction* N3 = nullptr;
   QActionGroup* AG_Nastroje = nullptr;
@@ -176,6 +177,8 @@ class TF_Main : public QMainWindow {
   // the current timeline.
   void MI_FindSireniClick();
   void MI_FindDosahClick();
+  // Redraws the maze with each cell a scout stands on coloured by how often it does.
+  void MI_ShowNebezpeciClick();
   void PM_UndoClick();
   void PM_RedoClick();
   // Writes the current timeline, its whole and then each step, as an animated GIF picture.
