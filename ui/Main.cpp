@@ -37,6 +37,7 @@
 #include "render/CasoveOsy.h"
 #include "render/MapaNebezpeci.h"
 #include "render/OsyNavrhu.h"
+#include "ui/Hra.h"
 #include "ui/OrvelaPos.h"
 #include "ui/Podpora.h"
 #include "ui/Zved.h"
@@ -286,6 +287,13 @@ void TF_Main::BuildMenu() {
   MI_FindDosah = Named(MM_Analyza->addAction(QStringLiteral("Dosah v case")), "MI_FindDosah");
   MI_ShowNebezpeci =
       Named(MM_Analyza->addAction(QStringLiteral("Nebezpecna mista")), "MI_ShowNebezpeci");
+  MI_Hrat = Named(MM_Analyza->addAction(QStringLiteral("Hrat")), "MI_Hrat");
+  MI_Hrat->setCheckable(true);
+  MI_Napoveda = Named(MM_Analyza->addAction(QStringLiteral("Napoveda")), "MI_Napoveda");
+  MI_Napoveda->setShortcut(QKeySequence(Qt::Key_H));
+  MI_Napoveda->setEnabled(false);
+  addAction(MI_Napoveda);
+  RizeniHry = new TRizeniHry(*this);
 
   MM_Zobrazeni = MM_Main->addMenu(QStringLiteral("Zobrazeni"));
   MM_Zobrazeni->setObjectName(QStringLiteral("MM_Zobrazeni"));
@@ -346,6 +354,8 @@ void TF_Main::ConnectCommands() {
   OnAction(MI_FindSireni, &TF_Main::MI_FindSireniClick);
   OnAction(MI_FindDosah, &TF_Main::MI_FindDosahClick);
   OnAction(MI_ShowNebezpeci, &TF_Main::MI_ShowNebezpeciClick);
+  OnAction(MI_Hrat, &TF_Main::MI_HratClick);
+  OnAction(MI_Napoveda, &TF_Main::MI_NapovedaClick);
   OnAction(MI_Open, &TF_Main::MI_OpenClick);
   OnAction(MI_Save, &TF_Main::MI_SaveClick);
   OnAction(MI_SaveAs, &TF_Main::MI_SaveAsClick);
@@ -726,6 +736,10 @@ void TF_Main::PoZmene() {
 }
 
 void TF_Main::UpdateTitle() {
+  // Every edit and file command ends here: it ends the game too.
+  if (RizeniHry != nullptr) {
+    RizeniHry->End();
+  }
   const bool Neulozeno = Dokument.Neulozeno() || (Tah_.Aktivni && Tah_.Zmenil);
   setWindowTitle(Neulozeno ? QStringLiteral("Orvela*") : QStringLiteral("Orvela"));
 }
@@ -998,6 +1012,18 @@ void TF_Main::MI_ShowNebezpeciClick() {
   DrawNebezpeci(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data, Nebezpeci);
   SetCaption(L_DelkaCesty, QStringLiteral("Perioda hlidek: ") + QString::number(Nebezpeci.Perioda));
   ReleaseAndPresent();
+}
+
+void TF_Main::MI_HratClick() {
+  if (MI_Hrat->isChecked()) {
+    RizeniHry->Start();
+  } else {
+    RizeniHry->End();
+  }
+}
+
+void TF_Main::MI_NapovedaClick() {
+  RizeniHry->Napoveda();
 }
 
 }  // namespace orvela

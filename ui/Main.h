@@ -32,6 +32,7 @@ namespace orvela {
 class TF_OrvelaPos;
 class TF_Document;
 class TF_Zved;
+class TRizeniHry;
 
 // What the view shows beyond the document: the snapshot of the maze taken at the latest redraw
 // and the latest path search's result.
@@ -91,6 +92,8 @@ class TF_Main : public QMainWindow {
   QAction* MI_FindSireni = nullptr;
   QAction* MI_FindDosah = nullptr;
   QAction* MI_ShowNebezpeci = nullptr;
+  QAction* MI_Hrat = nullptr;
+  QAction* MI_Napoveda = nullptr;
   // The editing tools, one checked at a time, and undo and redo, in "Editace".
   QAction* N3 = nullptr;
   QActionGroup* AG_Nastroje = nullptr;
@@ -132,6 +135,8 @@ class TF_Main : public QMainWindow {
   TZobrazeni Zobrazeni;
   TRizeniKroku RizeniKroku;
   TRenderer Renderer;
+  // The game on the maze, owned by the window.
+  TRizeniHry* RizeniHry = nullptr;
 
   // The other two forms, handed over at start-up (not owned).
   TF_OrvelaPos* F_OrvelaPos = nullptr;
@@ -179,6 +184,9 @@ class TF_Main : public QMainWindow {
   void MI_FindDosahClick();
   // Redraws the maze with each cell a scout stands on coloured by how often it does.
   void MI_ShowNebezpeciClick();
+  // "Hrat" checked starts a game on the maze, unchecked ends it; "Napoveda" shows its hint.
+  void MI_HratClick();
+  void MI_NapovedaClick();
   void PM_UndoClick();
   void PM_RedoClick();
   // Writes the current timeline, its whole and then each step, as an animated GIF picture.
