@@ -12,6 +12,7 @@
 #include "platform/graphics/PngBytes.h"
 #include "platform/graphics/Surface.h"
 #include "platform/graphics/Zvetseni.h"
+#include "render/OsyNavrhu.h"
 #include "render/Renderer.h"
 
 namespace orvela::cli {
@@ -31,7 +32,8 @@ bool Zapis(const std::string& Vystup, std::string_view Bytes, std::ostream& Err)
 }
 
 const char* Nenalezeno(TOsa Osa) {
-  return Osa == TOsa::Bezpecne ? "Bezpecna cesta nenalezena!\n" : "Cesta nenalezena!\n";
+  return (Osa == TOsa::Bezpecne || Osa == TOsa::Dosah) ? "Bezpecna cesta nenalezena!\n"
+                                                       : "Cesta nenalezena!\n";
 }
 
 }  // namespace
@@ -56,6 +58,16 @@ std::shared_ptr<const TCasovaOsa> NajdiOsu(TBludiste& B, TOsa Osa, bool* Nalezen
       auto Prekazky = std::make_unique<TPrekazky>(B.FindPrekazky());
       *Nalezeno = Prekazky->Pocet != -1;
       return *Nalezeno ? std::make_shared<TOsaPrekazek>(*Prekazky) : nullptr;
+    }
+    case TOsa::Sireni: {
+      std::shared_ptr<const TCasovaOsa> Sireni = MakeOsaSireni(B);
+      *Nalezeno = Sireni != nullptr;
+      return Sireni;
+    }
+    case TOsa::Dosah: {
+      std::shared_ptr<const TCasovaOsa> Dosah = MakeOsaDosahu(B);
+      *Nalezeno = Dosah != nullptr;
+      return Dosah;
     }
   }
   return nullptr;

@@ -17,8 +17,9 @@ namespace orvela::cli {
 
 // Which timeline a picture shows: none (the maze as "Otevrit" leaves it), the find-path
 // command's result (the path, or the patrols when the maze has scouts), the way past the scouts,
-// or the route of the fewest obstacles.
-enum class TOsa { Zadna, Hledani, Bezpecne, Prekazky };
+// the route of the fewest obstacles, the path search's spread, or the reach in time past the
+// scouts.
+enum class TOsa { Zadna, Hledani, Bezpecne, Prekazky, Sireni, Dosah };
 
 // What the picture shows and how it is written. Krok absent: the timeline's whole; Krok K: the
 // timeline at step K (0-based), as the step buttons show it. Meritko N makes each pixel an

@@ -243,8 +243,19 @@ int main(int argc, char** argv) {
       Render->add_flag("--safe", RenderBezpecne, "Cesta mimo zvedy (s --step jeji krok)");
   CLI::Option* VolbaPrekazky = Render->add_flag("--obstacles", RenderPrekazky,
                                                 "Cesta s nejmene prekazkami (s --step jeji krok)");
+  bool RenderSireni = false;
+  bool RenderDosah = false;
+  CLI::Option* VolbaSireni = Render->add_flag(
+      "--spread", RenderSireni, "Prubeh hledani cesty od televize (s --step jeho krok)");
+  CLI::Option* VolbaDosah = Render->add_flag(
+      "--reach", RenderDosah, "Dosah v case: kde muze Orvela bezpecne stat (s --step krok)");
   VolbaBezpecne->excludes(VolbaCesta);
   VolbaPrekazky->excludes(VolbaCesta)->excludes(VolbaBezpecne);
+  VolbaSireni->excludes(VolbaCesta)->excludes(VolbaBezpecne)->excludes(VolbaPrekazky);
+  VolbaDosah->excludes(VolbaCesta)
+      ->excludes(VolbaBezpecne)
+      ->excludes(VolbaPrekazky)
+      ->excludes(VolbaSireni);
   Render
       ->add_option("--step", Rezim.Krok,
                    "Obraz po krocich \"Vpred\" az na krok K (od 0), po nalezeni cesty")
@@ -273,8 +284,18 @@ int main(int argc, char** argv) {
   CLI::Option* AnimBezpecne = Animate->add_flag("--safe", AnimaceBezpecne, "Cesta mimo zvedy");
   CLI::Option* AnimPrekazky =
       Animate->add_flag("--obstacles", AnimacePrekazky, "Cesta s nejmene prekazkami");
+  bool AnimaceSireni = false;
+  bool AnimaceDosah = false;
+  CLI::Option* AnimSireni =
+      Animate->add_flag("--spread", AnimaceSireni, "Prubeh hledani cesty od televize");
+  CLI::Option* AnimDosah = Animate->add_flag("--reach", AnimaceDosah, "Dosah v case");
   AnimBezpecne->excludes(AnimCesta);
   AnimPrekazky->excludes(AnimCesta)->excludes(AnimBezpecne);
+  AnimSireni->excludes(AnimCesta)->excludes(AnimBezpecne)->excludes(AnimPrekazky);
+  AnimDosah->excludes(AnimCesta)
+      ->excludes(AnimBezpecne)
+      ->excludes(AnimPrekazky)
+      ->excludes(AnimSireni);
   Animate->add_option("--delay", Zpozdeni, "Doba jednoho snimku v milisekundach (vychozi 100)")
       ->type_name("MS")
       ->check(CLI::Range(10, 655350));
@@ -363,12 +384,16 @@ int main(int argc, char** argv) {
   } else if (*Render) {
     Rezim.Osa = RenderBezpecne                ? TOsa::Bezpecne
                 : RenderPrekazky              ? TOsa::Prekazky
+                : RenderSireni                ? TOsa::Sireni
+                : RenderDosah                 ? TOsa::Dosah
                 : (RenderCesta || Rezim.Krok) ? TOsa::Hledani
                                               : TOsa::Zadna;
     Kod = RunRender(Soubor, Obrazek, Rezim, std::cerr);
   } else if (*Animate) {
     RezimAnimace.Osa = AnimaceBezpecne   ? TOsa::Bezpecne
                        : AnimacePrekazky ? TOsa::Prekazky
+                       : AnimaceSireni   ? TOsa::Sireni
+                       : AnimaceDosah    ? TOsa::Dosah
                                          : TOsa::Hledani;
     Kod = RunAnimate(Soubor, Animace, RezimAnimace, Zpozdeni, std::cerr);
   } else if (*Generate) {

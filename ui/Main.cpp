@@ -42,6 +42,9 @@
 #include "platform/widgets/Dialogs.h"
 #include "render/CasoveOsy.h"
 #include "ui/Obnova.h"
+#include "render/MapaNebezpeci.h"
+#include "render/OsyNavrhu.h"
+#include "ui/Hra.h"
 #include "ui/OrvelaPos.h"
 #include "ui/Podpora.h"
 #include "ui/Zved.h"
@@ -302,6 +305,18 @@ void TF_Main::BuildMenu() {
                           "MI_FindPrekazky");
   MI_FindBezpecnaCesta =
       Named(MM_Analyza->addAction(QStringLiteral("Cesta mimo zvedy")), "MI_FindBezpecnaCesta");
+  MI_FindSireni =
+      Named(MM_Analyza->addAction(QStringLiteral("Prubeh hledani cesty")), "MI_FindSireni");
+  MI_FindDosah = Named(MM_Analyza->addAction(QStringLiteral("Dosah v case")), "MI_FindDosah");
+  MI_ShowNebezpeci =
+      Named(MM_Analyza->addAction(QStringLiteral("Nebezpecna mista")), "MI_ShowNebezpeci");
+  MI_Hrat = Named(MM_Analyza->addAction(QStringLiteral("Hrat")), "MI_Hrat");
+  MI_Hrat->setCheckable(true);
+  MI_Napoveda = Named(MM_Analyza->addAction(QStringLiteral("Napoveda")), "MI_Napoveda");
+  MI_Napoveda->setShortcut(QKeySequence(Qt::Key_H));
+  MI_Napoveda->setEnabled(false);
+  addAction(MI_Napoveda);
+  RizeniHry = new TRizeniHry(*this);
 
   MM_Zobrazeni = MM_Main->addMenu(QStringLiteral("Zobrazeni"));
   MM_Zobrazeni->setObjectName(QStringLiteral("MM_Zobrazeni"));
@@ -359,6 +374,11 @@ void TF_Main::ConnectCommands() {
   OnAction(MI_Export, &TF_Main::MI_ExportClick);
   OnAction(MI_FindPrekazky, &TF_Main::MI_FindPrekazkyClick);
   OnAction(MI_FindBezpecnaCesta, &TF_Main::MI_FindBezpecnaCestaClick);
+  OnAction(MI_FindSireni, &TF_Main::MI_FindSireniClick);
+  OnAction(MI_FindDosah, &TF_Main::MI_FindDosahClick);
+  OnAction(MI_ShowNebezpeci, &TF_Main::MI_ShowNebezpeciClick);
+  OnAction(MI_Hrat, &TF_Main::MI_HratClick);
+  OnAction(MI_Napoveda, &TF_Main::MI_NapovedaClick);
   OnAction(MI_Open, &TF_Main::MI_OpenClick);
   OnAction(MI_Save, &TF_Main::MI_SaveClick);
   OnAction(MI_SaveAs, &TF_Main::MI_SaveAsClick);
@@ -825,6 +845,10 @@ void TF_Main::PoZmene() {
 }
 
 void TF_Main::UpdateTitle() {
+  // Every edit and file command ends here: it ends the game too.
+  if (RizeniHry != nullptr) {
+    RizeniHry->End();
+  }
   const bool Neulozeno = Dokument.Neulozeno() || (Tah_.Aktivni && Tah_.Zmenil);
   setWindowTitle(Neulozeno ? QStringLiteral("Orvela*") : QStringLiteral("Orvela"));
 }
@@ -1055,6 +1079,59 @@ void TF_Main::MI_FindBezpecnaCestaClick() {
   SetCaption(L_DelkaCesty, QStringLiteral("Kroku mimo zvedy: ") + QString::number(Kroku));
   RizeniKroku.Osa()->DrawCelek(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data);
   ReleaseAndPresent();
+}
+
+void TF_Main::MI_FindSireniClick() {
+  std::shared_ptr<const TOsaSireni> Osa = MakeOsaSireni(Dokument.Maze());
+  if (Osa == nullptr) {
+    platform::ApplicationMessageBox(QStringLiteral("Cesta nenalezena!"), QStringLiteral("Varovani"),
+                                    platform::MB_ICONWARNING);
+    return;
+  }
+  Prekreslit(false);
+  const std::int32_t Delka = Osa->PosledniKrok(Zobrazeni.Data) + 1;
+  SetOsa(std::move(Osa));
+  SetCaption(L_DelkaCesty, QStringLiteral("Delka cesty: ") + QString::number(Delka));
+  RizeniKroku.Osa()->DrawCelek(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data);
+  ReleaseAndPresent();
+}
+
+void TF_Main::MI_FindDosahClick() {
+  std::shared_ptr<const TOsaDosahu> Osa = MakeOsaDosahu(Dokument.Maze());
+  if (Osa == nullptr) {
+    platform::ApplicationMessageBox(QStringLiteral("Bezpecna cesta nenalezena!"),
+                                    QStringLiteral("Varovani"), platform::MB_ICONWARNING);
+    return;
+  }
+  Prekreslit(false);
+  const TDosah& Dosah = Osa->Dosah();
+  const QString Popis = Dosah.Kroku >= 0
+                            ? QStringLiteral("Kroku mimo zvedy: ") + QString::number(Dosah.Kroku)
+                            : QStringLiteral("Perioda hlidek: ") + QString::number(Dosah.Perioda);
+  SetOsa(std::move(Osa));
+  SetCaption(L_DelkaCesty, Popis);
+  RizeniKroku.Osa()->DrawCelek(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data);
+  ReleaseAndPresent();
+}
+
+void TF_Main::MI_ShowNebezpeciClick() {
+  Prekreslit(false);
+  const TNebezpeci Nebezpeci = CountNebezpeci(Zobrazeni.Data);
+  DrawNebezpeci(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data, Nebezpeci);
+  SetCaption(L_DelkaCesty, QStringLiteral("Perioda hlidek: ") + QString::number(Nebezpeci.Perioda));
+  ReleaseAndPresent();
+}
+
+void TF_Main::MI_HratClick() {
+  if (MI_Hrat->isChecked()) {
+    RizeniHry->Start();
+  } else {
+    RizeniHry->End();
+  }
+}
+
+void TF_Main::MI_NapovedaClick() {
+  RizeniHry->Napoveda();
 }
 
 }  // namespace orvela

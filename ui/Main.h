@@ -36,6 +36,7 @@ class TF_OrvelaPos;
 class TF_Document;
 class TF_Zved;
 class TObnova;
+class TRizeniHry;
 
 // What the view shows beyond the document: the snapshot of the maze taken at the latest redraw
 // and the latest path search's result.
@@ -91,6 +92,12 @@ class TF_Main : public QMainWindow {
   QMenu* MM_Analyza = nullptr;
   QAction* MI_FindPrekazky = nullptr;
   QAction* MI_FindBezpecnaCesta = nullptr;
+  // Level design, after them: the searches' spread, the danger, the game and its hint.
+  QAction* MI_FindSireni = nullptr;
+  QAction* MI_FindDosah = nullptr;
+  QAction* MI_ShowNebezpeci = nullptr;
+  QAction* MI_Hrat = nullptr;
+  QAction* MI_Napoveda = nullptr;
   // The editing tools, one checked at a time, and undo and redo, in "Editace".
   QAction* N3 = nullptr;
   QActionGroup* AG_Nastroje = nullptr;
@@ -134,6 +141,8 @@ class TF_Main : public QMainWindow {
   TZobrazeni Zobrazeni;
   TRizeniKroku RizeniKroku;
   TRenderer Renderer;
+  // The game on the maze, owned by the window.
+  TRizeniHry* RizeniHry = nullptr;
 
   // The other two forms, handed over at start-up (not owned).
   TF_OrvelaPos* F_OrvelaPos = nullptr;
@@ -184,6 +193,15 @@ class TF_Main : public QMainWindow {
   void DXD_MainMouseUp(QPoint Pixel, Qt::MouseButton Button);
   void MI_FindPrekazkyClick();
   void MI_FindBezpecnaCestaClick();
+  // The path search's spread from the television, and the reach in time past the scouts, as
+  // the current timeline.
+  void MI_FindSireniClick();
+  void MI_FindDosahClick();
+  // Redraws the maze with each cell a scout stands on coloured by how often it does.
+  void MI_ShowNebezpeciClick();
+  // "Hrat" checked starts a game on the maze, unchecked ends it; "Napoveda" shows its hint.
+  void MI_HratClick();
+  void MI_NapovedaClick();
   void PM_UndoClick();
   void PM_RedoClick();
   // Writes the current timeline, its whole and then each step, as an animated GIF picture.

@@ -79,7 +79,9 @@ TEST_P(CliAnimate, EveryFrameIsTheRenderOfItsStep) {
   Obraz.removeAll(QStringLiteral("--trail"));
   const bool Cesta =
       Obraz.removeAll(QStringLiteral("--path")) > 0 ||
-      (!Obraz.contains(QStringLiteral("--safe")) && !Obraz.contains(QStringLiteral("--obstacles")));
+      (!Obraz.contains(QStringLiteral("--safe")) &&
+       !Obraz.contains(QStringLiteral("--obstacles")) &&
+       !Obraz.contains(QStringLiteral("--spread")) && !Obraz.contains(QStringLiteral("--reach")));
   for (int Snimek = 0; Snimek < A.Snimku; ++Snimek) {
     SCOPED_TRACE("frame " + std::to_string(Snimek));
     const int Krok = Snimek - 1;
@@ -110,7 +112,10 @@ INSTANTIATE_TEST_SUITE_P(
         TAnimace{
             "PatrolsScaled", "scouts.txt", {QStringLiteral("--scale"), QStringLiteral("2")}, 9},
         TAnimace{"SafeWay", "scouts.txt", {QStringLiteral("--safe"), QStringLiteral("--crop")}, 23},
-        TAnimace{"Obstacles", "no_path.txt", {QStringLiteral("--obstacles")}, 12}),
+        TAnimace{"Obstacles", "no_path.txt", {QStringLiteral("--obstacles")}, 12},
+        // The path search's spread: the whole, then distances 0..25 from the television.
+        TAnimace{"Spread", "small.txt", {QStringLiteral("--spread"), QStringLiteral("--crop")}, 27},
+        TAnimace{"Reach", "scouts.txt", {QStringLiteral("--reach")}, 23}),
     [](const auto& Info) { return std::string(Info.param.Nazev); });
 
 TEST(CliAnimate, TrailKeepsTheEarlierStepsLighter) {
@@ -146,6 +151,10 @@ TEST(CliAnimate, FailuresWriteNothing) {
   const TCase Cases[] = {
       {"no path", {Priklad("no_path.txt"), QStringLiteral("--path")}, 1},
       {"no safe way", {Priklad("no_path.txt"), QStringLiteral("--safe")}, 1},
+      {"no path to spread", {Priklad("no_path.txt"), QStringLiteral("--spread")}, 1},
+      {"spread and reach",
+       {Priklad("small.txt"), QStringLiteral("--spread"), QStringLiteral("--reach")},
+       2},
       {"missing file", {Slozka.filePath(QStringLiteral("neni.txt"))}, 2},
       {"scale 9", {Priklad("small.txt"), QStringLiteral("--scale"), QStringLiteral("9")}, 2},
       {"two timelines",

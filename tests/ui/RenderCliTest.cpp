@@ -20,8 +20,8 @@ namespace {
 
 enum class TRezim { Otevreno, Cesta, Krok };
 // The search before the steps: the find-path command, the way past the scouts, the fewest
-// obstacles.
-enum class THledani { Cesta, Bezpecne, Prekazky };
+// obstacles, the path search's spread, the reach in time.
+enum class THledani { Cesta, Bezpecne, Prekazky, Sireni, Dosah };
 
 struct TObraz {
   std::string Nazev;
@@ -73,6 +73,17 @@ std::vector<TObraz> Pripady() {
     P.push_back({"no_path_obstacles_step" + std::to_string(K), "no_path.txt", TRezim::Krok, K, 0,
                  THledani::Prekazky});
   }
+  P.push_back({"small_spread", "small.txt", TRezim::Cesta, 0, 0, THledani::Sireni});
+  for (const int K : {0, 12, 25}) {
+    P.push_back({"small_spread_step" + std::to_string(K), "small.txt", TRezim::Krok, K, 0,
+                 THledani::Sireni});
+  }
+  P.push_back({"no_path_spread", "no_path.txt", TRezim::Cesta, 0, 1, THledani::Sireni});
+  P.push_back({"scouts_reach", "scouts.txt", TRezim::Cesta, 0, 0, THledani::Dosah});
+  for (const int K : {0, 8, 21}) {
+    P.push_back({"scouts_reach_step" + std::to_string(K), "scouts.txt", TRezim::Krok, K, 0,
+                 THledani::Dosah});
+  }
   P.push_back({"small_path_crop", "small.txt", TRezim::Cesta, 0, 0, THledani::Cesta, 1, true});
   P.push_back(
       {"scouts_step3_scale3_crop", "scouts.txt", TRezim::Krok, 3, 0, THledani::Cesta, 3, true});
@@ -94,6 +105,10 @@ TEST_P(RenderCliTest, PictureIsTheWindowsSurface) {
     Argumenty << QStringLiteral("--safe");
   } else if (P.Hledani == THledani::Prekazky) {
     Argumenty << QStringLiteral("--obstacles");
+  } else if (P.Hledani == THledani::Sireni) {
+    Argumenty << QStringLiteral("--spread");
+  } else if (P.Hledani == THledani::Dosah) {
+    Argumenty << QStringLiteral("--reach");
   } else if (P.Rezim == TRezim::Cesta) {
     Argumenty << QStringLiteral("--path");
   }
@@ -130,6 +145,12 @@ TEST_P(RenderCliTest, PictureIsTheWindowsSurface) {
         break;
       case THledani::Prekazky:
         Main.MI_FindPrekazky->trigger();
+        break;
+      case THledani::Sireni:
+        Main.MI_FindSireni->trigger();
+        break;
+      case THledani::Dosah:
+        Main.MI_FindDosah->trigger();
         break;
     }
   }

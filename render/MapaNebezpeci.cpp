@@ -1,0 +1,51 @@
+#include "render/MapaNebezpeci.h"
+
+#include <algorithm>
+
+namespace orvela {
+
+namespace {
+
+int Mezi(int A, int B, double T) {
+  return static_cast<int>(A + (B - A) * T + 0.5);
+}
+
+QColor Mezi(const QColor& A, const QColor& B, double T) {
+  return QColor(Mezi(A.red(), B.red(), T), Mezi(A.green(), B.green(), T),
+                Mezi(A.blue(), B.blue(), T));
+}
+
+}  // namespace
+
+QColor BarvaNebezpeci(std::int32_t Pocet, std::int32_t Perioda) {
+  if (Perioda <= 1) {
+    return BarvaNejnebezpecnejsi;
+  }
+  const std::int32_t P = std::clamp(Pocet, 1, Perioda);
+  const double T = static_cast<double>(P - 1) / static_cast<double>(Perioda - 1);
+  return T <= 0.5 ? Mezi(BarvaMaloNebezpecna, BarvaStredneNebezpecna, 2 * T)
+                  : Mezi(BarvaStredneNebezpecna, BarvaNejnebezpecnejsi, 2 * T - 1);
+}
+
+void DrawNebezpeci(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
+                   const TBludisteData& Data, const TNebezpeci& Nebezpeci) {
+  for (std::int32_t Y = 0; Y < Nebezpeci.Vyska; ++Y) {
+    for (std::int32_t X = 0; X < Nebezpeci.Sirka; ++X) {
+      if (Nebezpeci.At(X, Y) > 0) {
+        const TPoint P{X, Y};
+        Renderer.DrawBunky(Canvas, &P, 1, BarvaNebezpeci(Nebezpeci.At(X, Y), Nebezpeci.Perioda));
+      }
+    }
+  }
+  Renderer.DrawFigures(Canvas, Data);
+  for (int S = 0; S < std::clamp(Data.PocetZvedu, 0, MaxZvedu); ++S) {
+    const TPoint Pos = Data.Zvedove[S].Pos;
+    if (Pos.X < 0 || Pos.X > MaxRozmer || Pos.Y < 0 || Pos.Y > MaxRozmer) {
+      continue;
+    }
+    Renderer.Icons().Draw(Canvas, VelikostBunky * Data.Zvedove[S].Pos.X,
+                          VelikostBunky * Data.Zvedove[S].Pos.Y, IkonaZved);
+  }
+}
+
+}  // namespace orvela

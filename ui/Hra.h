@@ -1,0 +1,57 @@
+// The game on the main window's maze ("Analyza" > "Hrat"): the keys move the heroine or let her
+// wait while the scouts walk their patrols, the view shows each step as the way past the scouts'
+// timeline shows one, Backspace takes steps back and "Napoveda" shows the next cell of a
+// fewest-steps safe way. The maze itself is not changed; the game plays on a copy of it.
+#pragma once
+
+#include <QObject>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "maze/Blud.h"
+#include "maze/Hra.h"
+
+class QEvent;
+
+namespace orvela {
+
+class TF_Main;
+
+class TRizeniHry : public QObject {
+  Q_OBJECT
+ public:
+  explicit TRizeniHry(TF_Main& Okno);
+  ~TRizeniHry() override;
+
+  bool Bezi() const { return Hra_ != nullptr; }
+  // The game being played; null when none is.
+  const THra* Hra() const { return Hra_.get(); }
+
+  // A new game on the window's maze at step 0, shown; ends at once with its message when she is
+  // caught at step 0 or stands on the television.
+  void Start();
+  // Ends the game, if one runs: "Hrat" unchecked, the maze redrawn without the game.
+  void End();
+  // A key while the game runs: the arrows move, Space waits, Backspace takes the latest step
+  // back, Escape ends the game. true when the key was one of them (it is then used up).
+  bool Klavesa(int Key);
+  // Shows the next cell of a fewest-steps safe way from the current state in aqua, or warns
+  // that there is none.
+  void Napoveda();
+
+ protected:
+  // While the game runs, the keys of the window reach it wherever the focus is.
+  bool eventFilter(QObject* Watched, QEvent* Event) override;
+
+ private:
+  // The view at the game's latest step, Navic (the hint) over it in aqua.
+  void Draw(std::optional<TPoint> Navic = std::nullopt);
+  // The message of a game that has ended by its latest step.
+  void OznamKonec();
+
+  TF_Main& Okno_;
+  std::unique_ptr<THra> Hra_;
+};
+
+}  // namespace orvela
