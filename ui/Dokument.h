@@ -5,11 +5,13 @@
 
 #include <QString>
 #include <QUndoStack>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "maze/Blud.h"
+#include "maze/Zmena.h"
 
 namespace orvela {
 
@@ -21,7 +23,7 @@ class TDokument {
 
   QString FileName;                     // the current maze file; empty until one is chosen
   std::unique_ptr<TBludiste> Bludiste;  // the one maze; none before Create and after Close
-  // The changes that can be undone and redone, each restoring the maze's whole content.
+  // The changes that can be undone and redone, each holding what changed (maze/Zmena.h).
   QUndoStack Kroky;
 
   // A new maze object (all zeros), no file name, nothing to undo.
@@ -41,6 +43,12 @@ class TDokument {
   // Records a change that is already in the maze (a stroke painted as the mouse moved): one
   // step from the content Pred to the content now, unsaved work. Nothing when they are equal.
   void Zaznamenej(const QString& Popis, const TBludisteData& Pred);
+  // Records a change that is already in the maze as Zmena: one step named Popis, unsaved work
+  // (with ZNastroje). Nothing when Zmena is empty; true when a step was recorded.
+  bool Zaznamenej(const QString& Popis, TZmena Zmena, bool ZNastroje = true);
+  // The bytes step Index of the undo stack occupies (its change and its command), 0 for an
+  // index outside the stack.
+  std::size_t PametKroku(int Index) const;
   // Undoes or redoes one step, if any. The maze then holds unsaved work, unless the step led
   // back to the content last saved.
   void Undo();

@@ -15,6 +15,7 @@
 #include "platform/widgets/FileDialog.h"
 #include "render/Renderer.h"
 #include "ui/Dokument.h"
+#include "ui/Nastroje.h"
 #include "ui/RizeniKroku.h"
 
 class QAction;
@@ -99,6 +100,11 @@ class TF_Main : public QMainWindow {
   QAction* N4 = nullptr;
   QAction* PM_Undo = nullptr;
   QAction* PM_Redo = nullptr;
+  // The tools beyond those six, after undo and redo in a group of their own (in AG_Nastroje).
+  QAction* N7 = nullptr;
+  QAction* PM_DrawCara = nullptr;
+  QAction* PM_DrawObdelnik = nullptr;
+  QAction* PM_Vyplnit = nullptr;
   // The animated picture of the current timeline, after "Exportovat obrazek...".
   QAction* MI_ExportAnimace = nullptr;
   // Playing along the current timeline: the play button, the step slider, the cell under the
@@ -128,6 +134,8 @@ class TF_Main : public QMainWindow {
   TZobrazeni Zobrazeni;
   TRizeniKroku RizeniKroku;
   TRenderer Renderer;
+  // The editing tools and their action group; owned by the window.
+  TSpravceNastroju* Nastroje = nullptr;
 
   // The other two forms, handed over at start-up (not owned).
   TF_OrvelaPos* F_OrvelaPos = nullptr;
@@ -161,9 +169,8 @@ class TF_Main : public QMainWindow {
   void PM_OrvelaChangeClick();
   void PM_TChangeClick();
   void Dokumentace1Click();
-  // The mouse on the drawing surface, Pixel in surface pixels: the left button applies the
-  // checked tool to the cell under the pointer, the right one paints free cells; the painting
-  // tools paint every cell the pointer crosses until the button is released, as one step.
+  // The mouse on the drawing surface, Pixel in surface pixels, handed to the tools (see
+  // ui/Nastroje.h) with the cell under the pointer.
   void DXD_MainMouseDown(QPoint Pixel, Qt::MouseButton Button);
   void DXD_MainMouseMove(QPoint Pixel);
   void DXD_MainMouseUp(QPoint Pixel, Qt::MouseButton Button);
@@ -198,6 +205,7 @@ class TF_Main : public QMainWindow {
 
  private:
   void BuildMenu();
+  void BuildNastroje();
   void ConnectCommands();
   // Ends the drawing of a command: releases the canvas and presents the surface.
   void ReleaseAndPresent();
@@ -224,19 +232,6 @@ class TF_Main : public QMainWindow {
   void FitToScreen();
   bool Prizpusobeno_ = false;
   bool NastavujeSlider_ = false;
-  // Paints every cell from the stroke's last cell to Cell; true when a cell changed.
-  bool PaintTo(TPoint Cell);
-
-  // The stroke being painted while a button is held.
-  struct TTah {
-    bool Aktivni = false;
-    Qt::MouseButton Tlacitko = Qt::NoButton;
-    char16_t Hodnota = u'.';
-    TPoint Posledni;
-    bool Zmenil = false;  // a cell has changed since the stroke began
-    TBludisteData Pred;   // the content when the stroke began
-  };
-  TTah Tah_;
 };
 
 }  // namespace orvela
