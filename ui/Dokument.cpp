@@ -42,6 +42,19 @@ class TKrok final : public QUndoCommand {
   bool Prvni_ = true;
 };
 
+}  // namespace
+
+// Marks the document's own work on the stack for its lifetime.
+struct TMeni {
+  explicit TMeni(TDokument& D) : D(D) { ++D.Meni_; }
+  ~TMeni() { --D.Meni_; }
+  TMeni(const TMeni&) = delete;
+  TMeni& operator=(const TMeni&) = delete;
+  TDokument& D;
+};
+
+namespace {
+
 // The number of steps kept.
 constexpr int PocetKroku = 500;
 
@@ -85,6 +98,7 @@ std::uint8_t TDokument::Proved(const QString& Popis, bool ZNastroje,
   const std::uint8_t Vysledek = Zmena(B);
   const bool Zmenil = Vysledek == 0 && !StejnyObsah(Pred, B);
   if (Zmenil) {
+    const TMeni M(*this);
     Kroky.push(new TKrok(*this, Popis, DiffObsah(Pred, B)));
     Neulozeno_ = Neulozeno_ || ZNastroje;
   }
@@ -97,6 +111,7 @@ std::uint8_t TDokument::Proved(const QString& Popis, bool ZNastroje,
 void TDokument::Zaznamenej(const QString& Popis, const TBludisteData& Pred) {
   const TBludiste& B = Maze();
   if (!StejnyObsah(Pred, B)) {
+    const TMeni M(*this);
     Kroky.push(new TKrok(*this, Popis, DiffObsah(Pred, B)));
     Neulozeno_ = true;
   }
@@ -107,6 +122,7 @@ bool TDokument::Zaznamenej(const QString& Popis, TZmena Zmena, bool ZNastroje) {
   if (Zmena.Prazdna()) {
     return false;
   }
+  const TMeni M(*this);
   Kroky.push(new TKrok(*this, Popis, std::move(Zmena)));
   Neulozeno_ = Neulozeno_ || ZNastroje;
   return true;
@@ -120,6 +136,7 @@ std::size_t TDokument::PametKroku(int Index) const {
 void TDokument::Undo() {
   Maze();
   if (Kroky.canUndo()) {
+    const TMeni M(*this);
     Kroky.undo();
     Neulozeno_ = !Kroky.isClean();
   }
@@ -128,17 +145,20 @@ void TDokument::Undo() {
 void TDokument::Redo() {
   Maze();
   if (Kroky.canRedo()) {
+    const TMeni M(*this);
     Kroky.redo();
     Neulozeno_ = !Kroky.isClean();
   }
 }
 
 void TDokument::Ulozeno() {
+  const TMeni M(*this);
   Kroky.setClean();
   Neulozeno_ = false;
 }
 
 void TDokument::ZacniZnovu() {
+  const TMeni M(*this);
   Kroky.clear();
   Neulozeno_ = false;
 }

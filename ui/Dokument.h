@@ -18,6 +18,8 @@ namespace orvela {
 class TDokument {
  public:
   TDokument();
+  // The stack's steps go without telling anyone.
+  ~TDokument() { ++Meni_; }
   TDokument(const TDokument&) = delete;
   TDokument& operator=(const TDokument&) = delete;
 
@@ -57,6 +59,11 @@ class TDokument {
   // True while the maze holds changes from the editing tools, or from undo and redo, that were
   // not saved.
   bool Neulozeno() const { return Neulozeno_; }
+  // True while the document itself pushes, undoes or redoes a step; a change of the stack's
+  // index at another time came from elsewhere (the history window), and Skoceno follows it.
+  bool Meni() const { return Meni_ > 0; }
+  // After the stack went to another step from elsewhere: unsaved unless that is the saved state.
+  void Skoceno() { Neulozeno_ = !Kroky.isClean(); }
   // The maze was saved: its content is now the saved state.
   void Ulozeno();
   // A new or a freshly opened maze: nothing to undo or redo, nothing unsaved.
@@ -64,6 +71,8 @@ class TDokument {
 
  private:
   bool Neulozeno_ = false;
+  int Meni_ = 0;
+  friend struct TMeni;
 };
 
 // True when A and B hold the same content: every cell of the grid (inside the maze or not),

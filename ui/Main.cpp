@@ -292,59 +292,13 @@ void TF_Main::BuildMenu() {
   }
   MI_Stopa = Item("Stopa", "MI_Stopa");
   MI_Stopa->setCheckable(true);
+  MI_Nastroje = Item("Nastroje", "MI_Nastroje");
+  MI_Nastroje->setCheckable(true);
   // The window's shortcuts work wherever the focus is in it.
   for (QAction* Action : MM_Zobrazeni->actions()) {
     addAction(Action);
   }
-}
-
-void TF_Main::BuildNastroje() {
-  TKontextNastroju Kontext;
-  Kontext.Dokument = &Dokument;
-  Kontext.Zmeneno = [this] { PoZmene(); };
-  Kontext.Nahled = [this] { Prekreslit(false); };
-  Kontext.Varuj = [](const QString& Text) {
-    platform::ApplicationMessageBox(Text, QStringLiteral("Varovani"), platform::MB_ICONWARNING);
-  };
-  Kontext.ZeptejTrasu = [this](QString& Trasa) {
-    return F_Zved != nullptr && F_Zved->ShowZved(Trasa);
-  };
-  Nastroje = new TSpravceNastroju(std::move(Kontext), this);
-  AG_Nastroje = Nastroje->Skupina();
-  TKontextNastroju& K = Nastroje->Kontext();
-  auto Malovani = [&K](const char* Nazev, char16_t Hodnota) {
-    return std::make_unique<TNastrojMalovani>(K, QString::fromLatin1(Nazev), Hodnota);
-  };
-  auto Volno = Malovani("Kreslit volno", u'.');
-  TNastroj* VolnoNastroj = Volno.get();
-  PM_DrawZed = Nastroje->Add(Malovani("Kreslit zed", u'X'), PM_Editace, "PM_DrawZed", Qt::Key_B);
-  PM_DrawVolno = Nastroje->Add(std::move(Volno), PM_Editace, "PM_DrawVolno", Qt::Key_E);
-  Nastroje->SetVolno(VolnoNastroj);
-  PM_PlaceOrvela = Nastroje->Add(
-      std::make_unique<TNastrojFigury>(K, QStringLiteral("Umistit Orvelu"), TFigura::Orvela),
-      PM_Editace, "PM_PlaceOrvela", Qt::Key_O);
-  PM_PlaceTelevizor = Nastroje->Add(
-      std::make_unique<TNastrojFigury>(K, QStringLiteral("Umistit televizor"), TFigura::Televizor),
-      PM_Editace, "PM_PlaceTelevizor", Qt::Key_T);
-  PM_AddZved =
-      Nastroje->Add(std::make_unique<TNastrojPridatZveda>(K), PM_Editace, "PM_AddZved", Qt::Key_P);
-  PM_RemoveZved = Nastroje->Add(std::make_unique<TNastrojOdebratZveda>(K), PM_Editace,
-                                "PM_RemoveZved", Qt::Key_D);
-  N4 = Named(PM_Editace->addSeparator(), "N4");
-  PM_Undo = Named(PM_Editace->addAction(QStringLiteral("Zpet")), "PM_Undo");
-  PM_Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  PM_Redo = Named(PM_Editace->addAction(QStringLiteral("Znovu")), "PM_Redo");
-  PM_Redo->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  PM_Undo->setEnabled(false);
-  PM_Redo->setEnabled(false);
-  N7 = Named(PM_Editace->addSeparator(), "N7");
-  PM_DrawCara =
-      Nastroje->Add(std::make_unique<TNastrojCara>(K), PM_Editace, "PM_DrawCara", Qt::Key_L);
-  PM_DrawObdelnik = Nastroje->Add(std::make_unique<TNastrojObdelnik>(K), PM_Editace,
-                                  "PM_DrawObdelnik", Qt::Key_R);
-  PM_Vyplnit =
-      Nastroje->Add(std::make_unique<TNastrojVyplnit>(K), PM_Editace, "PM_Vyplnit", Qt::Key_F);
+  BuildKlavesy();
 }
 
 void TF_Main::ConnectCommands() {
@@ -425,10 +379,7 @@ void TF_Main::ConnectCommands() {
   connect(DXD_Main, &platform::TDXDraw::MouseUp, this, [this](QPoint Pixel, Qt::MouseButton B) {
     platform::RunCommand([&] { DXD_MainMouseUp(Pixel, B); });
   });
-  // The tools' single keys work while the view has the focus.
-  for (QAction* Action : AG_Nastroje->actions()) {
-    DXD_Main->addAction(Action);
-  }
+  ConnectNastroje();
 
   OnButton(B_FindCesta, [](TF_Main* Self, QObject*) { Self->B_FindCestaClick(); });
   OnButton(B_Paint, [](TF_Main* Self, QObject*) { Self->B_PaintClick(); });
@@ -475,6 +426,7 @@ void TF_Main::Prekreslit(bool ZachovatKrok) {
   ObnovOsuHledani();
   Renderer.DrawBludiste(DXD_Main->Surface(), Zobrazeni.Data);
   Nastroje->DrawNahled(DXD_Main->Surface().Canvas().Target());
+  DrawKurzor();
   ReleaseAndPresent();
 }
 
@@ -658,7 +610,7 @@ void TF_Main::ShowBunka(std::optional<QPoint> Pixel) {
   if (Pixel && Dokument.Bludiste != nullptr) {
     const TPoint Cell = BunkaNaPixelu(*Pixel);
     if (LiesInside(*Dokument.Bludiste, Cell.X, Cell.Y)) {
-      Text = QStringLiteral("%1, %2").arg(Cell.X).arg(Cell.Y);
+      Text = PopisBunky(Cell);
     }
   }
   if (L_Bunka->text() != Text) {

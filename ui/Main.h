@@ -26,6 +26,9 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QSlider;
+class QDialog;
+class QKeyEvent;
+class QToolBar;
 class QShowEvent;
 
 namespace orvela {
@@ -33,6 +36,7 @@ namespace orvela {
 class TF_OrvelaPos;
 class TF_Document;
 class TF_Zved;
+class TF_Velikost;
 
 // What the view shows beyond the document: the snapshot of the maze taken at the latest redraw
 // and the latest path search's result.
@@ -105,6 +109,26 @@ class TF_Main : public QMainWindow {
   QAction* PM_DrawCara = nullptr;
   QAction* PM_DrawObdelnik = nullptr;
   QAction* PM_Vyplnit = nullptr;
+  QAction* PM_Vybrat = nullptr;
+  // The selection's commands, the resize and the history, after the new tools.
+  QAction* N8 = nullptr;
+  QAction* PM_Vyjmout = nullptr;
+  QAction* PM_Kopirovat = nullptr;
+  QAction* PM_Vlozit = nullptr;
+  QAction* PM_Smazat = nullptr;
+  QAction* PM_FlipVodorovne = nullptr;
+  QAction* PM_FlipSvisle = nullptr;
+  QAction* PM_RotateDoprava = nullptr;
+  QAction* N9 = nullptr;
+  QAction* PM_Velikost = nullptr;
+  QAction* PM_Historie = nullptr;
+  // "Zobrazeni" > "Nastroje" shows the tools' toolbar, hidden at the start.
+  QAction* MI_Nastroje = nullptr;
+  QToolBar* TB_Nastroje = nullptr;
+  // The undo history, a window of its own made at its first showing.
+  QDialog* F_Historie = nullptr;
+  // The resize dialog, owned by the window.
+  TF_Velikost* F_Velikost = nullptr;
   // The animated picture of the current timeline, after "Exportovat obrazek...".
   QAction* MI_ExportAnimace = nullptr;
   // Playing along the current timeline: the play button, the step slider, the cell under the
@@ -136,6 +160,10 @@ class TF_Main : public QMainWindow {
   TRenderer Renderer;
   // The editing tools and their action group; owned by the window.
   TSpravceNastroju* Nastroje = nullptr;
+  TNastrojVybrat* Vybrat = nullptr;  // the selection tool, one of Nastroje's
+  // The keyboard's cell cursor, drawn once a key has moved or used it.
+  TPoint Kurzor;
+  bool KurzorAktivni = false;
 
   // The other two forms, handed over at start-up (not owned).
   TF_OrvelaPos* F_OrvelaPos = nullptr;
@@ -206,6 +234,25 @@ class TF_Main : public QMainWindow {
  private:
   void BuildMenu();
   void BuildNastroje();
+  // The standard shortcuts of "Soubor".
+  void BuildKlavesy();
+  void ConnectNastroje();
+  // The cell label's text for Cell: the current tool's name and the cell.
+  QString PopisBunky(TPoint Cell) const;
+  // The selection's commands, the resize and the history.
+  void PM_VyjmoutClick();
+  void PM_KopirovatClick();
+  void PM_VlozitClick();
+  void PM_SmazatClick();
+  void PM_FlipClick(bool Vodorovne);
+  void PM_RotateDopravaClick();
+  void PM_VelikostClick();
+  void PM_HistorieClick();
+  // A refused selection command's warning.
+  void WarnStav(TStavUpravy Stav);
+  // The keyboard in the view: the cursor, Space and Return, Shift, Escape.
+  void KeyView(QKeyEvent* Event, bool& Prijato);
+  void DrawKurzor();
   void ConnectCommands();
   // Ends the drawing of a command: releases the canvas and presents the surface.
   void ReleaseAndPresent();

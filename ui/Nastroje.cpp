@@ -6,6 +6,8 @@
 #include <QKeySequence>
 #include <QMenu>
 #include <QPainter>
+#include <QPen>
+#include <algorithm>
 
 #include "maze/CaraBunek.h"
 #include "maze/Cesta.h"
@@ -228,6 +230,225 @@ void TNastrojVyplnit::Press(const TUdalost& U) {
   }
 }
 
+// --- selection ---
+
+namespace {
+
+// The part of R inside the maze; nothing when none is.
+std::optional<TObdelnik> VMaze(const TBludisteData& B, TObdelnik R) {
+  const int X0 = std::max(R.X, 0);
+  const int Y0 = std::max(R.Y, 0);
+  const int X1 = std::min(R.X + R.Sirka, B.Sirka);
+  const int Y1 = std::min(R.Y + R.Vyska, B.Vyska);
+  if (X1 <= X0 || Y1 <= Y0) {
+    return std::nullopt;
+  }
+  return TObdelnik{X0, Y0, X1 - X0, Y1 - Y0};
+}
+
+bool Uvnitr(const TObdelnik& R, TPoint P) {
+  return P.X >= R.X && P.Y >= R.Y && P.X < R.X + R.Sirka && P.Y < R.Y + R.Vyska;
+}
+
+QRect PixelyObdelniku(const TObdelnik& R) {
+  return QRect(VelikostBunky * R.X, VelikostBunky * R.Y, VelikostBunky * R.Sirka + 1,
+               VelikostBunky * R.Vyska + 1);
+}
+
+// A dashed outline of R's cells: black and white dashes, visible on any cell.
+void DrawCarkovane(QPainter& P, const TObdelnik& R) {
+  const QRect Px = PixelyObdelniku(R).adjusted(0, 0, -1, -1);
+  QPen Pero(Qt::black, 1, Qt::CustomDashLine);
+  Pero.setDashPattern({3, 3});
+  P.setPen(QPen(Qt::white, 1));
+  P.drawRect(Px);
+  P.setPen(Pero);
+  P.drawRect(Px);
+}
+
+}  // namespace
+
+void TNastrojVybrat::SetVyber(std::optional<TObdelnik> Vyber) {
+  Vyber_ = Vyber ? VMaze(Maze(), *Vyber) : std::nullopt;
+  Kontext.Nahled();
+}
+
+void TNastrojVybrat::Press(const TUdalost& U) {
+  if (Rezim_ == TRezim::Vklada) {
+    Rezim_ = TRezim::Klid;
+    TZmena Zmena;
+    Odmitnuto = 0;
+    const TStavUpravy Stav = PasteBlok(Maze(), Blok_, U.Bunka, &Odmitnuto, &Zmena);
+    if (Stav == TStavUpravy::Hotovo) {
+      Vyber_ = VMaze(Maze(), {U.Bunka.X, U.Bunka.Y, Blok_.Sirka, Blok_.Vyska});
+      if (Odmitnuto > 0) {
+        Kontext.Varuj(QStringLiteral("Sem nelze zveda umistit!"));
+      }
+    } else if (Stav == TStavUpravy::Nevejde) {
+      Kontext.Varuj(QStringLiteral("Blok se sem nevejde!"));
+    } else if (Stav == TStavUpravy::FiguryNaJedneBunce) {
+      Kontext.Varuj(QStringLiteral("Sem nelze objekt umistit!"));
+    }
+    Record(QStringLiteral("Vlozit"), Stav, std::move(Zmena));
+    return;
+  }
+  Od_ = Do_ = U.Bunka;
+  if (Vyber_ && Uvnitr(*Vyber_, U.Bunka)) {
+    Rezim_ = TRezim::Presouva;
+  } else {
+    Rezim_ = TRezim::Vybira;
+    Vyber_ = VMaze(Maze(), ObdelnikZRohu(Od_, Do_));
+  }
+  Kontext.Nahled();
+}
+
+void TNastrojVybrat::Move(const TUdalost& U) {
+  if (!Drzi() || U.Bunka == Do_) {
+    return;
+  }
+  Do_ = U.Bunka;
+  if (Rezim_ == TRezim::Vybira) {
+    Vyber_ = VMaze(Maze(), ObdelnikZRohu(Od_, Do_));
+  }
+  Kontext.Nahled();
+}
+
+void TNastrojVybrat::Release(const TUdalost& U) {
+  Move(U);
+  const TRezim Byl = Rezim_;
+  Rezim_ = TRezim::Klid;
+  if (Byl == TRezim::Presouva && Vyber_ && !(Od_ == Do_)) {
+    const TPoint Posun{Do_.X - Od_.X, Do_.Y - Od_.Y};
+    TZmena Zmena;
+    const TStavUpravy Stav = MoveBlok(Maze(), *Vyber_, Posun, &Zmena);
+    if (Stav == TStavUpravy::Hotovo) {
+      Vyber_ = TObdelnik{Vyber_->X + Posun.X, Vyber_->Y + Posun.Y, Vyber_->Sirka, Vyber_->Vyska};
+    } else if (Stav == TStavUpravy::Nevejde) {
+      Kontext.Varuj(QStringLiteral("Blok se sem nevejde!"));
+    } else if (Stav == TStavUpravy::ZvedNelzeUmistit) {
+      Kontext.Varuj(QStringLiteral("Sem nelze zveda umistit!"));
+    } else if (Stav == TStavUpravy::FiguryNaJedneBunce) {
+      Kontext.Varuj(QStringLiteral("Sem nelze objekt umistit!"));
+    }
+    Record(QStringLiteral("Presunout vyber"), Stav, std::move(Zmena));
+    return;
+  }
+  Kontext.Nahled();
+}
+
+void TNastrojVybrat::Cancel() {
+  switch (Rezim_) {
+    case TRezim::Vybira:  // the selection so far stays
+    case TRezim::Presouva:
+    case TRezim::Vklada:
+      Rezim_ = TRezim::Klid;
+      break;
+    case TRezim::Klid:
+      Vyber_.reset();
+      break;
+  }
+  Kontext.Nahled();
+}
+
+void TNastrojVybrat::Hover(TPoint Bunka) {
+  if (Rezim_ == TRezim::Vklada && !(Bunka == Do_)) {
+    Do_ = Bunka;
+    Kontext.Nahled();
+  }
+}
+
+void TNastrojVybrat::StartVkladani(TBlok Blok, TPoint Bunka) {
+  Blok_ = std::move(Blok);
+  Rezim_ = TRezim::Vklada;
+  Do_ = Bunka;
+  Kontext.Nahled();
+}
+
+bool TNastrojVybrat::Copy(TBlok& Blok) const {
+  return Vyber_ && CopyBlok(Maze(), *Vyber_, Blok) == TStavUpravy::Hotovo;
+}
+
+TStavUpravy TNastrojVybrat::Record(const QString& Popis, TStavUpravy Stav, TZmena Zmena) {
+  if (Stav == TStavUpravy::Hotovo && Kontext.Dokument->Zaznamenej(Popis, std::move(Zmena))) {
+    Kontext.Zmeneno();
+  } else {
+    Kontext.Nahled();
+  }
+  return Stav;
+}
+
+TStavUpravy TNastrojVybrat::Cut(TBlok& Blok) {
+  if (!Vyber_) {
+    return TStavUpravy::Hotovo;
+  }
+  TZmena Zmena;
+  const TStavUpravy Stav = CutBlok(Maze(), *Vyber_, Blok, &Zmena);
+  return Record(QStringLiteral("Vyjmout"), Stav, std::move(Zmena));
+}
+
+TStavUpravy TNastrojVybrat::Clear() {
+  if (!Vyber_) {
+    return TStavUpravy::Hotovo;
+  }
+  TZmena Zmena;
+  const TStavUpravy Stav = ClearBlok(Maze(), *Vyber_, &Zmena);
+  return Record(QStringLiteral("Smazat"), Stav, std::move(Zmena));
+}
+
+TStavUpravy TNastrojVybrat::Flip(bool Vodorovne) {
+  if (!Vyber_) {
+    return TStavUpravy::Hotovo;
+  }
+  TZmena Zmena;
+  const TStavUpravy Stav =
+      Vodorovne ? FlipVodorovne(Maze(), *Vyber_, &Zmena) : FlipSvisle(Maze(), *Vyber_, &Zmena);
+  return Record(
+      Vodorovne ? QStringLiteral("Prevratit vodorovne") : QStringLiteral("Prevratit svisle"), Stav,
+      std::move(Zmena));
+}
+
+TStavUpravy TNastrojVybrat::Rotate() {
+  if (!Vyber_) {
+    return TStavUpravy::Hotovo;
+  }
+  TZmena Zmena;
+  const TObdelnik R = *Vyber_;
+  const TStavUpravy Stav = RotateDoprava(Maze(), R, &Zmena);
+  if (Stav == TStavUpravy::Hotovo) {
+    Vyber_ = TObdelnik{R.X, R.Y, R.Vyska, R.Sirka};
+  }
+  return Record(QStringLiteral("Otocit doprava"), Stav, std::move(Zmena));
+}
+
+void TNastrojVybrat::DrawNahled(QImage& Obraz) const {
+  QPainter P(&Obraz);
+  if (Rezim_ == TRezim::Vklada) {
+    const TBludiste& B = Maze();
+    for (int Y = 0; Y < Blok_.Vyska; ++Y) {
+      for (int X = 0; X < Blok_.Sirka; ++X) {
+        const TPoint C{Do_.X + X, Do_.Y + Y};
+        if (LiesInside(B, C.X, C.Y)) {
+          P.fillRect(CtverecBunky(C),
+                     Blok_.Bunka(X, Y) == u'.' ? BarvaNahleduVolna : BarvaNahleduZdi);
+        }
+      }
+    }
+    DrawCarkovane(P, {Do_.X, Do_.Y, Blok_.Sirka, Blok_.Vyska});
+    return;
+  }
+  // A selection from a maze before a new one was made keeps to the new one's cells.
+  const std::optional<TObdelnik> V = Vyber_ ? VMaze(Maze(), *Vyber_) : std::nullopt;
+  if (!V) {
+    return;
+  }
+  TObdelnik R = *V;
+  if (Rezim_ == TRezim::Presouva) {
+    R.X += Do_.X - Od_.X;
+    R.Y += Do_.Y - Od_.Y;
+  }
+  DrawCarkovane(P, R);
+}
+
 // --- the owner ---
 
 TSpravceNastroju::TSpravceNastroju(TKontextNastroju Kontext, QObject* Parent)
@@ -319,8 +540,18 @@ bool TSpravceNastroju::Rozpracovano() const {
   return Drzici_ != nullptr && Drzici_->Rozpracovano();
 }
 
+void TSpravceNastroju::Hover(TPoint Bunka) {
+  if (Drzici_ == nullptr && Aktualni() != nullptr) {
+    Aktualni()->Hover(Bunka);
+  }
+}
+
 void TSpravceNastroju::DrawNahled(QImage& Obraz) const {
-  if (Drzici_ != nullptr) {
+  const TNastroj* N = Aktualni();
+  if (N != nullptr) {
+    N->DrawNahled(Obraz);
+  }
+  if (Drzici_ != nullptr && Drzici_ != N) {
     Drzici_->DrawNahled(Obraz);
   }
 }

@@ -74,6 +74,8 @@ class TNastroj {
   virtual bool BerePrave() const { return false; }
   // True when the maze holds a change of the tool not yet recorded as a step.
   virtual bool Rozpracovano() const { return false; }
+  // The pointer over the view without a button held.
+  virtual void Hover(TPoint) {}
   // The preview over the view, in surface pixels; nothing by default.
   virtual void DrawNahled(QImage&) const {}
   // True when every action of the tool records one undo step.
@@ -202,6 +204,50 @@ class TNastrojVyplnit final : public TNastroj {
   bool BerePrave() const override { return true; }
 };
 
+// "Vybrat": a drag spans a rectangle of cells, the selection, shown as a dashed outline; a drag
+// that starts inside the selection moves its cells (one step at the release). The selection's
+// commands work on it; a block to paste follows the pointer until a click places it.
+class TNastrojVybrat final : public TNastroj {
+ public:
+  using TNastroj::TNastroj;
+  QString Nazev() const override { return QStringLiteral("Vybrat"); }
+  void Press(const TUdalost& U) override;
+  void Move(const TUdalost& U) override;
+  void Release(const TUdalost& U) override;
+  void Cancel() override;
+  void Hover(TPoint Bunka) override;
+  bool Drzi() const override { return Rezim_ == TRezim::Vybira || Rezim_ == TRezim::Presouva; }
+  void DrawNahled(QImage& Obraz) const override;
+
+  // The selection inside the maze, if any.
+  const std::optional<TObdelnik>& Vyber() const { return Vyber_; }
+  void SetVyber(std::optional<TObdelnik> Vyber);
+  // The selected block, as copied; false without a selection.
+  bool Copy(TBlok& Blok) const;
+  // "Vyjmout", "Smazat", "Prevratit vodorovne", "Prevratit svisle", "Otocit doprava": each one
+  // step named Popis; the status of the operation (Hotovo also without a selection, doing
+  // nothing). A rotation turns the selection with the block.
+  TStavUpravy Cut(TBlok& Blok);
+  TStavUpravy Clear();
+  TStavUpravy Flip(bool Vodorovne);
+  TStavUpravy Rotate();
+  // "Vlozit": Blok follows the pointer from Bunka until a click places its top left cell there
+  // (one step "Vlozit"); Escape stops it.
+  void StartVkladani(TBlok Blok, TPoint Bunka);
+  bool Vklada() const { return Rezim_ == TRezim::Vklada; }
+  // Scouts of the latest paste that could not be added.
+  int Odmitnuto = 0;
+
+ private:
+  enum class TRezim : std::uint8_t { Klid, Vybira, Presouva, Vklada };
+  TStavUpravy Record(const QString& Popis, TStavUpravy Stav, TZmena Zmena);
+  TRezim Rezim_ = TRezim::Klid;
+  std::optional<TObdelnik> Vyber_;
+  TPoint Od_;
+  TPoint Do_;
+  TBlok Blok_;  // the block being pasted
+};
+
 // The owner of the tools: their actions in one exclusive group (in the order added), the checked
 // one current; the view's mouse goes to the current tool, and the right button to the free
 // painting tool when the current tool does not take it.
@@ -231,7 +277,9 @@ class TSpravceNastroju final : public QObject {
   bool Drzi() const { return Drzici_ != nullptr; }
   // True when the maze holds a change not yet recorded as a step.
   bool Rozpracovano() const;
-  // The preview of the tool holding the mouse, drawn over Obraz.
+  // The pointer over the view without a button held, for the current tool.
+  void Hover(TPoint Bunka);
+  // The previews of the current tool and of the tool holding the mouse, drawn over Obraz.
   void DrawNahled(QImage& Obraz) const;
 
  private:
