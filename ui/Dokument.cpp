@@ -3,6 +3,7 @@
 #include <QUndoCommand>
 #include <algorithm>
 #include <stdexcept>
+#include <utility>
 
 namespace orvela {
 
@@ -13,26 +14,48 @@ bool StejnyZved(const TZved& A, const TZved& B) {
          std::equal(std::begin(A.Trasa), std::end(A.Trasa), std::begin(B.Trasa));
 }
 
-// One undoable change: the maze's whole content before and after it. Its first redo, on the
-// push, finds the change already made.
-class TZmena final : public QUndoCommand {
+// One undoable step: what it changed. Its first redo, on the push, finds the change already
+// made.
+class TKrok final : public QUndoCommand {
  public:
-  TZmena(TDokument& Dokument, const QString& Popis, const TBludisteData& Pred,
-         const TBludisteData& Po)
-      : QUndoCommand(Popis), Dokument_(Dokument), Pred_(Pred), Po_(Po) {}
+  TKrok(TDokument& Dokument, const QString& Popis, TZmena Zmena)
+      : QUndoCommand(Popis), Dokument_(Dokument), Zmena_(std::move(Zmena)) {
+    Zmena_.Shrink();
+  }
 
-  void undo() override { Obsah() = Pred_; }
-  void redo() override { Obsah() = Po_; }
+  void undo() override { RevertZmena(Dokument_.Maze(), Zmena_); }
+  void redo() override {
+    if (Prvni_) {
+      Prvni_ = false;
+      return;
+    }
+    ApplyZmena(Dokument_.Maze(), Zmena_);
+  }
+  std::size_t Pamet() const {
+    return sizeof(*this) + Zmena_.Pamet() - sizeof(Zmena_) +
+           static_cast<std::size_t>(text().capacity()) * sizeof(QChar);
+  }
 
  private:
-  TBludisteData& Obsah() { return Dokument_.Maze(); }
-
   TDokument& Dokument_;
-  const TBludisteData Pred_;
-  const TBludisteData Po_;
+  TZmena Zmena_;
+  bool Prvni_ = true;
 };
 
-// The number of steps kept: each holds two copies of the content, about 36 kB.
+}  // namespace
+
+// Marks the document's own work on the stack for its lifetime.
+struct TMeni {
+  explicit TMeni(TDokument& D) : D(D) { ++D.Meni_; }
+  ~TMeni() { --D.Meni_; }
+  TMeni(const TMeni&) = delete;
+  TMeni& operator=(const TMeni&) = delete;
+  TDokument& D;
+};
+
+namespace {
+
+// The number of steps kept.
 constexpr int PocetKroku = 500;
 
 }  // namespace
@@ -76,7 +99,8 @@ std::uint8_t TDokument::Proved(const QString& Popis, bool ZNastroje,
   const std::uint8_t Vysledek = Zmena(B);
   const bool Zmenil = Vysledek == 0 && !StejnyObsah(Pred, B);
   if (Zmenil) {
-    Kroky.push(new TZmena(*this, Popis, Pred, B));
+    const TMeni M(*this);
+    Kroky.push(new TKrok(*this, Popis, DiffObsah(Pred, B)));
     Neulozeno_ = Neulozeno_ || ZNastroje;
   }
   if (Zmeneno != nullptr) {
@@ -88,14 +112,32 @@ std::uint8_t TDokument::Proved(const QString& Popis, bool ZNastroje,
 void TDokument::Zaznamenej(const QString& Popis, const TBludisteData& Pred) {
   const TBludiste& B = Maze();
   if (!StejnyObsah(Pred, B)) {
-    Kroky.push(new TZmena(*this, Popis, Pred, B));
+    const TMeni M(*this);
+    Kroky.push(new TKrok(*this, Popis, DiffObsah(Pred, B)));
     Neulozeno_ = true;
   }
+}
+
+bool TDokument::Zaznamenej(const QString& Popis, TZmena Zmena, bool ZNastroje) {
+  Maze();
+  if (Zmena.Prazdna()) {
+    return false;
+  }
+  const TMeni M(*this);
+  Kroky.push(new TKrok(*this, Popis, std::move(Zmena)));
+  Neulozeno_ = Neulozeno_ || ZNastroje;
+  return true;
+}
+
+std::size_t TDokument::PametKroku(int Index) const {
+  const auto* Krok = dynamic_cast<const TKrok*>(Kroky.command(Index));
+  return Krok != nullptr ? Krok->Pamet() : 0;
 }
 
 void TDokument::Undo() {
   Maze();
   if (Kroky.canUndo()) {
+    const TMeni M(*this);
     Kroky.undo();
     Neulozeno_ = !Kroky.isClean();
   }
@@ -104,12 +146,14 @@ void TDokument::Undo() {
 void TDokument::Redo() {
   Maze();
   if (Kroky.canRedo()) {
+    const TMeni M(*this);
     Kroky.redo();
     Neulozeno_ = !Kroky.isClean();
   }
 }
 
 void TDokument::Ulozeno() {
+  const TMeni M(*this);
   Kroky.setClean();
   Neulozeno_ = false;
 }
@@ -125,6 +169,7 @@ void TDokument::Obnoveno() {
 }
 
 void TDokument::ZacniZnovu() {
+  const TMeni M(*this);
   Kroky.clear();
   Neulozeno_ = false;
 }

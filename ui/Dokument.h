@@ -5,17 +5,21 @@
 
 #include <QString>
 #include <QUndoStack>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 #include "maze/Blud.h"
+#include "maze/Zmena.h"
 
 namespace orvela {
 
 class TDokument {
  public:
   TDokument();
+  // The stack's steps go without telling anyone.
+  ~TDokument() { ++Meni_; }
   TDokument(const TDokument&) = delete;
   TDokument& operator=(const TDokument&) = delete;
 
@@ -24,7 +28,7 @@ class TDokument {
   // a new maze that "Ulozit" must not write over the file that was open.
   bool Pojmenovany = false;
   std::unique_ptr<TBludiste> Bludiste;  // the one maze; none before Create and after Close
-  // The changes that can be undone and redone, each restoring the maze's whole content.
+  // The changes that can be undone and redone, each holding what changed (maze/Zmena.h).
   QUndoStack Kroky;
 
   // A new maze object (all zeros), no file name, nothing to undo.
@@ -44,6 +48,12 @@ class TDokument {
   // Records a change that is already in the maze (a stroke painted as the mouse moved): one
   // step from the content Pred to the content now, unsaved work. Nothing when they are equal.
   void Zaznamenej(const QString& Popis, const TBludisteData& Pred);
+  // Records a change that is already in the maze as Zmena: one step named Popis, unsaved work
+  // (with ZNastroje). Nothing when Zmena is empty; true when a step was recorded.
+  bool Zaznamenej(const QString& Popis, TZmena Zmena, bool ZNastroje = true);
+  // The bytes step Index of the undo stack occupies (its change and its command), 0 for an
+  // index outside the stack.
+  std::size_t PametKroku(int Index) const;
   // Undoes or redoes one step, if any. The maze then holds unsaved work, unless the step led
   // back to the content last saved.
   void Undo();
@@ -52,6 +62,11 @@ class TDokument {
   // True while the maze holds changes from the editing tools, or from undo and redo, that were
   // not saved.
   bool Neulozeno() const { return Neulozeno_; }
+  // True while the document itself pushes, undoes or redoes a step; a change of the stack's
+  // index at another time came from elsewhere (the history window), and Skoceno follows it.
+  bool Meni() const { return Meni_ > 0; }
+  // After the stack went to another step from elsewhere: unsaved unless that is the saved state.
+  void Skoceno() { Neulozeno_ = !Kroky.isClean(); }
   // The maze was saved: its content is now the saved state.
   void Ulozeno();
   // A new or a freshly opened maze: nothing to undo or redo, nothing unsaved.
@@ -64,6 +79,8 @@ class TDokument {
 
  private:
   bool Neulozeno_ = false;
+  int Meni_ = 0;
+  friend struct TMeni;
 };
 
 // True when A and B hold the same content: every cell of the grid (inside the maze or not),

@@ -32,7 +32,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "maze/CaraBunek.h"
 #include "maze/Cesta.h"
 #include "maze/FileIo.h"
 #include "maze/Krokovani.h"
@@ -41,10 +40,10 @@
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
 #include "render/CasoveOsy.h"
-#include "ui/Obnova.h"
 #include "render/MapaNebezpeci.h"
 #include "render/OsyNavrhu.h"
 #include "ui/Hra.h"
+#include "ui/Obnova.h"
 #include "ui/OrvelaPos.h"
 #include "ui/Podpora.h"
 #include "ui/Zved.h"
@@ -270,30 +269,7 @@ void TF_Main::BuildMenu() {
       Named(PM_Editace->addAction(QStringLiteral("Zmenit pozici televizoru")), "PM_TChange");
 
   N3 = Named(PM_Editace->addSeparator(), "N3");
-  AG_Nastroje = new QActionGroup(this);
-  AG_Nastroje->setObjectName(QStringLiteral("AG_Nastroje"));
-  AG_Nastroje->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
-  const auto Tool = [this](const char* Caption, const char* Name) {
-    QAction* Action = Named(PM_Editace->addAction(QString::fromLatin1(Caption)), Name);
-    Action->setCheckable(true);
-    AG_Nastroje->addAction(Action);
-    return Action;
-  };
-  PM_DrawZed = Tool("Kreslit zed", "PM_DrawZed");
-  PM_DrawVolno = Tool("Kreslit volno", "PM_DrawVolno");
-  PM_PlaceOrvela = Tool("Umistit Orvelu", "PM_PlaceOrvela");
-  PM_PlaceTelevizor = Tool("Umistit televizor", "PM_PlaceTelevizor");
-  PM_AddZved = Tool("Pridat zveda", "PM_AddZved");
-  PM_RemoveZved = Tool("Odebrat zveda", "PM_RemoveZved");
-  PM_DrawZed->setChecked(true);
-  N4 = Named(PM_Editace->addSeparator(), "N4");
-  PM_Undo = Named(PM_Editace->addAction(QStringLiteral("Zpet")), "PM_Undo");
-  PM_Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  PM_Redo = Named(PM_Editace->addAction(QStringLiteral("Znovu")), "PM_Redo");
-  PM_Redo->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  PM_Undo->setEnabled(false);
-  PM_Redo->setEnabled(false);
+  BuildNastroje();
   connect(&Dokument.Kroky, &QUndoStack::canUndoChanged, PM_Undo, &QAction::setEnabled);
   connect(&Dokument.Kroky, &QUndoStack::canRedoChanged, PM_Redo, &QAction::setEnabled);
 
@@ -353,10 +329,13 @@ void TF_Main::BuildMenu() {
   }
   MI_Stopa = Item("Stopa", "MI_Stopa");
   MI_Stopa->setCheckable(true);
+  MI_Nastroje = Item("Nastroje", "MI_Nastroje");
+  MI_Nastroje->setCheckable(true);
   // The window's shortcuts work wherever the focus is in it.
   for (QAction* Action : MM_Zobrazeni->actions()) {
     addAction(Action);
   }
+  BuildKlavesy();
 }
 
 void TF_Main::ConnectCommands() {
@@ -442,6 +421,7 @@ void TF_Main::ConnectCommands() {
   connect(DXD_Main, &platform::TDXDraw::MouseUp, this, [this](QPoint Pixel, Qt::MouseButton B) {
     platform::RunCommand([&] { DXD_MainMouseUp(Pixel, B); });
   });
+  ConnectNastroje();
 
   OnButton(B_FindCesta, [](TF_Main* Self, QObject*) { Self->B_FindCestaClick(); });
   OnButton(B_Paint, [](TF_Main* Self, QObject*) { Self->B_PaintClick(); });
@@ -488,6 +468,8 @@ void TF_Main::Prekreslit(bool ZachovatKrok) {
   Dokument.Maze().GetData(Zobrazeni.Data);
   ObnovOsuHledani();
   Renderer.DrawBludiste(DXD_Main->Surface(), Zobrazeni.Data);
+  Nastroje->DrawNahled(DXD_Main->Surface().Canvas().Target());
+  DrawKurzor();
   ReleaseAndPresent();
 }
 
@@ -671,7 +653,7 @@ void TF_Main::ShowBunka(std::optional<QPoint> Pixel) {
   if (Pixel && Dokument.Bludiste != nullptr) {
     const TPoint Cell = BunkaNaPixelu(*Pixel);
     if (LiesInside(*Dokument.Bludiste, Cell.X, Cell.Y)) {
-      Text = QStringLiteral("%1, %2").arg(Cell.X).arg(Cell.Y);
+      Text = PopisBunky(Cell);
     }
   }
   if (L_Bunka->text() != Text) {
@@ -849,7 +831,7 @@ void TF_Main::UpdateTitle() {
   if (RizeniHry != nullptr) {
     RizeniHry->End();
   }
-  const bool Neulozeno = Dokument.Neulozeno() || (Tah_.Aktivni && Tah_.Zmenil);
+  const bool Neulozeno = Dokument.Neulozeno() || (Nastroje != nullptr && Nastroje->Rozpracovano());
   setWindowTitle(Neulozeno ? QStringLiteral("Orvela*") : QStringLiteral("Orvela"));
 }
 
@@ -871,107 +853,27 @@ bool TF_Main::ConfirmZmeny() {
   return false;
 }
 
-bool TF_Main::PaintTo(TPoint Cell) {
-  TBludiste& B = Dokument.Maze();
-  bool Zmenil = false;
-  ProjdiCaru(Tah_.Posledni, Cell, [&](TPoint P) {
-    if (LiesInside(B, P.X, P.Y) && B.Pole[P.X][P.Y] != Tah_.Hodnota &&
-        B.SetBunka(P, Tah_.Hodnota) == 0) {
-      Zmenil = true;
-    }
-  });
-  Tah_.Posledni = Cell;
-  Tah_.Zmenil = Tah_.Zmenil || Zmenil;
-  return Zmenil;
-}
-
 void TF_Main::DXD_MainMouseDown(QPoint Pixel, Qt::MouseButton Button) {
-  if (Tah_.Aktivni || (Button != Qt::LeftButton && Button != Qt::RightButton)) {
-    return;
-  }
-  const TPoint Cell = BunkaNaPixelu(Pixel);
-  TBludiste& B = Dokument.Maze();
-  const bool Maluje =
-      Button == Qt::RightButton || PM_DrawZed->isChecked() || PM_DrawVolno->isChecked();
-  if (Maluje) {
-    Tah_.Aktivni = true;
-    Tah_.Tlacitko = Button;
-    Tah_.Hodnota = (Button == Qt::LeftButton && PM_DrawZed->isChecked()) ? u'X' : u'.';
-    Tah_.Posledni = Cell;
-    Tah_.Zmenil = false;
-    Tah_.Pred = B;
-    if (PaintTo(Cell)) {
-      PoZmene();
-    }
-    return;
-  }
-
-  bool Zmeneno = false;
-  if (PM_PlaceOrvela->isChecked()) {
-    Dokument.Proved(
-        PM_PlaceOrvela->text(), true, [Cell](TBludiste& M) { return M.SetOrvela(Cell); }, &Zmeneno);
-  } else if (PM_PlaceTelevizor->isChecked()) {
-    Dokument.Proved(
-        PM_PlaceTelevizor->text(), true, [Cell](TBludiste& M) { return M.SetTelevizor(Cell); },
-        &Zmeneno);
-  } else if (PM_AddZved->isChecked()) {
-    const bool Volna = LiesInside(B, Cell.X, Cell.Y) && B.Pole[Cell.X][Cell.Y] == u'.';
-    if (!Volna) {
-      return;
-    }
-    if (B.PocetZvedu >= MaxZvedu) {
-      platform::ApplicationMessageBox(QStringLiteral("Vice zvedu nelze pridat."),
-                                      QStringLiteral("Varovani"), platform::MB_ICONWARNING);
-      return;
-    }
-    QString Trasa;
-    if (F_Zved == nullptr || !F_Zved->ShowZved(Trasa)) {
-      return;
-    }
-    const std::u16string Tahy(reinterpret_cast<const char16_t*>(Trasa.utf16()),
-                              static_cast<std::size_t>(Trasa.size()));
-    Dokument.Proved(
-        PM_AddZved->text(), true, [Cell, &Tahy](TBludiste& M) { return M.AddZved(Cell, Tahy); },
-        &Zmeneno);
-  } else if (PM_RemoveZved->isChecked()) {
-    for (int S = std::clamp(B.PocetZvedu, 0, MaxZvedu) - 1; S >= 0; --S) {
-      if (B.Zvedove[S].Pos == Cell) {
-        Dokument.Proved(
-            PM_RemoveZved->text(), true, [S](TBludiste& M) { return M.RemoveZved(S); }, &Zmeneno);
-        break;
-      }
-    }
-  }
-  if (Zmeneno) {
-    PoZmene();
-  }
+  Nastroje->MouseDown({BunkaNaPixelu(Pixel), Button, QGuiApplication::keyboardModifiers()});
 }
 
 void TF_Main::DXD_MainMouseMove(QPoint Pixel) {
-  if (Tah_.Aktivni && PaintTo(BunkaNaPixelu(Pixel))) {
-    PoZmene();
-  }
+  Nastroje->MouseMove({BunkaNaPixelu(Pixel), Qt::NoButton, QGuiApplication::keyboardModifiers()});
 }
 
 void TF_Main::DXD_MainMouseUp(QPoint Pixel, Qt::MouseButton Button) {
-  if (!Tah_.Aktivni || Button != Tah_.Tlacitko) {
-    return;
-  }
-  const bool Zmenil = PaintTo(BunkaNaPixelu(Pixel));
-  Tah_.Aktivni = false;
-  Dokument.Zaznamenej(Tah_.Hodnota == u'X' ? PM_DrawZed->text() : PM_DrawVolno->text(), Tah_.Pred);
-  if (Zmenil) {
-    Prekreslit(false);
-  }
+  Nastroje->MouseUp({BunkaNaPixelu(Pixel), Button, QGuiApplication::keyboardModifiers()});
   UpdateTitle();
 }
 
 void TF_Main::PM_UndoClick() {
+  Nastroje->Cancel();
   Dokument.Undo();
   PoZmene();
 }
 
 void TF_Main::PM_RedoClick() {
+  Nastroje->Cancel();
   Dokument.Redo();
   PoZmene();
 }

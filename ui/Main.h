@@ -15,6 +15,7 @@
 #include "platform/widgets/FileDialog.h"
 #include "render/Renderer.h"
 #include "ui/Dokument.h"
+#include "ui/Nastroje.h"
 #include "ui/PosledniSoubory.h"
 #include "ui/RizeniKroku.h"
 
@@ -26,6 +27,9 @@ class QMenu;
 class QMenuBar;
 class QPushButton;
 class QSlider;
+class QDialog;
+class QKeyEvent;
+class QToolBar;
 class QShowEvent;
 class QDragEnterEvent;
 class QDropEvent;
@@ -37,6 +41,7 @@ class TF_Document;
 class TF_Zved;
 class TObnova;
 class TRizeniHry;
+class TF_Velikost;
 
 // What the view shows beyond the document: the snapshot of the maze taken at the latest redraw
 // and the latest path search's result.
@@ -110,6 +115,31 @@ class TF_Main : public QMainWindow {
   QAction* N4 = nullptr;
   QAction* PM_Undo = nullptr;
   QAction* PM_Redo = nullptr;
+  // The tools beyond those six, after undo and redo in a group of their own (in AG_Nastroje).
+  QAction* N7 = nullptr;
+  QAction* PM_DrawCara = nullptr;
+  QAction* PM_DrawObdelnik = nullptr;
+  QAction* PM_Vyplnit = nullptr;
+  QAction* PM_Vybrat = nullptr;
+  // The selection's commands, the resize and the history, after the new tools.
+  QAction* N8 = nullptr;
+  QAction* PM_Vyjmout = nullptr;
+  QAction* PM_Kopirovat = nullptr;
+  QAction* PM_Vlozit = nullptr;
+  QAction* PM_Smazat = nullptr;
+  QAction* PM_FlipVodorovne = nullptr;
+  QAction* PM_FlipSvisle = nullptr;
+  QAction* PM_RotateDoprava = nullptr;
+  QAction* N9 = nullptr;
+  QAction* PM_Velikost = nullptr;
+  QAction* PM_Historie = nullptr;
+  // "Zobrazeni" > "Nastroje" shows the tools' toolbar, hidden at the start.
+  QAction* MI_Nastroje = nullptr;
+  QToolBar* TB_Nastroje = nullptr;
+  // The undo history, a window of its own made at its first showing.
+  QDialog* F_Historie = nullptr;
+  // The resize dialog, owned by the window.
+  TF_Velikost* F_Velikost = nullptr;
   // The animated picture of the current timeline, after "Exportovat obrazek...".
   QAction* MI_ExportAnimace = nullptr;
   // The files opened or saved last, after the export items.
@@ -143,6 +173,12 @@ class TF_Main : public QMainWindow {
   TRenderer Renderer;
   // The game on the maze, owned by the window.
   TRizeniHry* RizeniHry = nullptr;
+  // The editing tools and their action group; owned by the window.
+  TSpravceNastroju* Nastroje = nullptr;
+  TNastrojVybrat* Vybrat = nullptr;  // the selection tool, one of Nastroje's
+  // The keyboard's cell cursor, drawn once a key has moved or used it.
+  TPoint Kurzor;
+  bool KurzorAktivni = false;
 
   // The other two forms, handed over at start-up (not owned).
   TF_OrvelaPos* F_OrvelaPos = nullptr;
@@ -185,9 +221,8 @@ class TF_Main : public QMainWindow {
   void PM_OrvelaChangeClick();
   void PM_TChangeClick();
   void Dokumentace1Click();
-  // The mouse on the drawing surface, Pixel in surface pixels: the left button applies the
-  // checked tool to the cell under the pointer, the right one paints free cells; the painting
-  // tools paint every cell the pointer crosses until the button is released, as one step.
+  // The mouse on the drawing surface, Pixel in surface pixels, handed to the tools (see
+  // ui/Nastroje.h) with the cell under the pointer.
   void DXD_MainMouseDown(QPoint Pixel, Qt::MouseButton Button);
   void DXD_MainMouseMove(QPoint Pixel);
   void DXD_MainMouseUp(QPoint Pixel, Qt::MouseButton Button);
@@ -234,6 +269,26 @@ class TF_Main : public QMainWindow {
 
  private:
   void BuildMenu();
+  void BuildNastroje();
+  // The standard shortcuts of "Soubor".
+  void BuildKlavesy();
+  void ConnectNastroje();
+  // The cell label's text for Cell: the current tool's name and the cell.
+  QString PopisBunky(TPoint Cell) const;
+  // The selection's commands, the resize and the history.
+  void PM_VyjmoutClick();
+  void PM_KopirovatClick();
+  void PM_VlozitClick();
+  void PM_SmazatClick();
+  void PM_FlipClick(bool Vodorovne);
+  void PM_RotateDopravaClick();
+  void PM_VelikostClick();
+  void PM_HistorieClick();
+  // A refused selection command's warning.
+  void WarnStav(TStavUpravy Stav);
+  // The keyboard in the view: the cursor, Space and Return, Shift, Escape.
+  void KeyView(QKeyEvent* Event, bool& Prijato);
+  void DrawKurzor();
   void ConnectCommands();
   // Ends the drawing of a command: releases the canvas and presents the surface.
   void ReleaseAndPresent();
@@ -264,19 +319,6 @@ class TF_Main : public QMainWindow {
   void FitToScreen();
   bool Prizpusobeno_ = false;
   bool NastavujeSlider_ = false;
-  // Paints every cell from the stroke's last cell to Cell; true when a cell changed.
-  bool PaintTo(TPoint Cell);
-
-  // The stroke being painted while a button is held.
-  struct TTah {
-    bool Aktivni = false;
-    Qt::MouseButton Tlacitko = Qt::NoButton;
-    char16_t Hodnota = u'.';
-    TPoint Posledni;
-    bool Zmenil = false;  // a cell has changed since the stroke began
-    TBludisteData Pred;   // the content when the stroke began
-  };
-  TTah Tah_;
 };
 
 }  // namespace orvela

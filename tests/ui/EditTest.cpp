@@ -87,12 +87,37 @@ TEST_F(EditTest, EditaceKeepsItsItemsAndAddsTheToolsUndoAndRedo) {
   for (const QAction* A : Items) {
     Captions.push_back(A->isSeparator() ? "-" : A->text().toStdString());
   }
-  EXPECT_EQ(Captions, (std::vector<std::string>{
-                          "Zmenit pozici Orvela", "Zmenit pozici televizoru", "-", "Kreslit zed",
-                          "Kreslit volno", "Umistit Orvelu", "Umistit televizor", "Pridat zveda",
-                          "Odebrat zveda", "-", "Zpet", "Znovu"}));
+  EXPECT_EQ(Captions, (std::vector<std::string>{"Zmenit pozici Orvela",
+                                                "Zmenit pozici televizoru",
+                                                "-",
+                                                "Kreslit zed",
+                                                "Kreslit volno",
+                                                "Umistit Orvelu",
+                                                "Umistit televizor",
+                                                "Pridat zveda",
+                                                "Odebrat zveda",
+                                                "-",
+                                                "Zpet",
+                                                "Znovu",
+                                                "-",
+                                                "Cara",
+                                                "Obdelnik",
+                                                "Vyplnit",
+                                                "Vybrat",
+                                                "-",
+                                                "Vyjmout",
+                                                "Kopirovat",
+                                                "Vlozit",
+                                                "Smazat",
+                                                "Prevratit vodorovne",
+                                                "Prevratit svisle",
+                                                "Otocit doprava",
+                                                "-",
+                                                "Zmenit velikost bludiste...",
+                                                "Historie..."}));
   for (QAction* Tool : {Main.PM_DrawZed, Main.PM_DrawVolno, Main.PM_PlaceOrvela,
-                        Main.PM_PlaceTelevizor, Main.PM_AddZved, Main.PM_RemoveZved}) {
+                        Main.PM_PlaceTelevizor, Main.PM_AddZved, Main.PM_RemoveZved,
+                        Main.PM_DrawCara, Main.PM_DrawObdelnik, Main.PM_Vyplnit, Main.PM_Vybrat}) {
     EXPECT_TRUE(Tool->isCheckable());
     EXPECT_EQ(Tool->actionGroup(), Main.AG_Nastroje);
   }

@@ -1,6 +1,7 @@
 // The window as it stands right after creation: its state, layout, menu and black surface,
 // and the start-up of all three forms.
 #include <QAction>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -136,7 +137,8 @@ TEST_F(StartupTest, TabOrderRunsFromTheSurfaceThroughTheButtons) {
 
 struct TMenuItem {
   const char* Name;
-  const char* Caption;  // nullptr for a separator
+  const char* Caption;      // nullptr for a separator
+  QKeySequence Shortcut{};  // the item's one shortcut, none when empty
 };
 
 ::testing::AssertionResult MenuHolds(const QList<QAction*>& Actions,
@@ -157,8 +159,12 @@ struct TMenuItem {
       return ::testing::AssertionFailure()
              << Item.Name << " reads '" << Action->text().toStdString() << "'";
     }
-    if (!Action->shortcut().isEmpty() || Action->text().contains('&')) {
-      return ::testing::AssertionFailure() << Item.Name << " has a shortcut or mnemonic";
+    if (Action->shortcuts() !=
+            (Item.Shortcut.isEmpty() ? QList<QKeySequence>{} : QList{Item.Shortcut}) ||
+        Action->text().contains('&')) {
+      return ::testing::AssertionFailure()
+             << Item.Name << " has the shortcut '" << Action->shortcut().toString().toStdString()
+             << "' or a mnemonic";
     }
   }
   return ::testing::AssertionSuccess();
@@ -185,17 +191,19 @@ TEST_F(StartupTest, MenuBarIsBuiltWhole) {
   EXPECT_EQ(Main.MI_FindCesta->menu(), nullptr);
   EXPECT_EQ(Main.Dokumentace1->menu(), nullptr);
 
-  EXPECT_TRUE(MenuHolds(Main.Soubor1->actions(), {{"MI_New", "Novy"},
-                                                  {"MI_Generate", "Generovat bludiste..."},
-                                                  {"N1", nullptr},
-                                                  {"MI_Open", "Otevrit"},
-                                                  {"MI_Save", "Ulozit"},
-                                                  {"MI_SaveAs", "Ulozit jako..."},
-                                                  {"MI_Export", "Exportovat obrazek..."},
-                                                  {"MI_ExportAnimace", "Exportovat animaci..."},
-                                                  {"MI_PosledniSoubory", "Posledni soubory"},
-                                                  {"N2", nullptr},
-                                                  {"MI_End", "Konec"}}));
+  EXPECT_TRUE(
+      MenuHolds(Main.Soubor1->actions(),
+                {{"MI_New", "Novy", QKeySequence(Qt::CTRL | Qt::Key_N)},
+                 {"MI_Generate", "Generovat bludiste..."},
+                 {"N1", nullptr},
+                 {"MI_Open", "Otevrit", QKeySequence(Qt::CTRL | Qt::Key_O)},
+                 {"MI_Save", "Ulozit", QKeySequence(Qt::CTRL | Qt::Key_S)},
+                 {"MI_SaveAs", "Ulozit jako...", QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S)},
+                 {"MI_Export", "Exportovat obrazek..."},
+                 {"MI_ExportAnimace", "Exportovat animaci..."},
+                 {"MI_PosledniSoubory", "Posledni soubory"},
+                 {"N2", nullptr},
+                 {"MI_End", "Konec", QKeySequence(Qt::CTRL | Qt::Key_Q)}}));
   // The editing tools come after the two position items (see the editing tests).
   EXPECT_TRUE(MenuHolds(
       Main.PM_Editace->actions().mid(0, 2),

@@ -93,7 +93,7 @@ TEST_F(ViewTest, MenuComesAfterAnalyzaWithItsItems) {
   EXPECT_EQ(Items, (std::vector<std::string>{"Priblizit", "Oddalit", "Skutecna velikost",
                                              "Prizpusobit oknu", "-", "Prehrat", "Krok vpred",
                                              "Krok vzad", "Prvni krok", "Cely prubeh", "-",
-                                             "Rychlost prehravani", "Stopa"}));
+                                             "Rychlost prehravani", "Stopa", "Nastroje"}));
 }
 
 struct TPointerCase {
@@ -118,7 +118,7 @@ TEST_P(ViewPointerTest, CellUnderThePointerFollowsZoomAndScroll) {
 
   EXPECT_EQ(orvela::BunkaNaPixelu(Main.DXD_Main->SurfacePixelAt(C.Widget)), C.Cell);
   QTest::mouseMove(Main.DXD_Main->viewport(), C.Widget);
-  EXPECT_EQ(Main.L_Bunka->text(), QStringLiteral("%1, %2").arg(C.Cell.X).arg(C.Cell.Y));
+  EXPECT_EQ(Main.L_Bunka->text(), QStringLiteral("Kreslit zed %1, %2").arg(C.Cell.X).arg(C.Cell.Y));
   // And back: the cell's top-left surface pixel lies at or before the pointer, within a cell.
   const QPoint Corner = Main.DXD_Main->WidgetPixelOf(QPoint(10 * C.Cell.X, 10 * C.Cell.Y));
   EXPECT_LE(Corner.x(), C.Widget.x());
@@ -143,11 +143,11 @@ TEST_F(ViewTest, PointerOffTheMazeShowsNoCell) {
   MakeMaze({"&..", "..#"});
   Click(Main.B_Paint);
   QTest::mouseMove(Main.DXD_Main->viewport(), QPoint(15, 5));
-  EXPECT_EQ(Main.L_Bunka->text(), QStringLiteral("1, 0"));
+  EXPECT_EQ(Main.L_Bunka->text(), QStringLiteral("Kreslit zed 1, 0"));
   QTest::mouseMove(Main.DXD_Main->viewport(), QPoint(400, 400));
   EXPECT_EQ(Main.L_Bunka->text(), QString());
   QTest::mouseMove(Main.DXD_Main->viewport(), QPoint(25, 15));
-  EXPECT_EQ(Main.L_Bunka->text(), QStringLiteral("2, 1"));
+  EXPECT_EQ(Main.L_Bunka->text(), QStringLiteral("Kreslit zed 2, 1"));
   QEvent Leave(QEvent::Leave);
   QCoreApplication::sendEvent(Main.DXD_Main->viewport(), &Leave);
   EXPECT_EQ(Main.L_Bunka->text(), QString());

@@ -1,0 +1,559 @@
+#include "ui/Nastroje.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QImage>
+#include <QKeySequence>
+#include <QMenu>
+#include <QPainter>
+#include <QPen>
+#include <algorithm>
+
+#include "maze/CaraBunek.h"
+#include "maze/Cesta.h"
+#include "maze/Kontrola.h"
+#include "render/Renderer.h"
+#include "ui/Dokument.h"
+
+namespace orvela {
+
+namespace {
+
+// The preview's colours: cells to become walls, and cells to become free.
+const QColor BarvaNahleduZdi(255, 150, 150);
+const QColor BarvaNahleduVolna(200, 200, 200);
+
+char16_t HodnotaTlacitka(Qt::MouseButton Tlacitko) {
+  return Tlacitko == Qt::RightButton ? u'.' : u'X';
+}
+
+}  // namespace
+
+TBludiste& TNastroj::Maze() const {
+  return Kontext.Dokument->Maze();
+}
+
+bool TNastroj::Zaznamenej(TZmena Zmena) {
+  if (!Kontext.Dokument->Zaznamenej(Nazev(), std::move(Zmena))) {
+    return false;
+  }
+  Kontext.Zmeneno();
+  return true;
+}
+
+// --- painting ---
+
+void TNastrojMalovani::PaintTo(TPoint Bunka) {
+  const std::size_t Pred = Zmena_.Bunky.size();
+  PaintCara(Maze(), Od_, Bunka, Aktualni_, &Zmena_);
+  Od_ = Bunka;
+  Posledni = Bunka;
+  if (Zmena_.Bunky.size() != Pred) {
+    Kontext.Zmeneno();
+  }
+}
+
+void TNastrojMalovani::Press(const TUdalost& U) {
+  if (Drzi_) {
+    return;
+  }
+  Drzi_ = true;
+  Aktualni_ = U.Tlacitko == Qt::RightButton ? u'.' : Hodnota_;
+  Zmena_ = TZmena{};
+  Od_ = (U.Modifikatory.testFlag(Qt::ShiftModifier) && Posledni) ? *Posledni : U.Bunka;
+  PaintTo(U.Bunka);
+}
+
+void TNastrojMalovani::Move(const TUdalost& U) {
+  if (Drzi_) {
+    PaintTo(U.Bunka);
+  }
+}
+
+void TNastrojMalovani::Release(const TUdalost& U) {
+  if (!Drzi_) {
+    return;
+  }
+  PaintTo(U.Bunka);
+  Cancel();
+}
+
+void TNastrojMalovani::Cancel() {
+  if (!Drzi_) {
+    return;
+  }
+  Drzi_ = false;
+  // Named after what the stroke painted, whichever button painted it.
+  const QString Popis =
+      Aktualni_ == u'X' ? QStringLiteral("Kreslit zed") : QStringLiteral("Kreslit volno");
+  Kontext.Dokument->Zaznamenej(Popis, std::move(Zmena_));
+  Zmena_ = TZmena{};
+}
+
+// --- figures and scouts ---
+
+void TNastrojFigury::Press(const TUdalost& U) {
+  TZmena Zmena;
+  const TVadaObsahu Vada = PlaceFigura(Maze(), U.Bunka, Figura_, &Zmena);
+  if (Vada == TVadaObsahu::Zadna) {
+    Zaznamenej(std::move(Zmena));
+  } else if (Vada == TVadaObsahu::ZvedNaBunce || Vada == TVadaObsahu::FiguryNaJedneBunce) {
+    Kontext.Varuj(QStringLiteral("Sem nelze objekt umistit!"));
+  }
+}
+
+void TNastrojPridatZveda::Press(const TUdalost& U) {
+  const TBludiste& B = Maze();
+  // A wall or the outside: nothing, as a click there always did.
+  if (!LiesInside(B, U.Bunka.X, U.Bunka.Y) || B.Pole[U.Bunka.X][U.Bunka.Y] != u'.') {
+    return;
+  }
+  switch (MuzeZvedStat(B, U.Bunka)) {
+    case TVadaObsahu::Zadna:
+      break;
+    case TVadaObsahu::PocetZvedu:
+      Kontext.Varuj(QStringLiteral("Vice zvedu nelze pridat."));
+      return;
+    default:
+      Kontext.Varuj(QStringLiteral("Sem nelze zveda umistit!"));
+      return;
+  }
+  QString Trasa;
+  if (!Kontext.ZeptejTrasu || !Kontext.ZeptejTrasu(Trasa)) {
+    return;
+  }
+  const std::u16string Tahy(reinterpret_cast<const char16_t*>(Trasa.utf16()),
+                            static_cast<std::size_t>(Trasa.size()));
+  TZmena Zmena;
+  if (PlaceZved(Maze(), U.Bunka, Tahy, &Zmena) == TVadaObsahu::Zadna) {
+    Zaznamenej(std::move(Zmena));
+  }
+}
+
+void TNastrojOdebratZveda::Press(const TUdalost& U) {
+  TZmena Zmena;
+  if (DeleteZved(Maze(), U.Bunka, &Zmena)) {
+    Zaznamenej(std::move(Zmena));
+  }
+}
+
+// --- line and rectangle ---
+
+void TNastrojDvouBodu::Press(const TUdalost& U) {
+  if (Drzi_) {
+    return;
+  }
+  Drzi_ = true;
+  Tlacitko_ = U.Tlacitko;
+  Od_ = Do_ = U.Bunka;
+  Modifikatory_ = U.Modifikatory;
+  Kontext.Nahled();
+}
+
+void TNastrojDvouBodu::Move(const TUdalost& U) {
+  if (Drzi_ && (!(U.Bunka == Do_) || U.Modifikatory != Modifikatory_)) {
+    Do_ = U.Bunka;
+    Modifikatory_ = U.Modifikatory;
+    Kontext.Nahled();
+  }
+}
+
+void TNastrojDvouBodu::Release(const TUdalost& U) {
+  if (!Drzi_) {
+    return;
+  }
+  Drzi_ = false;
+  TZmena Zmena;
+  Paint(Maze(), Od_, U.Bunka, HodnotaTlacitka(Tlacitko_), U.Modifikatory, Zmena);
+  if (!Zaznamenej(std::move(Zmena))) {
+    Kontext.Nahled();  // the preview goes
+  }
+}
+
+void TNastrojDvouBodu::Cancel() {
+  if (Drzi_) {
+    Drzi_ = false;
+    Kontext.Nahled();
+  }
+}
+
+void TNastrojDvouBodu::DrawNahled(QImage& Obraz) const {
+  if (!Drzi_) {
+    return;
+  }
+  const TBludiste& B = Maze();
+  const QColor Barva = Tlacitko_ == Qt::RightButton ? BarvaNahleduVolna : BarvaNahleduZdi;
+  QPainter P(&Obraz);
+  for (const TPoint C : Bunky(Od_, Do_, Modifikatory_)) {
+    if (LiesInside(B, C.X, C.Y)) {
+      P.fillRect(CtverecBunky(C), Barva);
+    }
+  }
+}
+
+std::vector<TPoint> TNastrojCara::Bunky(TPoint A, TPoint B, Qt::KeyboardModifiers) const {
+  std::vector<TPoint> Vysledek;
+  ProjdiCaru(A, B, [&](TPoint P) { Vysledek.push_back(P); });
+  return Vysledek;
+}
+
+void TNastrojCara::Paint(TBludisteData& Obsah, TPoint A, TPoint B, char16_t Hodnota,
+                         Qt::KeyboardModifiers, TZmena& Zmena) const {
+  PaintCara(Obsah, A, B, Hodnota, &Zmena);
+}
+
+std::vector<TPoint> TNastrojObdelnik::Bunky(TPoint A, TPoint B, Qt::KeyboardModifiers M) const {
+  const TObdelnik R = ObdelnikZRohu(A, B);
+  const bool Plny = M.testFlag(Qt::ControlModifier);
+  std::vector<TPoint> Vysledek;
+  for (int Y = R.Y; Y < R.Y + R.Vyska; ++Y) {
+    for (int X = R.X; X < R.X + R.Sirka; ++X) {
+      if (Plny || X == R.X || Y == R.Y || X == R.X + R.Sirka - 1 || Y == R.Y + R.Vyska - 1) {
+        Vysledek.push_back({X, Y});
+      }
+    }
+  }
+  return Vysledek;
+}
+
+void TNastrojObdelnik::Paint(TBludisteData& Obsah, TPoint A, TPoint B, char16_t Hodnota,
+                             Qt::KeyboardModifiers M, TZmena& Zmena) const {
+  PaintObdelnik(Obsah, A, B, Hodnota, M.testFlag(Qt::ControlModifier), &Zmena);
+}
+
+// --- fill ---
+
+void TNastrojVyplnit::Press(const TUdalost& U) {
+  TZmena Zmena;
+  if (FillOblast(Maze(), U.Bunka, HodnotaTlacitka(U.Tlacitko), &Zmena) == TStavUpravy::Hotovo) {
+    Zaznamenej(std::move(Zmena));
+  }
+}
+
+// --- selection ---
+
+namespace {
+
+// The part of R inside the maze; nothing when none is.
+std::optional<TObdelnik> VMaze(const TBludisteData& B, TObdelnik R) {
+  const int X0 = std::max(R.X, 0);
+  const int Y0 = std::max(R.Y, 0);
+  const int X1 = std::min(R.X + R.Sirka, B.Sirka);
+  const int Y1 = std::min(R.Y + R.Vyska, B.Vyska);
+  if (X1 <= X0 || Y1 <= Y0) {
+    return std::nullopt;
+  }
+  return TObdelnik{X0, Y0, X1 - X0, Y1 - Y0};
+}
+
+bool Uvnitr(const TObdelnik& R, TPoint P) {
+  return P.X >= R.X && P.Y >= R.Y && P.X < R.X + R.Sirka && P.Y < R.Y + R.Vyska;
+}
+
+QRect PixelyObdelniku(const TObdelnik& R) {
+  return QRect(VelikostBunky * R.X, VelikostBunky * R.Y, VelikostBunky * R.Sirka + 1,
+               VelikostBunky * R.Vyska + 1);
+}
+
+// A dashed outline of R's cells: black and white dashes, visible on any cell.
+void DrawCarkovane(QPainter& P, const TObdelnik& R) {
+  const QRect Px = PixelyObdelniku(R).adjusted(0, 0, -1, -1);
+  QPen Pero(Qt::black, 1, Qt::CustomDashLine);
+  Pero.setDashPattern({3, 3});
+  P.setPen(QPen(Qt::white, 1));
+  P.drawRect(Px);
+  P.setPen(Pero);
+  P.drawRect(Px);
+}
+
+}  // namespace
+
+void TNastrojVybrat::SetVyber(std::optional<TObdelnik> Vyber) {
+  Vyber_ = Vyber ? VMaze(Maze(), *Vyber) : std::nullopt;
+  Kontext.Nahled();
+}
+
+void TNastrojVybrat::Press(const TUdalost& U) {
+  if (Rezim_ == TRezim::Vklada) {
+    Rezim_ = TRezim::Klid;
+    TZmena Zmena;
+    Odmitnuto = 0;
+    const TStavUpravy Stav = PasteBlok(Maze(), Blok_, U.Bunka, &Odmitnuto, &Zmena);
+    if (Stav == TStavUpravy::Hotovo) {
+      Vyber_ = VMaze(Maze(), {U.Bunka.X, U.Bunka.Y, Blok_.Sirka, Blok_.Vyska});
+      if (Odmitnuto > 0) {
+        Kontext.Varuj(QStringLiteral("Sem nelze zveda umistit!"));
+      }
+    } else if (Stav == TStavUpravy::Nevejde) {
+      Kontext.Varuj(QStringLiteral("Blok se sem nevejde!"));
+    } else if (Stav == TStavUpravy::FiguryNaJedneBunce) {
+      Kontext.Varuj(QStringLiteral("Sem nelze objekt umistit!"));
+    }
+    Record(QStringLiteral("Vlozit"), Stav, std::move(Zmena));
+    return;
+  }
+  Od_ = Do_ = U.Bunka;
+  if (Vyber_ && Uvnitr(*Vyber_, U.Bunka)) {
+    Rezim_ = TRezim::Presouva;
+  } else {
+    Rezim_ = TRezim::Vybira;
+    Vyber_ = VMaze(Maze(), ObdelnikZRohu(Od_, Do_));
+  }
+  Kontext.Nahled();
+}
+
+void TNastrojVybrat::Move(const TUdalost& U) {
+  if (!Drzi() || U.Bunka == Do_) {
+    return;
+  }
+  Do_ = U.Bunka;
+  if (Rezim_ == TRezim::Vybira) {
+    Vyber_ = VMaze(Maze(), ObdelnikZRohu(Od_, Do_));
+  }
+  Kontext.Nahled();
+}
+
+void TNastrojVybrat::Release(const TUdalost& U) {
+  Move(U);
+  const TRezim Byl = Rezim_;
+  Rezim_ = TRezim::Klid;
+  if (Byl == TRezim::Presouva && Vyber_ && !(Od_ == Do_)) {
+    const TPoint Posun{Do_.X - Od_.X, Do_.Y - Od_.Y};
+    TZmena Zmena;
+    const TStavUpravy Stav = MoveBlok(Maze(), *Vyber_, Posun, &Zmena);
+    if (Stav == TStavUpravy::Hotovo) {
+      Vyber_ = TObdelnik{Vyber_->X + Posun.X, Vyber_->Y + Posun.Y, Vyber_->Sirka, Vyber_->Vyska};
+    } else if (Stav == TStavUpravy::Nevejde) {
+      Kontext.Varuj(QStringLiteral("Blok se sem nevejde!"));
+    } else if (Stav == TStavUpravy::ZvedNelzeUmistit) {
+      Kontext.Varuj(QStringLiteral("Sem nelze zveda umistit!"));
+    } else if (Stav == TStavUpravy::FiguryNaJedneBunce) {
+      Kontext.Varuj(QStringLiteral("Sem nelze objekt umistit!"));
+    }
+    Record(QStringLiteral("Presunout vyber"), Stav, std::move(Zmena));
+    return;
+  }
+  Kontext.Nahled();
+}
+
+void TNastrojVybrat::Cancel() {
+  switch (Rezim_) {
+    case TRezim::Vybira:  // the selection so far stays
+    case TRezim::Presouva:
+    case TRezim::Vklada:
+      Rezim_ = TRezim::Klid;
+      break;
+    case TRezim::Klid:
+      Vyber_.reset();
+      break;
+  }
+  Kontext.Nahled();
+}
+
+void TNastrojVybrat::Hover(TPoint Bunka) {
+  if (Rezim_ == TRezim::Vklada && !(Bunka == Do_)) {
+    Do_ = Bunka;
+    Kontext.Nahled();
+  }
+}
+
+void TNastrojVybrat::StartVkladani(TBlok Blok, TPoint Bunka) {
+  Blok_ = std::move(Blok);
+  Rezim_ = TRezim::Vklada;
+  Do_ = Bunka;
+  Kontext.Nahled();
+}
+
+bool TNastrojVybrat::Copy(TBlok& Blok) const {
+  return Vyber_ && CopyBlok(Maze(), *Vyber_, Blok) == TStavUpravy::Hotovo;
+}
+
+TStavUpravy TNastrojVybrat::Record(const QString& Popis, TStavUpravy Stav, TZmena Zmena) {
+  if (Stav == TStavUpravy::Hotovo && Kontext.Dokument->Zaznamenej(Popis, std::move(Zmena))) {
+    Kontext.Zmeneno();
+  } else {
+    Kontext.Nahled();
+  }
+  return Stav;
+}
+
+TStavUpravy TNastrojVybrat::Cut(TBlok& Blok) {
+  if (!Vyber_) {
+    return TStavUpravy::Hotovo;
+  }
+  TZmena Zmena;
+  const TStavUpravy Stav = CutBlok(Maze(), *Vyber_, Blok, &Zmena);
+  return Record(QStringLiteral("Vyjmout"), Stav, std::move(Zmena));
+}
+
+TStavUpravy TNastrojVybrat::Clear() {
+  if (!Vyber_) {
+    return TStavUpravy::Hotovo;
+  }
+  TZmena Zmena;
+  const TStavUpravy Stav = ClearBlok(Maze(), *Vyber_, &Zmena);
+  return Record(QStringLiteral("Smazat"), Stav, std::move(Zmena));
+}
+
+TStavUpravy TNastrojVybrat::Flip(bool Vodorovne) {
+  if (!Vyber_) {
+    return TStavUpravy::Hotovo;
+  }
+  TZmena Zmena;
+  const TStavUpravy Stav =
+      Vodorovne ? FlipVodorovne(Maze(), *Vyber_, &Zmena) : FlipSvisle(Maze(), *Vyber_, &Zmena);
+  return Record(
+      Vodorovne ? QStringLiteral("Prevratit vodorovne") : QStringLiteral("Prevratit svisle"), Stav,
+      std::move(Zmena));
+}
+
+TStavUpravy TNastrojVybrat::Rotate() {
+  if (!Vyber_) {
+    return TStavUpravy::Hotovo;
+  }
+  TZmena Zmena;
+  const TObdelnik R = *Vyber_;
+  const TStavUpravy Stav = RotateDoprava(Maze(), R, &Zmena);
+  if (Stav == TStavUpravy::Hotovo) {
+    Vyber_ = TObdelnik{R.X, R.Y, R.Vyska, R.Sirka};
+  }
+  return Record(QStringLiteral("Otocit doprava"), Stav, std::move(Zmena));
+}
+
+void TNastrojVybrat::DrawNahled(QImage& Obraz) const {
+  QPainter P(&Obraz);
+  if (Rezim_ == TRezim::Vklada) {
+    const TBludiste& B = Maze();
+    for (int Y = 0; Y < Blok_.Vyska; ++Y) {
+      for (int X = 0; X < Blok_.Sirka; ++X) {
+        const TPoint C{Do_.X + X, Do_.Y + Y};
+        if (LiesInside(B, C.X, C.Y)) {
+          P.fillRect(CtverecBunky(C),
+                     Blok_.Bunka(X, Y) == u'.' ? BarvaNahleduVolna : BarvaNahleduZdi);
+        }
+      }
+    }
+    DrawCarkovane(P, {Do_.X, Do_.Y, Blok_.Sirka, Blok_.Vyska});
+    return;
+  }
+  // A selection from a maze before a new one was made keeps to the new one's cells.
+  const std::optional<TObdelnik> V = Vyber_ ? VMaze(Maze(), *Vyber_) : std::nullopt;
+  if (!V) {
+    return;
+  }
+  TObdelnik R = *V;
+  if (Rezim_ == TRezim::Presouva) {
+    R.X += Do_.X - Od_.X;
+    R.Y += Do_.Y - Od_.Y;
+  }
+  DrawCarkovane(P, R);
+}
+
+// --- the owner ---
+
+TSpravceNastroju::TSpravceNastroju(TKontextNastroju Kontext, QObject* Parent)
+    : QObject(Parent), Kontext_(std::move(Kontext)), Skupina_(new QActionGroup(this)) {
+  Skupina_->setObjectName(QStringLiteral("AG_Nastroje"));
+  Skupina_->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  // Another tool chosen ends what the former one holds.
+  connect(Skupina_, &QActionGroup::triggered, this, [this] { Cancel(); });
+}
+
+TSpravceNastroju::~TSpravceNastroju() = default;
+
+QAction* TSpravceNastroju::Add(std::unique_ptr<TNastroj> Nastroj, QMenu* Menu, const char* Jmeno,
+                               int Klavesa) {
+  auto* Action = new QAction(Nastroj->Nazev(), Menu);
+  Action->setObjectName(QString::fromLatin1(Jmeno));
+  Action->setCheckable(true);
+  if (Klavesa != 0) {
+    Action->setShortcut(QKeySequence(Klavesa));
+    // A single key works only while the view, to which the window adds the action, has the
+    // focus.
+    Action->setShortcutContext(Qt::WidgetShortcut);
+  }
+  Menu->addAction(Action);
+  Skupina_->addAction(Action);
+  if (Nastroje_.empty()) {
+    Action->setChecked(true);
+  }
+  Nastroje_.emplace_back(Action, std::move(Nastroj));
+  return Action;
+}
+
+TNastroj* TSpravceNastroju::Nastroj(const QAction* Action) const {
+  for (const auto& [A, N] : Nastroje_) {
+    if (A == Action) {
+      return N.get();
+    }
+  }
+  return nullptr;
+}
+
+TNastroj* TSpravceNastroju::Aktualni() const {
+  return Nastroj(Skupina_->checkedAction());
+}
+
+void TSpravceNastroju::MouseDown(const TUdalost& U) {
+  if (Drzici_ != nullptr || (U.Tlacitko != Qt::LeftButton && U.Tlacitko != Qt::RightButton)) {
+    return;
+  }
+  TNastroj* N = Aktualni();
+  if (U.Tlacitko == Qt::RightButton && (N == nullptr || !N->BerePrave())) {
+    N = Volno_;
+  }
+  if (N == nullptr) {
+    return;
+  }
+  Drzici_ = N;
+  Tlacitko_ = U.Tlacitko;
+  N->Press(U);
+  if (!N->Drzi() && Drzici_ == N) {
+    Drzici_ = nullptr;  // a click tool: done with the press
+  }
+}
+
+void TSpravceNastroju::MouseMove(const TUdalost& U) {
+  if (Drzici_ != nullptr) {
+    Drzici_->Move(U);
+  }
+}
+
+void TSpravceNastroju::MouseUp(const TUdalost& U) {
+  if (Drzici_ == nullptr || U.Tlacitko != Tlacitko_) {
+    return;
+  }
+  TNastroj* N = Drzici_;
+  Drzici_ = nullptr;
+  N->Release(U);
+}
+
+void TSpravceNastroju::Cancel() {
+  if (Drzici_ != nullptr) {
+    TNastroj* N = Drzici_;
+    Drzici_ = nullptr;
+    N->Cancel();
+  }
+}
+
+bool TSpravceNastroju::Rozpracovano() const {
+  return Drzici_ != nullptr && Drzici_->Rozpracovano();
+}
+
+void TSpravceNastroju::Hover(TPoint Bunka) {
+  if (Drzici_ == nullptr && Aktualni() != nullptr) {
+    Aktualni()->Hover(Bunka);
+  }
+}
+
+void TSpravceNastroju::DrawNahled(QImage& Obraz) const {
+  const TNastroj* N = Aktualni();
+  if (N != nullptr) {
+    N->DrawNahled(Obraz);
+  }
+  if (Drzici_ != nullptr && Drzici_ != N) {
+    Drzici_->DrawNahled(Obraz);
+  }
+}
+
+}  // namespace orvela

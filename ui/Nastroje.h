@@ -1,0 +1,294 @@
+// The editing tools of "Editace": each tool a class behind one small interface, and the owner
+// that holds them with their exclusive action group and hands them the view's mouse and keys.
+//
+// A tool works on the document's maze through the operations of maze/Upravy.h, which record
+// what changed (maze/Zmena.h); each action of a tool becomes one undo step named after it. While
+// a button is held a tool may show a preview over the view; the maze changes only when the tool
+// says so (the painting tools as the pointer moves, the others at the release).
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+#include "maze/Blud.h"
+#include "maze/Upravy.h"
+#include "maze/Zmena.h"
+
+class QAction;
+class QActionGroup;
+class QImage;
+class QKeyEvent;
+class QMenu;
+
+namespace orvela {
+
+class TDokument;
+
+// What a tool is given for one event: the cell (also outside the maze), the button (NoButton for
+// a move) and the modifier keys held.
+struct TUdalost {
+  TPoint Bunka;
+  Qt::MouseButton Tlacitko = Qt::LeftButton;
+  Qt::KeyboardModifiers Modifikatory;
+};
+
+// What the tools may use of the window.
+struct TKontextNastroju {
+  TDokument* Dokument = nullptr;
+  // The maze's content changed: the window redraws it and updates its title.
+  std::function<void()> Zmeneno;
+  // The preview changed: the window redraws the view with the preview over it.
+  std::function<void()> Nahled;
+  // A warning box under "Varovani".
+  std::function<void(const QString&)> Varuj;
+  // The new scout's dialog: true with the moves typed when confirmed.
+  std::function<bool(QString&)> ZeptejTrasu;
+};
+
+class TNastroj {
+ public:
+  explicit TNastroj(TKontextNastroju& Kontext) : Kontext(Kontext) {}
+  virtual ~TNastroj() = default;
+  TNastroj(const TNastroj&) = delete;
+  TNastroj& operator=(const TNastroj&) = delete;
+
+  // The tool's name, as its menu item and its undo steps show it.
+  virtual QString Nazev() const = 0;
+  // A button pressed on a cell; moves with the button held; the button released. The window
+  // sends a release only for the button pressed.
+  virtual void Press(const TUdalost& U) = 0;
+  virtual void Move(const TUdalost&) {}
+  virtual void Release(const TUdalost&) {}
+  // Escape, another tool chosen, or undo while a button is held: what the tool holds ends.
+  // The painting tools keep what is painted as one step; the others drop their preview.
+  virtual void Cancel() {}
+  // True while a press has not been released.
+  virtual bool Drzi() const { return false; }
+  // True when the right button is the tool's own (it frees with it); otherwise the owner
+  // paints free cells with the right button.
+  virtual bool BerePrave() const { return false; }
+  // True when the maze holds a change of the tool not yet recorded as a step.
+  virtual bool Rozpracovano() const { return false; }
+  // The pointer over the view without a button held.
+  virtual void Hover(TPoint) {}
+  // The preview over the view, in surface pixels; nothing by default.
+  virtual void DrawNahled(QImage&) const {}
+  // True when every action of the tool records one undo step.
+  virtual bool JedenKrok() const { return true; }
+
+ protected:
+  TKontextNastroju& Kontext;
+  TBludiste& Maze() const;
+  // Records Zmena as one step named after the tool and tells the window; false when empty.
+  bool Zaznamenej(TZmena Zmena);
+};
+
+// "Kreslit zed" / "Kreslit volno": every cell the pointer crosses while the button is held gets
+// the tool's value (the right button: '.'), painted as the pointer moves, one step a stroke. With
+// Shift, a press draws the line from the last painted cell first. A figure's or a scout's cell
+// stays free.
+class TNastrojMalovani final : public TNastroj {
+ public:
+  TNastrojMalovani(TKontextNastroju& Kontext, QString Nazev, char16_t Hodnota)
+      : TNastroj(Kontext), Nazev_(std::move(Nazev)), Hodnota_(Hodnota) {}
+  QString Nazev() const override { return Nazev_; }
+  void Press(const TUdalost& U) override;
+  void Move(const TUdalost& U) override;
+  void Release(const TUdalost& U) override;
+  void Cancel() override;
+  bool Drzi() const override { return Drzi_; }
+  bool BerePrave() const override { return true; }
+  bool Rozpracovano() const override { return Drzi_ && !Zmena_.Prazdna(); }
+  // The last cell a stroke of this tool painted to, for Shift.
+  std::optional<TPoint> Posledni;
+
+ private:
+  void PaintTo(TPoint Bunka);
+  QString Nazev_;
+  char16_t Hodnota_;
+  bool Drzi_ = false;
+  char16_t Aktualni_ = u'.';
+  TPoint Od_;
+  TZmena Zmena_;
+};
+
+// "Umistit Orvelu" / "Umistit televizor": a click moves the figure to a free cell where no scout
+// starts and the other figure does not stand.
+class TNastrojFigury final : public TNastroj {
+ public:
+  TNastrojFigury(TKontextNastroju& Kontext, QString Nazev, TFigura Figura)
+      : TNastroj(Kontext), Nazev_(std::move(Nazev)), Figura_(Figura) {}
+  QString Nazev() const override { return Nazev_; }
+  void Press(const TUdalost& U) override;
+
+ private:
+  QString Nazev_;
+  TFigura Figura_;
+};
+
+// "Pridat zveda": a click on a cell where a scout can start asks for its moves and adds it.
+class TNastrojPridatZveda final : public TNastroj {
+ public:
+  using TNastroj::TNastroj;
+  QString Nazev() const override { return QStringLiteral("Pridat zveda"); }
+  void Press(const TUdalost& U) override;
+};
+
+// "Odebrat zveda": a click removes the last scout that starts on the cell.
+class TNastrojOdebratZveda final : public TNastroj {
+ public:
+  using TNastroj::TNastroj;
+  QString Nazev() const override { return QStringLiteral("Odebrat zveda"); }
+  void Press(const TUdalost& U) override;
+};
+
+// What "Cara" and "Obdelnik" share: press, drag and release span two cells; while dragging, the
+// cells to change are previewed and nothing changes; the release changes them as one step. The
+// left button walls, the right one frees.
+class TNastrojDvouBodu : public TNastroj {
+ public:
+  using TNastroj::TNastroj;
+  void Press(const TUdalost& U) override;
+  void Move(const TUdalost& U) override;
+  void Release(const TUdalost& U) override;
+  void Cancel() override;
+  bool Drzi() const override { return Drzi_; }
+  bool BerePrave() const override { return true; }
+  void DrawNahled(QImage& Obraz) const override;
+  // The cells the tool would change from A to B, with the modifiers held.
+  virtual std::vector<TPoint> Bunky(TPoint A, TPoint B, Qt::KeyboardModifiers M) const = 0;
+  // Changes the cells from A to B to Hodnota, recording into Zmena.
+  virtual void Paint(TBludisteData& Obsah, TPoint A, TPoint B, char16_t Hodnota,
+                     Qt::KeyboardModifiers M, TZmena& Zmena) const = 0;
+
+ private:
+  bool Drzi_ = false;
+  Qt::MouseButton Tlacitko_ = Qt::NoButton;
+  TPoint Od_;
+  TPoint Do_;
+  Qt::KeyboardModifiers Modifikatory_;
+};
+
+// "Cara": a line of side-neighbour cells from the press to the release cell.
+class TNastrojCara final : public TNastrojDvouBodu {
+ public:
+  using TNastrojDvouBodu::TNastrojDvouBodu;
+  QString Nazev() const override { return QStringLiteral("Cara"); }
+  std::vector<TPoint> Bunky(TPoint A, TPoint B, Qt::KeyboardModifiers M) const override;
+  void Paint(TBludisteData& Obsah, TPoint A, TPoint B, char16_t Hodnota, Qt::KeyboardModifiers M,
+             TZmena& Zmena) const override;
+};
+
+// "Obdelnik": the outline of the rectangle spanned by press and release cells; filled with Ctrl.
+class TNastrojObdelnik final : public TNastrojDvouBodu {
+ public:
+  using TNastrojDvouBodu::TNastrojDvouBodu;
+  QString Nazev() const override { return QStringLiteral("Obdelnik"); }
+  std::vector<TPoint> Bunky(TPoint A, TPoint B, Qt::KeyboardModifiers M) const override;
+  void Paint(TBludisteData& Obsah, TPoint A, TPoint B, char16_t Hodnota, Qt::KeyboardModifiers M,
+             TZmena& Zmena) const override;
+};
+
+// "Vyplnit": a click fills the 4-connected region of the clicked cell's character with walls
+// (left) or free cells (right); the figures' cells never become walls.
+class TNastrojVyplnit final : public TNastroj {
+ public:
+  using TNastroj::TNastroj;
+  QString Nazev() const override { return QStringLiteral("Vyplnit"); }
+  void Press(const TUdalost& U) override;
+  bool BerePrave() const override { return true; }
+};
+
+// "Vybrat": a drag spans a rectangle of cells, the selection, shown as a dashed outline; a drag
+// that starts inside the selection moves its cells (one step at the release). The selection's
+// commands work on it; a block to paste follows the pointer until a click places it.
+class TNastrojVybrat final : public TNastroj {
+ public:
+  using TNastroj::TNastroj;
+  QString Nazev() const override { return QStringLiteral("Vybrat"); }
+  void Press(const TUdalost& U) override;
+  void Move(const TUdalost& U) override;
+  void Release(const TUdalost& U) override;
+  void Cancel() override;
+  void Hover(TPoint Bunka) override;
+  bool Drzi() const override { return Rezim_ == TRezim::Vybira || Rezim_ == TRezim::Presouva; }
+  void DrawNahled(QImage& Obraz) const override;
+
+  // The selection inside the maze, if any.
+  const std::optional<TObdelnik>& Vyber() const { return Vyber_; }
+  void SetVyber(std::optional<TObdelnik> Vyber);
+  // The selected block, as copied; false without a selection.
+  bool Copy(TBlok& Blok) const;
+  // "Vyjmout", "Smazat", "Prevratit vodorovne", "Prevratit svisle", "Otocit doprava": each one
+  // step named Popis; the status of the operation (Hotovo also without a selection, doing
+  // nothing). A rotation turns the selection with the block.
+  TStavUpravy Cut(TBlok& Blok);
+  TStavUpravy Clear();
+  TStavUpravy Flip(bool Vodorovne);
+  TStavUpravy Rotate();
+  // "Vlozit": Blok follows the pointer from Bunka until a click places its top left cell there
+  // (one step "Vlozit"); Escape stops it.
+  void StartVkladani(TBlok Blok, TPoint Bunka);
+  bool Vklada() const { return Rezim_ == TRezim::Vklada; }
+  // Scouts of the latest paste that could not be added.
+  int Odmitnuto = 0;
+
+ private:
+  enum class TRezim : std::uint8_t { Klid, Vybira, Presouva, Vklada };
+  TStavUpravy Record(const QString& Popis, TStavUpravy Stav, TZmena Zmena);
+  TRezim Rezim_ = TRezim::Klid;
+  std::optional<TObdelnik> Vyber_;
+  TPoint Od_;
+  TPoint Do_;
+  TBlok Blok_;  // the block being pasted
+};
+
+// The owner of the tools: their actions in one exclusive group (in the order added), the checked
+// one current; the view's mouse goes to the current tool, and the right button to the free
+// painting tool when the current tool does not take it.
+class TSpravceNastroju final : public QObject {
+  Q_OBJECT
+ public:
+  TSpravceNastroju(TKontextNastroju Kontext, QObject* Parent);
+  ~TSpravceNastroju() override;
+
+  TKontextNastroju& Kontext() { return Kontext_; }
+  QActionGroup* Skupina() const { return Skupina_; }
+  // Adds Nastroj with a checkable action in Menu (before Pred when given), with Klavesa as its
+  // shortcut when not 0; the first one added is checked.
+  QAction* Add(std::unique_ptr<TNastroj> Nastroj, QMenu* Menu, const char* Jmeno, int Klavesa = 0);
+  // The checked tool; the tool of Action.
+  TNastroj* Aktualni() const;
+  TNastroj* Nastroj(const QAction* Action) const;
+  // The tool that paints free cells for the right button.
+  void SetVolno(TNastroj* Volno) { Volno_ = Volno; }
+
+  void MouseDown(const TUdalost& U);
+  void MouseMove(const TUdalost& U);
+  void MouseUp(const TUdalost& U);
+  // Ends what the tool holding the mouse holds.
+  void Cancel();
+  // True while a button is held on the view.
+  bool Drzi() const { return Drzici_ != nullptr; }
+  // True when the maze holds a change not yet recorded as a step.
+  bool Rozpracovano() const;
+  // The pointer over the view without a button held, for the current tool.
+  void Hover(TPoint Bunka);
+  // The previews of the current tool and of the tool holding the mouse, drawn over Obraz.
+  void DrawNahled(QImage& Obraz) const;
+
+ private:
+  TKontextNastroju Kontext_;
+  QActionGroup* Skupina_ = nullptr;
+  std::vector<std::pair<QAction*, std::unique_ptr<TNastroj>>> Nastroje_;
+  TNastroj* Volno_ = nullptr;
+  TNastroj* Drzici_ = nullptr;  // the tool that took the press, until the release
+  Qt::MouseButton Tlacitko_ = Qt::NoButton;
+};
+
+}  // namespace orvela
