@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "maze/BezpecnaCesta.h"
 #include "bench/Zapisovac.h"
+#include "maze/BezpecnaCesta.h"
 #include "maze/Blud.h"
 #include "maze/Nebezpeci.h"
 #include "maze/Uroven.h"
