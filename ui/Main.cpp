@@ -37,6 +37,7 @@
 #include "render/CasoveOsy.h"
 #include "render/MapaNebezpeci.h"
 #include "render/OsyNavrhu.h"
+#include "ui/Generovani.h"
 #include "ui/Hra.h"
 #include "ui/OrvelaPos.h"
 #include "ui/Podpora.h"
@@ -294,6 +295,7 @@ void TF_Main::BuildMenu() {
   MI_Napoveda->setEnabled(false);
   addAction(MI_Napoveda);
   RizeniHry = new TRizeniHry(*this);
+  F_Generovani = new TF_Generovani(Dokument, this);
 
   MM_Zobrazeni = MM_Main->addMenu(QStringLiteral("Zobrazeni"));
   MM_Zobrazeni->setObjectName(QStringLiteral("MM_Zobrazeni"));
@@ -867,19 +869,12 @@ void TF_Main::PM_RedoClick() {
 }
 
 void TF_Main::MI_GenerateClick() {
-  if (!ConfirmZmeny()) {
+  if (!ConfirmZmeny() || !F_Generovani->ShowGenerovani()) {
     return;
-  }
-  if (F_OrvelaPos != nullptr) {
-    // A fresh seed each time: the clock and the system's random source together.
-    std::random_device Nahoda;
-    F_OrvelaPos->Semeno =
-        (static_cast<std::uint64_t>(Nahoda()) << 32 ^ Nahoda()) ^
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    F_OrvelaPos->ShowPozice(3);
   }
   Prekreslit(false);
   UpdateTitle();
+  SetCaption(L_DelkaCesty, QStringLiteral("Seed: ") + QString::number(F_Generovani->Semeno()));
 }
 
 namespace {
