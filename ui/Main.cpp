@@ -42,6 +42,7 @@
 #include "render/CasoveOsy.h"
 #include "render/MapaNebezpeci.h"
 #include "render/OsyNavrhu.h"
+#include "ui/Generovani.h"
 #include "ui/Hra.h"
 #include "ui/Obnova.h"
 #include "ui/OrvelaPos.h"
@@ -293,6 +294,7 @@ void TF_Main::BuildMenu() {
   MI_Napoveda->setEnabled(false);
   addAction(MI_Napoveda);
   RizeniHry = new TRizeniHry(*this);
+  F_Generovani = new TF_Generovani(Dokument, this);
 
   MM_Zobrazeni = MM_Main->addMenu(QStringLiteral("Zobrazeni"));
   MM_Zobrazeni->setObjectName(QStringLiteral("MM_Zobrazeni"));
@@ -879,19 +881,12 @@ void TF_Main::PM_RedoClick() {
 }
 
 void TF_Main::MI_GenerateClick() {
-  if (!ConfirmZmeny()) {
+  if (!ConfirmZmeny() || !F_Generovani->ShowGenerovani()) {
     return;
-  }
-  if (F_OrvelaPos != nullptr) {
-    // A fresh seed each time: the clock and the system's random source together.
-    std::random_device Nahoda;
-    F_OrvelaPos->Semeno =
-        (static_cast<std::uint64_t>(Nahoda()) << 32 ^ Nahoda()) ^
-        static_cast<std::uint64_t>(std::chrono::steady_clock::now().time_since_epoch().count());
-    F_OrvelaPos->ShowPozice(3);
   }
   Prekreslit(false);
   UpdateTitle();
+  SetCaption(L_DelkaCesty, QStringLiteral("Seed: ") + QString::number(F_Generovani->Semeno()));
 }
 
 namespace {

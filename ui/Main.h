@@ -42,6 +42,7 @@ class TF_Zved;
 class TObnova;
 class TRizeniHry;
 class TF_Velikost;
+class TF_Generovani;
 
 // What the view shows beyond the document: the snapshot of the maze taken at the latest redraw
 // and the latest path search's result.
@@ -185,6 +186,8 @@ class TF_Main : public QMainWindow {
   TF_Document* F_Document = nullptr;
   // The new scout's dialog, owned by the window.
   TF_Zved* F_Zved = nullptr;
+  // The dialog of "Generovat bludiste...", owned by the window.
+  TF_Generovani* F_Generovani = nullptr;
 
   // Takes a new snapshot and draws the whole maze; with ZachovatKrok false the step returns
   // to -1 first and the step buttons walk the find-path command's result again.
@@ -201,7 +204,7 @@ class TF_Main : public QMainWindow {
   // back); a null Sender or another tag moves no step.
   void B_VpredClick(QObject* Sender);
   void MI_NewClick();
-  // "Novy" with a generated perfect maze of the size given, from a fresh seed.
+  // "Novy" with a generated maze or level as the generate dialog asks, its seed then shown.
   void MI_GenerateClick();
   void MI_OpenClick();
   // Opens the maze file Name as "Otevrit" does after its dialog.

@@ -16,6 +16,7 @@
 #include "maze/Hlidky.h"
 #include "tests/support/ModalRun.h"
 #include "tests/ui/MainFixture.h"
+#include "ui/Generovani.h"
 #include "ui/OrvelaPos.h"
 
 namespace ui_test {
@@ -34,12 +35,13 @@ class AnalyzaTest : public MainWindowTest {
   QString PathOf(const char* Name) const { return Dir.filePath(QString::fromLatin1(Name)); }
   // The dialog of "Generovat bludiste..." answered with the size X x Y.
   testing_support::TModalRun Generate(const char* X, const char* Y) {
+    orvela::TF_Generovani& Dialog = *Main.F_Generovani;
     return testing_support::RunModal(
-        Pozice, [&] { Main.MI_Generate->trigger(); },
+        Dialog, [&] { Main.MI_Generate->trigger(); },
         [&] {
-          Pozice.E_X->setText(QString::fromLatin1(X));
-          Pozice.E_Y->setText(QString::fromLatin1(Y));
-          QTest::mouseClick(Pozice.B_Save, Qt::LeftButton);
+          Dialog.E_X->setText(QString::fromLatin1(X));
+          Dialog.E_Y->setText(QString::fromLatin1(Y));
+          QTest::mouseClick(Dialog.B_Generovat, Qt::LeftButton);
         });
   }
 
@@ -187,7 +189,7 @@ TEST_F(BezpecnaTest, NoWayWarnsAndDrawsNothing) {
 
 TEST_F(AnalyzaTest, GenerateMakesAPerfectMazeOfTheSizeAndAFreshOneEachTime) {
   ASSERT_FALSE(Generate("21", "15").ForcedClose);
-  EXPECT_EQ(Pozice.Rezim, 3);
+  EXPECT_EQ(Main.F_Generovani->windowTitle(), QStringLiteral("Generovat bludiste"));
   const orvela::TBludisteData First = Main.Zobrazeni.Data;
   EXPECT_EQ(First.Sirka, 21);
   EXPECT_EQ(First.Vyska, 15);
@@ -211,13 +213,14 @@ TEST_F(AnalyzaTest, GenerateMakesAPerfectMazeOfTheSizeAndAFreshOneEachTime) {
 }
 
 TEST_F(AnalyzaTest, GenerateRefusesSizesAsNovyDoes) {
+  orvela::TF_Generovani& Dialog = *Main.F_Generovani;
   testing_support::RunModal(
-      Pozice, [&] { Main.MI_Generate->trigger(); },
+      Dialog, [&] { Main.MI_Generate->trigger(); },
       [&] {
-        Pozice.E_X->setText(QStringLiteral("81"));
-        QTest::mouseClick(Pozice.B_Save, Qt::LeftButton);
-        EXPECT_TRUE(Pozice.isVisible());
-        QTest::mouseClick(Pozice.B_Storno, Qt::LeftButton);
+        Dialog.E_X->setText(QStringLiteral("81"));
+        QTest::mouseClick(Dialog.B_Generovat, Qt::LeftButton);
+        EXPECT_TRUE(Dialog.isVisible());
+        QTest::mouseClick(Dialog.B_Storno, Qt::LeftButton);
       });
   ASSERT_EQ(Dialogs.Boxes.size(), 1u);
   EXPECT_EQ(Dialogs.Boxes[0].Text, QStringLiteral("Neplatne rozmery!"));

@@ -24,6 +24,7 @@
 
 #include "tests/support/ModalRun.h"
 #include "tests/ui/MainFixture.h"
+#include "ui/Generovani.h"
 #include "ui/Startup.h"
 
 namespace ui_test {
@@ -475,8 +476,19 @@ TEST_F(CommandsFormsTest, OtevritNovyUlozitAsksForANameInsteadOfOverwriting) {
     Write("a.txt", MazeA);
     Open("a.txt");
     Dialogs.SaveProposed.clear();
-    QAction* Action = std::string(Command) == "Novy" ? Main.MI_New : Main.MI_Generate;
-    ASSERT_TRUE(Apply(Action, "3", "2").ActionRan);
+    if (std::string(Command) == "Novy") {
+      ASSERT_TRUE(Apply(Main.MI_New, "3", "2").ActionRan);
+    } else {
+      orvela::TF_Generovani& Dialog = *Main.F_Generovani;
+      ASSERT_FALSE(testing_support::RunModal(
+                       Dialog, [&] { Main.MI_Generate->trigger(); },
+                       [&] {
+                         Dialog.E_X->setText(QStringLiteral("3"));
+                         Dialog.E_Y->setText(QStringLiteral("2"));
+                         QTest::mouseClick(Dialog.B_Generovat, Qt::LeftButton);
+                       })
+                       .ForcedClose);
+    }
     Main.MI_Save->trigger();  // cancelled: nothing written
     ASSERT_EQ(Dialogs.SaveProposed.size(), 1u);
     EXPECT_EQ(Dialogs.SaveProposed.back(), PathOf("a.txt"));
