@@ -144,8 +144,9 @@ void Vycisti(TZapis& Zapis, TObdelnik R) {
   OdeberZvedy(Zapis, R);
 }
 
-// PasteBlok's steps inside a transaction; Odmitnuto counts the scouts not added.
-TStav Vloz(TZapis& Zapis, const TBlok& Blok, TPoint Cil, int& Odmitnuto) {
+// PasteBlok's steps inside a transaction; Odmitnuto counts the scouts not added, Bunek the
+// cells that kept another character than the block's.
+TStav Vloz(TZapis& Zapis, const TBlok& Blok, TPoint Cil, int& Odmitnuto, int& Bunek) {
   TBludisteData& O = Zapis.Data();
   const TObdelnik R{Cil.X, Cil.Y, Blok.Sirka, Blok.Vyska};
   if (!ObdelnikUvnitr(O, R)) {
@@ -173,6 +174,8 @@ TStav Vloz(TZapis& Zapis, const TBlok& Blok, TPoint Cil, int& Odmitnuto) {
       const char16_t C = Blok.Bunka(x, y);
       if (MuzeBunkaByt(O, P, C) == TVadaObsahu::Zadna) {
         Zapis.SetBunka(P, C);
+      } else if (O.Pole[P.X][P.Y] != C) {
+        ++Bunek;
       }
     }
   }
@@ -203,8 +206,12 @@ TStav Prenes(TBludisteData& O, TObdelnik R, TPoint Cil, TZmena* Zmena, F&& Uprav
   return Transakce(O, Zmena, [&](TZapis& Zapis) {
     Vycisti(Zapis, R);
     int Odmitnuto = 0;
-    const TStav Stav = Vloz(Zapis, Blok, Cil, Odmitnuto);
-    return Stav != TStav::Hotovo ? Stav : Odmitnuto > 0 ? TStav::ZvedNelzeUmistit : Stav;
+    int Bunek = 0;
+    const TStav Stav = Vloz(Zapis, Blok, Cil, Odmitnuto, Bunek);
+    return Stav != TStav::Hotovo ? Stav
+           : Bunek > 0           ? TStav::ChranenaBunka
+           : Odmitnuto > 0       ? TStav::ZvedNelzeUmistit
+                                 : Stav;
   });
 }
 
@@ -462,8 +469,9 @@ TStavUpravy PasteBlok(TBludisteData& O, const TBlok& Blok, TPoint Cil, int* Odmi
     return TStav::Nevejde;
   }
   int Pocet = 0;
+  int Bunek = 0;
   const TStav Stav =
-      Transakce(O, Zmena, [&](TZapis& Zapis) { return Vloz(Zapis, Blok, Cil, Pocet); });
+      Transakce(O, Zmena, [&](TZapis& Zapis) { return Vloz(Zapis, Blok, Cil, Pocet, Bunek); });
   if (Stav == TStav::Hotovo && Odmitnuto != nullptr) {
     *Odmitnuto = Pocet;
   }

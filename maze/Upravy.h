@@ -25,7 +25,9 @@ enum class TStavUpravy : std::uint8_t {
   Hotovo = 0,          // done
   MimoBludiste,        // the cell or the rectangle does not lie inside the maze
   NevhodnyZnak,        // the file cannot hold the value in a cell (maze/Kontrola.h, JeZnakBunky)
-  ChranenaBunka,       // the fill's cell carries a figure or a scout's start and would not stay '.'
+  ChranenaBunka,       // the fill's cell, or a cell a flip, rotation or move would change, is
+                       // one MuzeBunkaByt keeps: a figure's or scout's cell, or one right of a
+                       // scout's start for a move character
   Nevejde,             // the block would not lie inside the maze
   ZvedNelzeUmistit,    // a flip, rotation or move would leave a scout where none can stand
   FiguryNaJedneBunce,  // the heroine and the television would share a cell
@@ -122,8 +124,10 @@ TStavUpravy PasteBlok(TBludisteData& Obsah, const TBlok& Blok, TPoint Cil, int* 
 
 // The selection's operations in the maze: R's block taken out (as ClearBlok), turned, and placed
 // again (as PasteBlok) with its top left cell at R's. Each is refused with MimoBludiste when R
-// does not lie inside the maze, with ZvedNelzeUmistit when a scout of the block would not be
-// added again, and with PasteBlok's statuses.
+// does not lie inside the maze, with ChranenaBunka when a cell of the block would not take its
+// character (a figure outside the block stands there, or a scout's start outside the block is
+// left of a move character), with ZvedNelzeUmistit when a scout of the block would not be added
+// again, and with PasteBlok's statuses.
 TStavUpravy FlipVodorovne(TBludisteData& Obsah, TObdelnik R, TZmena* Zmena = nullptr);
 TStavUpravy FlipSvisle(TBludisteData& Obsah, TObdelnik R, TZmena* Zmena = nullptr);
 // The turned block covers {R.X, R.Y, R.Vyska, R.Sirka}; Nevejde when that leaves the maze.

@@ -1,6 +1,7 @@
 // Long random sequences of the editing operations with undo and redo through their changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -220,6 +221,46 @@ TEST(Upravy, RandomSequencesWithUndoAndRedo) {
   // Both outcomes are common, so that the sequences test something.
   EXPECT_GT(Provedenych, 3000);
   EXPECT_GT(Odmitnutych, 500);
+}
+
+// Identities on random savable mazes: a block copied and pasted back in place through its text,
+// two flips, and four quarter turns of a square leave the same maze (the table's order aside).
+TEST(Upravy, RandomIdentitiesOfTheBlock) {
+  int Otoceni = 0;
+  for (std::uint32_t Kolo = 0; Kolo < 300; ++Kolo) {
+    SCOPED_TRACE(Kolo);
+    TNahoda N(Kolo + 5u);
+    auto B = NahodneBludiste(N);
+    const TObdelnik R = ObdelnikZRohu(TPoint{N(0, B->Sirka - 1), N(0, B->Vyska - 1)},
+                                      TPoint{N(0, B->Sirka - 1), N(0, B->Vyska - 1)});
+    auto M = test::ModelOf(*B);
+    TBlok Blok;
+    ASSERT_EQ(CopyBlok(*M, R, Blok), S::Hotovo);
+    TBlok Zpet;
+    ASSERT_EQ(ParseBlok(BlokToText(Blok), Zpet), S::Hotovo);
+    int Odmitnuto = -1;
+    ASSERT_EQ(PasteBlok(*M, Zpet, TPoint{R.X, R.Y}, &Odmitnuto), S::Hotovo);
+    EXPECT_EQ(Odmitnuto, 0);
+    EXPECT_TRUE(StejneBludiste(*M, *B));
+    const S Prvni = FlipVodorovne(*M, R);
+    const S Druhy = FlipVodorovne(*M, R);
+    EXPECT_EQ(Prvni, Druhy);
+    EXPECT_TRUE(StejneBludiste(*M, *B)) << static_cast<int>(Prvni);
+    const TObdelnik Ctverec{R.X, R.Y, std::min(R.Sirka, R.Vyska), std::min(R.Sirka, R.Vyska)};
+    TZmena Zmena;
+    S Stav = S::Hotovo;
+    for (int i = 0; i < 4 && Stav == S::Hotovo; ++i) {
+      Stav = RotateDoprava(*M, Ctverec, &Zmena);
+    }
+    if (Stav == S::Hotovo) {
+      ++Otoceni;
+      EXPECT_TRUE(StejneBludiste(*M, *B));
+    }
+    RevertZmena(*M, Zmena);
+    EXPECT_TRUE(StejneBludiste(*M, *B));
+    EXPECT_TRUE(LzeUlozit(*M));
+  }
+  EXPECT_GT(Otoceni, 200);
 }
 
 }  // namespace

@@ -499,6 +499,10 @@ INSTANTIATE_TEST_SUITE_P(
               [](TBludisteData& O, TZmena* Z) { return MoveBlok(O, {0, 0, 1, 1}, {5, 3}, Z); },
               S::FiguryNaJedneBunce,
               {}},
+        TCase{"MoveWallOntoTheHeroineRefused",
+              [](TBludisteData& O, TZmena* Z) { return MoveBlok(O, {2, 0, 1, 1}, {-2, 0}, Z); },
+              S::ChranenaBunka,
+              {}},
         TCase{"MoveOutsideRefused",
               [](TBludisteData& O, TZmena* Z) { return MoveBlok(O, {0, 0, 2, 2}, {5, 0}, Z); },
               S::Nevejde,
@@ -526,6 +530,13 @@ TEST(FlipVodorovne, RefusedWhenAScoutCouldNotStand) {
                  return MoveBlok(O, {2, 0, 1, 1}, {1, 0}, Z);
                },
                S::Hotovo, {"&<.@.#"});
+  // A move character would come right of a scout that stays outside the selection.
+  auto C = MazeWithScouts({"&@.>.#"});
+  ExpectUprava(*C,
+               [](TBludisteData& O, TZmena* Z) {
+                 return FlipVodorovne(O, {2, 0, 2, 1}, Z);
+               },
+               S::ChranenaBunka, {});
 }
 
 // Pasted scouts fill the table to 64; the rest are counted.
