@@ -57,7 +57,7 @@ std::unique_ptr<TBludiste> NahodneBludiste(TNahoda& N) {
 }
 
 // One random operation as a tool would make it, recorded into Zmena.
-S NahodnaUprava(TNahoda& N, TBludiste& B, TBlok& Schranka, bool& MaSchranku, TZmena& Zmena) {
+S NahodnaUprava(TNahoda& N, TBludiste& B, TBlok& Schranka, bool& MaSchranku, TZmenaObsahu& Zmena) {
   const std::u16string Hodnoty = u"..XXk<\x0160&";
   const auto Hodnota = [&] {
     return Hodnoty[static_cast<std::size_t>(N(0, int(Hodnoty.size()) - 1))];
@@ -168,7 +168,7 @@ TEST(Upravy, RandomSequencesWithUndoAndRedo) {
     TNahoda N(Kolo * 7919u + 14u);
     auto B = NahodneBludiste(N);
     ASSERT_TRUE(LzeUlozit(*B));
-    std::vector<TZmena> Kroky;
+    std::vector<TZmenaObsahu> Kroky;
     std::vector<std::string> Bajty = {B->SaveToBytes()};  // Bajty[k]: after k steps
     std::size_t Aktualni = 0;                             // steps made and not undone
     TBlok Schranka;
@@ -186,7 +186,7 @@ TEST(Upravy, RandomSequencesWithUndoAndRedo) {
         continue;
       }
       const std::string Pred = B->SaveToBytes();
-      TZmena Zmena;
+      TZmenaObsahu Zmena;
       const S Stav = NahodnaUprava(N, *B, Schranka, MaSchranku, Zmena);
       ASSERT_TRUE(LzeUlozit(*B)) << "vada " << static_cast<int>(CheckObsah(*B).Vada)
                                  << " after status " << static_cast<int>(Stav) << "\n"
@@ -247,7 +247,7 @@ TEST(Upravy, RandomIdentitiesOfTheBlock) {
     EXPECT_EQ(Prvni, Druhy);
     EXPECT_TRUE(StejneBludiste(*M, *B)) << static_cast<int>(Prvni);
     const TObdelnik Ctverec{R.X, R.Y, std::min(R.Sirka, R.Vyska), std::min(R.Sirka, R.Vyska)};
-    TZmena Zmena;
+    TZmenaObsahu Zmena;
     S Stav = S::Hotovo;
     for (int i = 0; i < 4 && Stav == S::Hotovo; ++i) {
       Stav = RotateDoprava(*M, Ctverec, &Zmena);
