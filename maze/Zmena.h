@@ -7,9 +7,8 @@
 // the content it was made from (redo); RevertZmena undoes it on the content it led to (undo). A
 // recorded change holds only the cells whose character changed, so it restores the whole grid,
 // cells outside the maze included, of the very record it was made on; a difference holds enough
-// to restore any copy of the same content.
-// Applied to any other content both still write the recorded values, no more (a scout change
-// the table cannot take is left out).
+// to restore any copy of the same content. Applied to any other content both still write the
+// recorded values, no more (a scout change the table cannot take is left out).
 #pragma once
 
 #include <cstddef>
@@ -47,6 +46,8 @@ struct TZmenaZveda {
   TZved Novy;   // the scout inserted or the replacement
 };
 
+// What one step changed. A stroke of n cells takes sizeof(TZmenaObsahu) (112 bytes on a 64-bit
+// system) and 6 bytes a cell once shrunk; a scout added, removed or replaced one TZmenaZveda.
 struct TZmenaObsahu {
   TZmenaBodu Velikost;
   TZmenaBodu Orvela;
