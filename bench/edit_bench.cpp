@@ -32,7 +32,7 @@ void BM_FillOblast(benchmark::State& State) {
   std::size_t Bunek = 0;
   for (auto _ : State) {
     for (const char16_t Hodnota : {u'X', u'.'}) {
-      orvela::TZmena Zmena;
+      orvela::TZmenaObsahu Zmena;
       const auto Stav = orvela::FillOblast(*B, Stred, Hodnota, SeZmenou ? &Zmena : nullptr);
       benchmark::DoNotOptimize(Stav);
       Bunek = Zmena.Bunky.size();

@@ -84,7 +84,7 @@ bool JeTrasaZTahu(const TZved& Z) {
   return true;
 }
 
-TKontrola CheckObsah(const TBludisteData& O) {
+TKontrolaObsahu CheckObsah(const TBludisteData& O) {
   if (O.Sirka < 1 || O.Sirka > MaxRozmer || O.Vyska < 1 || O.Vyska > MaxRozmer) {
     return {TVadaObsahu::Rozmer, {}, -1};
   }

@@ -45,7 +45,7 @@ enum class TVadaObsahu : std::uint8_t {
 
 // The first fault found, with the cell where it lies (the scout's start for the scouts' faults;
 // (0, 0) for Rozmer and PocetZvedu) and the scout's index in the table (-1 when no scout).
-struct TKontrola {
+struct TKontrolaObsahu {
   TVadaObsahu Vada = TVadaObsahu::Zadna;
   TPoint Bunka;
   std::int32_t Zved = -1;
@@ -57,7 +57,7 @@ enum class TFigura : std::uint8_t { Orvela, Televizor };
 // Looks for the faults listed above: the size and the count first, then the cells row by row
 // from the top, each row left to right, then the heroine, the television, and the scouts in
 // table order (each scout's faults in the order listed).
-TKontrola CheckObsah(const TBludisteData& Obsah);
+TKontrolaObsahu CheckObsah(const TBludisteData& Obsah);
 // True when Save followed by Load gives content equal to Obsah (CheckObsah finds nothing).
 bool LzeUlozit(const TBludisteData& Obsah);
 

@@ -94,8 +94,8 @@ std::u16string TahyZveda(const TZved& Z) {
 // Runs Uprava, which edits through a TZapis and returns a status, on a change of its own: on
 // Hotovo the change is appended to *Zmena, otherwise it is undone.
 template <class F>
-TStav Transakce(TBludisteData& O, TZmena* Zmena, F&& Uprava) {
-  TZmena Vlastni;
+TStav Transakce(TBludisteData& O, TZmenaObsahu* Zmena, F&& Uprava) {
+  TZmenaObsahu Vlastni;
   TZapis Zapis(O, Vlastni);
   const TStav Stav = Uprava(Zapis);
   if (Stav != TStav::Hotovo) {
@@ -108,7 +108,7 @@ TStav Transakce(TBludisteData& O, TZmena* Zmena, F&& Uprava) {
 
 // Sets the cells Bunka gives to Hodnota where MuzeBunkaByt allows.
 template <class F>
-TStav Maluj(TBludisteData& O, char16_t Hodnota, TZmena* Zmena, F&& Bunky) {
+TStav Maluj(TBludisteData& O, char16_t Hodnota, TZmenaObsahu* Zmena, F&& Bunky) {
   if (!RozmerPlati(O)) {
     return TStav::MimoBludiste;
   }
@@ -144,8 +144,9 @@ void Vycisti(TZapis& Zapis, TObdelnik R) {
   OdeberZvedy(Zapis, R);
 }
 
-// PasteBlok's steps inside a transaction; Odmitnuto counts the scouts not added.
-TStav Vloz(TZapis& Zapis, const TBlok& Blok, TPoint Cil, int& Odmitnuto) {
+// PasteBlok's steps inside a transaction; Odmitnuto counts the scouts not added, Bunek the
+// cells that kept another character than the block's.
+TStav Vloz(TZapis& Zapis, const TBlok& Blok, TPoint Cil, int& Odmitnuto, int& Bunek) {
   TBludisteData& O = Zapis.Data();
   const TObdelnik R{Cil.X, Cil.Y, Blok.Sirka, Blok.Vyska};
   if (!ObdelnikUvnitr(O, R)) {
@@ -173,6 +174,8 @@ TStav Vloz(TZapis& Zapis, const TBlok& Blok, TPoint Cil, int& Odmitnuto) {
       const char16_t C = Blok.Bunka(x, y);
       if (MuzeBunkaByt(O, P, C) == TVadaObsahu::Zadna) {
         Zapis.SetBunka(P, C);
+      } else if (O.Pole[P.X][P.Y] != C) {
+        ++Bunek;
       }
     }
   }
@@ -190,7 +193,7 @@ TStav Vloz(TZapis& Zapis, const TBlok& Blok, TPoint Cil, int& Odmitnuto) {
 
 // R's block taken out, changed by Uprav, and placed at Cil; refused when a scout would be lost.
 template <class F>
-TStav Prenes(TBludisteData& O, TObdelnik R, TPoint Cil, TZmena* Zmena, F&& Uprav) {
+TStav Prenes(TBludisteData& O, TObdelnik R, TPoint Cil, TZmenaObsahu* Zmena, F&& Uprav) {
   TBlok Blok;
   const TStav Kopie = CopyBlok(O, R, Blok);
   if (Kopie != TStav::Hotovo) {
@@ -203,8 +206,12 @@ TStav Prenes(TBludisteData& O, TObdelnik R, TPoint Cil, TZmena* Zmena, F&& Uprav
   return Transakce(O, Zmena, [&](TZapis& Zapis) {
     Vycisti(Zapis, R);
     int Odmitnuto = 0;
-    const TStav Stav = Vloz(Zapis, Blok, Cil, Odmitnuto);
-    return Stav != TStav::Hotovo ? Stav : Odmitnuto > 0 ? TStav::ZvedNelzeUmistit : Stav;
+    int Bunek = 0;
+    const TStav Stav = Vloz(Zapis, Blok, Cil, Odmitnuto, Bunek);
+    return Stav != TStav::Hotovo ? Stav
+           : Bunek > 0           ? TStav::ChranenaBunka
+           : Odmitnuto > 0       ? TStav::ZvedNelzeUmistit
+                                 : Stav;
   });
 }
 
@@ -216,32 +223,33 @@ TObdelnik ObdelnikZRohu(TPoint A, TPoint B) {
   return TObdelnik{X, Y, std::max(A.X, B.X) - X + 1, std::max(A.Y, B.Y) - Y + 1};
 }
 
-TVadaObsahu PlaceFigura(TBludisteData& O, TPoint Bunka, TFigura Figura, TZmena* Zmena) {
+TVadaObsahu PlaceFigura(TBludisteData& O, TPoint Bunka, TFigura Figura, TZmenaObsahu* Zmena) {
   const TVadaObsahu Vada = MuzeFiguraStat(O, Bunka, Figura);
   if (Vada == TVadaObsahu::Zadna) {
-    TZmena Vlastni;
+    TZmenaObsahu Vlastni;
     TZapis Zapis(O, Zmena != nullptr ? *Zmena : Vlastni);
     Figura == TFigura::Orvela ? Zapis.SetOrvela(Bunka) : Zapis.SetTelevizor(Bunka);
   }
   return Vada;
 }
 
-TVadaObsahu PlaceZved(TBludisteData& O, TPoint Bunka, std::u16string_view Tahy, TZmena* Zmena) {
+TVadaObsahu PlaceZved(TBludisteData& O, TPoint Bunka, std::u16string_view Tahy,
+                      TZmenaObsahu* Zmena) {
   if (!std::all_of(Tahy.begin(), Tahy.end(), JeZnakTahu)) {
     return TVadaObsahu::TrasaZveda;
   }
   const TVadaObsahu Vada = MuzeZvedStat(O, Bunka);
   if (Vada == TVadaObsahu::Zadna) {
-    TZmena Vlastni;
+    TZmenaObsahu Vlastni;
     TZapis(O, Zmena != nullptr ? *Zmena : Vlastni).InsertZved(O.PocetZvedu, ZvedZTahu(Bunka, Tahy));
   }
   return Vada;
 }
 
-bool DeleteZved(TBludisteData& O, TPoint Bunka, TZmena* Zmena) {
+bool DeleteZved(TBludisteData& O, TPoint Bunka, TZmenaObsahu* Zmena) {
   for (int i = std::clamp(O.PocetZvedu, 0, MaxZvedu) - 1; i >= 0; --i) {
     if (O.Zvedove[i].Pos == Bunka) {
-      TZmena Vlastni;
+      TZmenaObsahu Vlastni;
       TZapis(O, Zmena != nullptr ? *Zmena : Vlastni).RemoveZved(i);
       return true;
     }
@@ -249,12 +257,12 @@ bool DeleteZved(TBludisteData& O, TPoint Bunka, TZmena* Zmena) {
   return false;
 }
 
-TStavUpravy PaintCara(TBludisteData& O, TPoint A, TPoint B, char16_t Hodnota, TZmena* Zmena) {
+TStavUpravy PaintCara(TBludisteData& O, TPoint A, TPoint B, char16_t Hodnota, TZmenaObsahu* Zmena) {
   return Maluj(O, Hodnota, Zmena, [&](auto&& Bunka) { ProjdiCaru(A, B, Bunka); });
 }
 
 TStavUpravy PaintObdelnik(TBludisteData& O, TPoint A, TPoint B, char16_t Hodnota, bool Plny,
-                          TZmena* Zmena) {
+                          TZmenaObsahu* Zmena) {
   const TObdelnik R = ObdelnikZRohu(A, B);
   return Maluj(O, Hodnota, Zmena, [&](auto&& Bunka) {
     // Only the part inside the maze is walked.
@@ -273,7 +281,7 @@ TStavUpravy PaintObdelnik(TBludisteData& O, TPoint A, TPoint B, char16_t Hodnota
   });
 }
 
-TStavUpravy FillOblast(TBludisteData& O, TPoint Bunka, char16_t Hodnota, TZmena* Zmena) {
+TStavUpravy FillOblast(TBludisteData& O, TPoint Bunka, char16_t Hodnota, TZmenaObsahu* Zmena) {
   if (!RozmerPlati(O) || !Uvnitr(O, Bunka)) {
     return TStav::MimoBludiste;
   }
@@ -434,7 +442,7 @@ TStavUpravy CopyBlok(const TBludisteData& O, TObdelnik R, TBlok& Blok) {
   return TStav::Hotovo;
 }
 
-TStavUpravy ClearBlok(TBludisteData& O, TObdelnik R, TZmena* Zmena) {
+TStavUpravy ClearBlok(TBludisteData& O, TObdelnik R, TZmenaObsahu* Zmena) {
   if (!ObdelnikUvnitr(O, R)) {
     return TStav::MimoBludiste;
   }
@@ -444,7 +452,7 @@ TStavUpravy ClearBlok(TBludisteData& O, TObdelnik R, TZmena* Zmena) {
   });
 }
 
-TStavUpravy CutBlok(TBludisteData& O, TObdelnik R, TBlok& Blok, TZmena* Zmena) {
+TStavUpravy CutBlok(TBludisteData& O, TObdelnik R, TBlok& Blok, TZmenaObsahu* Zmena) {
   TBlok Novy;
   const TStav Stav = CopyBlok(O, R, Novy);
   if (Stav != TStav::Hotovo) {
@@ -456,33 +464,34 @@ TStavUpravy CutBlok(TBludisteData& O, TObdelnik R, TBlok& Blok, TZmena* Zmena) {
 }
 
 TStavUpravy PasteBlok(TBludisteData& O, const TBlok& Blok, TPoint Cil, int* Odmitnuto,
-                      TZmena* Zmena) {
+                      TZmenaObsahu* Zmena) {
   if (!RozmerPlati(O) || Blok.Sirka < 1 || Blok.Vyska < 1 ||
       Blok.Bunky.size() != static_cast<std::size_t>(Blok.Sirka) * Blok.Vyska) {
     return TStav::Nevejde;
   }
   int Pocet = 0;
+  int Bunek = 0;
   const TStav Stav =
-      Transakce(O, Zmena, [&](TZapis& Zapis) { return Vloz(Zapis, Blok, Cil, Pocet); });
+      Transakce(O, Zmena, [&](TZapis& Zapis) { return Vloz(Zapis, Blok, Cil, Pocet, Bunek); });
   if (Stav == TStav::Hotovo && Odmitnuto != nullptr) {
     *Odmitnuto = Pocet;
   }
   return Stav;
 }
 
-TStavUpravy FlipVodorovne(TBludisteData& O, TObdelnik R, TZmena* Zmena) {
+TStavUpravy FlipVodorovne(TBludisteData& O, TObdelnik R, TZmenaObsahu* Zmena) {
   return Prenes(O, R, TPoint{R.X, R.Y}, Zmena, [](TBlok& B) { B.FlipVodorovne(); });
 }
 
-TStavUpravy FlipSvisle(TBludisteData& O, TObdelnik R, TZmena* Zmena) {
+TStavUpravy FlipSvisle(TBludisteData& O, TObdelnik R, TZmenaObsahu* Zmena) {
   return Prenes(O, R, TPoint{R.X, R.Y}, Zmena, [](TBlok& B) { B.FlipSvisle(); });
 }
 
-TStavUpravy RotateDoprava(TBludisteData& O, TObdelnik R, TZmena* Zmena) {
+TStavUpravy RotateDoprava(TBludisteData& O, TObdelnik R, TZmenaObsahu* Zmena) {
   return Prenes(O, R, TPoint{R.X, R.Y}, Zmena, [](TBlok& B) { B.RotateDoprava(); });
 }
 
-TStavUpravy MoveBlok(TBludisteData& O, TObdelnik R, TPoint Posun, TZmena* Zmena) {
+TStavUpravy MoveBlok(TBludisteData& O, TObdelnik R, TPoint Posun, TZmenaObsahu* Zmena) {
   return Prenes(O, R, Plus(TPoint{R.X, R.Y}, Posun), Zmena, [](TBlok&) {});
 }
 
@@ -595,7 +604,7 @@ TPoint PosunKotvy(TPoint Stara, TPoint Nova, TKotva Kotva) {
   return TPoint{Osa(K % 3, Stara.X, Nova.X), Osa(K / 3, Stara.Y, Nova.Y)};
 }
 
-TStavUpravy ResizeBludiste(TBludisteData& O, TPoint Velikost, TKotva Kotva, TZmena* Zmena,
+TStavUpravy ResizeBludiste(TBludisteData& O, TPoint Velikost, TKotva Kotva, TZmenaObsahu* Zmena,
                            TVypadle* Vypadle) {
   if (!RozmerPlati(O) || Velikost.X < 1 || Velikost.X > MaxRozmer || Velikost.Y < 1 ||
       Velikost.Y > MaxRozmer) {

@@ -25,7 +25,9 @@ enum class TStavUpravy : std::uint8_t {
   Hotovo = 0,          // done
   MimoBludiste,        // the cell or the rectangle does not lie inside the maze
   NevhodnyZnak,        // the file cannot hold the value in a cell (maze/Kontrola.h, JeZnakBunky)
-  ChranenaBunka,       // the fill's cell carries a figure or a scout's start and would not stay '.'
+  ChranenaBunka,       // the fill's cell, or a cell a flip, rotation or move would change, is
+                       // one MuzeBunkaByt keeps: a figure's or scout's cell, or one right of a
+                       // scout's start for a move character
   Nevejde,             // the block would not lie inside the maze
   ZvedNelzeUmistit,    // a flip, rotation or move would leave a scout where none can stand
   FiguryNaJedneBunce,  // the heroine and the television would share a cell
@@ -37,15 +39,15 @@ enum class TStavUpravy : std::uint8_t {
 // "Umistit Orvelu" / "Umistit televizor": Figura moved to Bunka when MuzeFiguraStat allows it;
 // otherwise its result, and nothing changed.
 TVadaObsahu PlaceFigura(TBludisteData& Obsah, TPoint Bunka, TFigura Figura,
-                        TZmena* Zmena = nullptr);
+                        TZmenaObsahu* Zmena = nullptr);
 // "Pridat zveda": a scout starting at Bunka with the moves Tahy (the first 8 kept) added at the
 // table's end when MuzeZvedStat allows it; otherwise its result, or TrasaZveda for a character
 // in Tahy that is not a move, and nothing changed.
 TVadaObsahu PlaceZved(TBludisteData& Obsah, TPoint Bunka, std::u16string_view Tahy,
-                      TZmena* Zmena = nullptr);
+                      TZmenaObsahu* Zmena = nullptr);
 // "Odebrat zveda": removes the last scout of the table that starts at Bunka; false when none
 // does.
-bool DeleteZved(TBludisteData& Obsah, TPoint Bunka, TZmena* Zmena = nullptr);
+bool DeleteZved(TBludisteData& Obsah, TPoint Bunka, TZmenaObsahu* Zmena = nullptr);
 
 // A rectangle of cells: Sirka columns from X and Vyska rows from Y.
 struct TObdelnik {
@@ -64,12 +66,12 @@ TObdelnik ObdelnikZRohu(TPoint A, TPoint B);
 // cell MuzeBunkaByt forbids (a figure's or a scout's cell keeps '.'). NevhodnyZnak for a value
 // the file cannot hold; MimoBludiste when the maze's size lies outside 1..80.
 TStavUpravy PaintCara(TBludisteData& Obsah, TPoint A, TPoint B, char16_t Hodnota,
-                      TZmena* Zmena = nullptr);
+                      TZmenaObsahu* Zmena = nullptr);
 
 // The outline (or, with Plny, every cell) of the rectangle spanned by A and B, set to Hodnota,
 // under PaintCara's rules; the part outside the maze is left out.
 TStavUpravy PaintObdelnik(TBludisteData& Obsah, TPoint A, TPoint B, char16_t Hodnota, bool Plny,
-                          TZmena* Zmena = nullptr);
+                          TZmenaObsahu* Zmena = nullptr);
 
 // The fill: the region of Bunka, every cell reached from it through side neighbours holding the
 // same character, set to Hodnota. Unless Hodnota is '.', the region leaves out (and does not
@@ -77,7 +79,7 @@ TStavUpravy PaintObdelnik(TBludisteData& Obsah, TPoint A, TPoint B, char16_t Hod
 // of a scout's start. MimoBludiste for a cell outside the maze, NevhodnyZnak, ChranenaBunka when
 // Bunka itself is left out. Filling with the cell's own character changes nothing.
 TStavUpravy FillOblast(TBludisteData& Obsah, TPoint Bunka, char16_t Hodnota,
-                       TZmena* Zmena = nullptr);
+                       TZmenaObsahu* Zmena = nullptr);
 
 // A rectangle of cells with what stands on them, positions counted from its top left cell.
 struct TBlok {
@@ -104,9 +106,9 @@ struct TBlok {
 TStavUpravy CopyBlok(const TBludisteData& Obsah, TObdelnik R, TBlok& Blok);
 // "Smazat": every cell of R becomes '.' and the scouts that start inside R are removed; the
 // figures stay.
-TStavUpravy ClearBlok(TBludisteData& Obsah, TObdelnik R, TZmena* Zmena = nullptr);
+TStavUpravy ClearBlok(TBludisteData& Obsah, TObdelnik R, TZmenaObsahu* Zmena = nullptr);
 // CopyBlok, then ClearBlok.
-TStavUpravy CutBlok(TBludisteData& Obsah, TObdelnik R, TBlok& Blok, TZmena* Zmena = nullptr);
+TStavUpravy CutBlok(TBludisteData& Obsah, TObdelnik R, TBlok& Blok, TZmenaObsahu* Zmena = nullptr);
 
 // Places Blok with its top left cell at Cil; the whole block must lie inside the maze (Nevejde,
 // also for a block without cells or with fewer than Sirka * Vyska, or a maze outside 1..80).
@@ -118,18 +120,21 @@ TStavUpravy CutBlok(TBludisteData& Obsah, TObdelnik R, TBlok& Blok, TZmena* Zmen
 // them once the cells are placed (the table holds 64); *Odmitnuto, when given, gets how many were
 // not.
 TStavUpravy PasteBlok(TBludisteData& Obsah, const TBlok& Blok, TPoint Cil, int* Odmitnuto = nullptr,
-                      TZmena* Zmena = nullptr);
+                      TZmenaObsahu* Zmena = nullptr);
 
 // The selection's operations in the maze: R's block taken out (as ClearBlok), turned, and placed
 // again (as PasteBlok) with its top left cell at R's. Each is refused with MimoBludiste when R
-// does not lie inside the maze, with ZvedNelzeUmistit when a scout of the block would not be
-// added again, and with PasteBlok's statuses.
-TStavUpravy FlipVodorovne(TBludisteData& Obsah, TObdelnik R, TZmena* Zmena = nullptr);
-TStavUpravy FlipSvisle(TBludisteData& Obsah, TObdelnik R, TZmena* Zmena = nullptr);
+// does not lie inside the maze, with ChranenaBunka when a cell of the block would not take its
+// character (a figure outside the block stands there, or a scout's start outside the block is
+// left of a move character), with ZvedNelzeUmistit when a scout of the block would not be added
+// again, and with PasteBlok's statuses.
+TStavUpravy FlipVodorovne(TBludisteData& Obsah, TObdelnik R, TZmenaObsahu* Zmena = nullptr);
+TStavUpravy FlipSvisle(TBludisteData& Obsah, TObdelnik R, TZmenaObsahu* Zmena = nullptr);
 // The turned block covers {R.X, R.Y, R.Vyska, R.Sirka}; Nevejde when that leaves the maze.
-TStavUpravy RotateDoprava(TBludisteData& Obsah, TObdelnik R, TZmena* Zmena = nullptr);
+TStavUpravy RotateDoprava(TBludisteData& Obsah, TObdelnik R, TZmenaObsahu* Zmena = nullptr);
 // Moves R's block by Posun: placed at (R.X + Posun.X, R.Y + Posun.Y), Nevejde outside the maze.
-TStavUpravy MoveBlok(TBludisteData& Obsah, TObdelnik R, TPoint Posun, TZmena* Zmena = nullptr);
+TStavUpravy MoveBlok(TBludisteData& Obsah, TObdelnik R, TPoint Posun,
+                     TZmenaObsahu* Zmena = nullptr);
 
 // The block as the maze file's rows: one line per row, each ended by CR LF; a cell as its
 // character, the heroine's as '&', the television's as '#', a scout's start as '@' followed by
@@ -174,6 +179,6 @@ TPoint PosunKotvy(TPoint Stara, TPoint Nova, TKotva Kotva);
 // patrols) move with the content. SpatnyRozmer for a size, old or new, outside 1..80; Vypadne,
 // with *Vypadle (when given) naming each, when a figure or a scout would fall outside.
 TStavUpravy ResizeBludiste(TBludisteData& Obsah, TPoint Velikost, TKotva Kotva,
-                           TZmena* Zmena = nullptr, TVypadle* Vypadle = nullptr);
+                           TZmenaObsahu* Zmena = nullptr, TVypadle* Vypadle = nullptr);
 
 }  // namespace orvela

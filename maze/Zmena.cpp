@@ -72,17 +72,17 @@ bool ZmenenBod(const TZmenaBodu& Bod) {
 
 }  // namespace
 
-bool TZmena::Prazdna() const {
+bool TZmenaObsahu::Prazdna() const {
   return Bunky.empty() && Zvedove.empty() && !ZmenenBod(Velikost) && !ZmenenBod(Orvela) &&
          !ZmenenBod(Televizor);
 }
 
-std::size_t TZmena::Pamet() const {
-  return sizeof(TZmena) + Bunky.capacity() * sizeof(TZmenaBunky) +
+std::size_t TZmenaObsahu::Pamet() const {
+  return sizeof(TZmenaObsahu) + Bunky.capacity() * sizeof(TZmenaBunky) +
          Zvedove.capacity() * sizeof(TZmenaZveda);
 }
 
-void TZmena::Append(const TZmena& Dalsi) {
+void TZmenaObsahu::Append(const TZmenaObsahu& Dalsi) {
   AppendBod(Velikost, Dalsi.Velikost);
   AppendBod(Orvela, Dalsi.Orvela);
   AppendBod(Televizor, Dalsi.Televizor);
@@ -90,12 +90,12 @@ void TZmena::Append(const TZmena& Dalsi) {
   Zvedove.insert(Zvedove.end(), Dalsi.Zvedove.begin(), Dalsi.Zvedove.end());
 }
 
-void TZmena::Shrink() {
+void TZmenaObsahu::Shrink() {
   Bunky.shrink_to_fit();
   Zvedove.shrink_to_fit();
 }
 
-void ApplyZmena(TBludisteData& O, const TZmena& Z) {
+void ApplyZmena(TBludisteData& O, const TZmenaObsahu& Z) {
   if (Z.Velikost.Zmenen) {
     O.Sirka = Z.Velikost.Novy.X;
     O.Vyska = Z.Velikost.Novy.Y;
@@ -116,7 +116,7 @@ void ApplyZmena(TBludisteData& O, const TZmena& Z) {
   }
 }
 
-void RevertZmena(TBludisteData& O, const TZmena& Z) {
+void RevertZmena(TBludisteData& O, const TZmenaObsahu& Z) {
   for (auto S = Z.Zvedove.rbegin(); S != Z.Zvedove.rend(); ++S) {
     Proved(O, *S, true);
   }
@@ -137,8 +137,8 @@ void RevertZmena(TBludisteData& O, const TZmena& Z) {
   }
 }
 
-TZmena DiffObsah(const TBludisteData& Pred, const TBludisteData& Po) {
-  TZmena Z;
+TZmenaObsahu DiffObsah(const TBludisteData& Pred, const TBludisteData& Po) {
+  TZmenaObsahu Z;
   if (Pred.Sirka != Po.Sirka || Pred.Vyska != Po.Vyska) {
     SetBod(Z.Velikost, TPoint{Pred.Sirka, Pred.Vyska}, TPoint{Po.Sirka, Po.Vyska});
   }

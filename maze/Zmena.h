@@ -7,9 +7,8 @@
 // the content it was made from (redo); RevertZmena undoes it on the content it led to (undo). A
 // recorded change holds only the cells whose character changed, so it restores the whole grid,
 // cells outside the maze included, of the very record it was made on; a difference holds enough
-// to restore any copy of the same content.
-// Applied to any other content both still write the recorded values, no more (a scout change
-// the table cannot take is left out).
+// to restore any copy of the same content. Applied to any other content both still write the
+// recorded values, no more (a scout change the table cannot take is left out).
 #pragma once
 
 #include <cstddef>
@@ -47,7 +46,9 @@ struct TZmenaZveda {
   TZved Novy;   // the scout inserted or the replacement
 };
 
-struct TZmena {
+// What one step changed. A stroke of n cells takes sizeof(TZmenaObsahu) (112 bytes on a 64-bit
+// system) and 6 bytes a cell once shrunk; a scout added, removed or replaced one TZmenaZveda.
+struct TZmenaObsahu {
   TZmenaBodu Velikost;
   TZmenaBodu Orvela;
   TZmenaBodu Televizor;
@@ -61,31 +62,31 @@ struct TZmena {
   std::size_t Pamet() const;
   // Adds Dalsi, a change made after this one, so that this one makes both: the lists are
   // appended, a pair keeps its first old and takes the latest new value.
-  void Append(const TZmena& Dalsi);
+  void Append(const TZmenaObsahu& Dalsi);
   // Gives the lists' spare capacity back, once the change is complete.
   void Shrink();
 };
 
 // Makes Zmena on Obsah: the size and every cell's and pair's new value, then the scout table's
 // changes in order.
-void ApplyZmena(TBludisteData& Obsah, const TZmena& Zmena);
+void ApplyZmena(TBludisteData& Obsah, const TZmenaObsahu& Zmena);
 // Undoes Zmena on Obsah: the scout table's changes backwards, then every pair's and cell's old
 // value (cells backwards) and the old size.
-void RevertZmena(TBludisteData& Obsah, const TZmena& Zmena);
+void RevertZmena(TBludisteData& Obsah, const TZmenaObsahu& Zmena);
 
 // The change from Pred to Po: the size, the figures, every cell of the grid inside both mazes
 // that differs and every cell inside one of them only, and the scout table's difference (the
 // entries between the tables' common beginning and end replaced, then the surplus removed or
 // added). Applied to any content equal to Pred's (the cells outside the maze aside) it gives
 // Po's content; reverted on any content equal to Po's, Pred's.
-TZmena DiffObsah(const TBludisteData& Pred, const TBludisteData& Po);
+TZmenaObsahu DiffObsah(const TBludisteData& Pred, const TBludisteData& Po);
 
-// Edits a content and records each edit that changes something into a TZmena (appended to what
-// it holds). Nothing is checked but the grid's and the table's bounds; the operations of
+// Edits a content and records each edit that changes something into a TZmenaObsahu (appended to
+// what it holds). Nothing is checked but the grid's and the table's bounds; the operations of
 // maze/Upravy.h check first.
 class TZapis {
  public:
-  TZapis(TBludisteData& Obsah, TZmena& Zmena) : Obsah(Obsah), Zmena(Zmena) {}
+  TZapis(TBludisteData& Obsah, TZmenaObsahu& Zmena) : Obsah(Obsah), Zmena(Zmena) {}
 
   // Cell P of the grid (0..79 each) set to C; nothing outside the grid.
   void SetBunka(TPoint P, char16_t C);
@@ -103,7 +104,7 @@ class TZapis {
 
  private:
   TBludisteData& Obsah;
-  TZmena& Zmena;
+  TZmenaObsahu& Zmena;
 };
 
 }  // namespace orvela

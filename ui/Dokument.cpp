@@ -18,7 +18,7 @@ bool StejnyZved(const TZved& A, const TZved& B) {
 // made.
 class TKrok final : public QUndoCommand {
  public:
-  TKrok(TDokument& Dokument, const QString& Popis, TZmena Zmena)
+  TKrok(TDokument& Dokument, const QString& Popis, TZmenaObsahu Zmena)
       : QUndoCommand(Popis), Dokument_(Dokument), Zmena_(std::move(Zmena)) {
     Zmena_.Shrink();
   }
@@ -38,7 +38,7 @@ class TKrok final : public QUndoCommand {
 
  private:
   TDokument& Dokument_;
-  TZmena Zmena_;
+  TZmenaObsahu Zmena_;
   bool Prvni_ = true;
 };
 
@@ -118,7 +118,7 @@ void TDokument::Zaznamenej(const QString& Popis, const TBludisteData& Pred) {
   }
 }
 
-bool TDokument::Zaznamenej(const QString& Popis, TZmena Zmena, bool ZNastroje) {
+bool TDokument::Zaznamenej(const QString& Popis, TZmenaObsahu Zmena, bool ZNastroje) {
   Maze();
   if (Zmena.Prazdna()) {
     return false;

@@ -50,7 +50,7 @@ class TDokument {
   void Zaznamenej(const QString& Popis, const TBludisteData& Pred);
   // Records a change that is already in the maze as Zmena: one step named Popis, unsaved work
   // (with ZNastroje). Nothing when Zmena is empty; true when a step was recorded.
-  bool Zaznamenej(const QString& Popis, TZmena Zmena, bool ZNastroje = true);
+  bool Zaznamenej(const QString& Popis, TZmenaObsahu Zmena, bool ZNastroje = true);
   // The bytes step Index of the undo stack occupies (its change and its command), 0 for an
   // index outside the stack.
   std::size_t PametKroku(int Index) const;

@@ -380,7 +380,7 @@ void TF_Main::PM_VelikostClick() {
   if (!F_Velikost->ShowVelikost(Velikost, Kotva)) {
     return;
   }
-  TZmena Zmena;
+  TZmenaObsahu Zmena;
   TVypadle Vypadle;
   switch (ResizeBludiste(B, Velikost, Kotva, &Zmena, &Vypadle)) {
     case TStavUpravy::Hotovo:

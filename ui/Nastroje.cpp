@@ -33,7 +33,7 @@ TBludiste& TNastroj::Maze() const {
   return Kontext.Dokument->Maze();
 }
 
-bool TNastroj::Zaznamenej(TZmena Zmena) {
+bool TNastroj::Zaznamenej(TZmenaObsahu Zmena) {
   if (!Kontext.Dokument->Zaznamenej(Nazev(), std::move(Zmena))) {
     return false;
   }
@@ -59,7 +59,7 @@ void TNastrojMalovani::Press(const TUdalost& U) {
   }
   Drzi_ = true;
   Aktualni_ = U.Tlacitko == Qt::RightButton ? u'.' : Hodnota_;
-  Zmena_ = TZmena{};
+  Zmena_ = TZmenaObsahu{};
   Od_ = (U.Modifikatory.testFlag(Qt::ShiftModifier) && Posledni) ? *Posledni : U.Bunka;
   PaintTo(U.Bunka);
 }
@@ -87,13 +87,13 @@ void TNastrojMalovani::Cancel() {
   const QString Popis =
       Aktualni_ == u'X' ? QStringLiteral("Kreslit zed") : QStringLiteral("Kreslit volno");
   Kontext.Dokument->Zaznamenej(Popis, std::move(Zmena_));
-  Zmena_ = TZmena{};
+  Zmena_ = TZmenaObsahu{};
 }
 
 // --- figures and scouts ---
 
 void TNastrojFigury::Press(const TUdalost& U) {
-  TZmena Zmena;
+  TZmenaObsahu Zmena;
   const TVadaObsahu Vada = PlaceFigura(Maze(), U.Bunka, Figura_, &Zmena);
   if (Vada == TVadaObsahu::Zadna) {
     Zaznamenej(std::move(Zmena));
@@ -124,14 +124,14 @@ void TNastrojPridatZveda::Press(const TUdalost& U) {
   }
   const std::u16string Tahy(reinterpret_cast<const char16_t*>(Trasa.utf16()),
                             static_cast<std::size_t>(Trasa.size()));
-  TZmena Zmena;
+  TZmenaObsahu Zmena;
   if (PlaceZved(Maze(), U.Bunka, Tahy, &Zmena) == TVadaObsahu::Zadna) {
     Zaznamenej(std::move(Zmena));
   }
 }
 
 void TNastrojOdebratZveda::Press(const TUdalost& U) {
-  TZmena Zmena;
+  TZmenaObsahu Zmena;
   if (DeleteZved(Maze(), U.Bunka, &Zmena)) {
     Zaznamenej(std::move(Zmena));
   }
@@ -163,7 +163,7 @@ void TNastrojDvouBodu::Release(const TUdalost& U) {
     return;
   }
   Drzi_ = false;
-  TZmena Zmena;
+  TZmenaObsahu Zmena;
   Paint(Maze(), Od_, U.Bunka, HodnotaTlacitka(Tlacitko_), U.Modifikatory, Zmena);
   if (!Zaznamenej(std::move(Zmena))) {
     Kontext.Nahled();  // the preview goes
@@ -198,7 +198,7 @@ std::vector<TPoint> TNastrojCara::Bunky(TPoint A, TPoint B, Qt::KeyboardModifier
 }
 
 void TNastrojCara::Paint(TBludisteData& Obsah, TPoint A, TPoint B, char16_t Hodnota,
-                         Qt::KeyboardModifiers, TZmena& Zmena) const {
+                         Qt::KeyboardModifiers, TZmenaObsahu& Zmena) const {
   PaintCara(Obsah, A, B, Hodnota, &Zmena);
 }
 
@@ -217,14 +217,14 @@ std::vector<TPoint> TNastrojObdelnik::Bunky(TPoint A, TPoint B, Qt::KeyboardModi
 }
 
 void TNastrojObdelnik::Paint(TBludisteData& Obsah, TPoint A, TPoint B, char16_t Hodnota,
-                             Qt::KeyboardModifiers M, TZmena& Zmena) const {
+                             Qt::KeyboardModifiers M, TZmenaObsahu& Zmena) const {
   PaintObdelnik(Obsah, A, B, Hodnota, M.testFlag(Qt::ControlModifier), &Zmena);
 }
 
 // --- fill ---
 
 void TNastrojVyplnit::Press(const TUdalost& U) {
-  TZmena Zmena;
+  TZmenaObsahu Zmena;
   if (FillOblast(Maze(), U.Bunka, HodnotaTlacitka(U.Tlacitko), &Zmena) == TStavUpravy::Hotovo) {
     Zaznamenej(std::move(Zmena));
   }
@@ -276,7 +276,7 @@ void TNastrojVybrat::SetVyber(std::optional<TObdelnik> Vyber) {
 void TNastrojVybrat::Press(const TUdalost& U) {
   if (Rezim_ == TRezim::Vklada) {
     Rezim_ = TRezim::Klid;
-    TZmena Zmena;
+    TZmenaObsahu Zmena;
     Odmitnuto = 0;
     const TStavUpravy Stav = PasteBlok(Maze(), Blok_, U.Bunka, &Odmitnuto, &Zmena);
     if (Stav == TStavUpravy::Hotovo) {
@@ -319,7 +319,7 @@ void TNastrojVybrat::Release(const TUdalost& U) {
   Rezim_ = TRezim::Klid;
   if (Byl == TRezim::Presouva && Vyber_ && !(Od_ == Do_)) {
     const TPoint Posun{Do_.X - Od_.X, Do_.Y - Od_.Y};
-    TZmena Zmena;
+    TZmenaObsahu Zmena;
     const TStavUpravy Stav = MoveBlok(Maze(), *Vyber_, Posun, &Zmena);
     if (Stav == TStavUpravy::Hotovo) {
       Vyber_ = TObdelnik{Vyber_->X + Posun.X, Vyber_->Y + Posun.Y, Vyber_->Sirka, Vyber_->Vyska};
@@ -368,7 +368,7 @@ bool TNastrojVybrat::Copy(TBlok& Blok) const {
   return Vyber_ && CopyBlok(Maze(), *Vyber_, Blok) == TStavUpravy::Hotovo;
 }
 
-TStavUpravy TNastrojVybrat::Record(const QString& Popis, TStavUpravy Stav, TZmena Zmena) {
+TStavUpravy TNastrojVybrat::Record(const QString& Popis, TStavUpravy Stav, TZmenaObsahu Zmena) {
   if (Stav == TStavUpravy::Hotovo && Kontext.Dokument->Zaznamenej(Popis, std::move(Zmena))) {
     Kontext.Zmeneno();
   } else {
@@ -381,7 +381,7 @@ TStavUpravy TNastrojVybrat::Cut(TBlok& Blok) {
   if (!Vyber_) {
     return TStavUpravy::Hotovo;
   }
-  TZmena Zmena;
+  TZmenaObsahu Zmena;
   const TStavUpravy Stav = CutBlok(Maze(), *Vyber_, Blok, &Zmena);
   return Record(QStringLiteral("Vyjmout"), Stav, std::move(Zmena));
 }
@@ -390,7 +390,7 @@ TStavUpravy TNastrojVybrat::Clear() {
   if (!Vyber_) {
     return TStavUpravy::Hotovo;
   }
-  TZmena Zmena;
+  TZmenaObsahu Zmena;
   const TStavUpravy Stav = ClearBlok(Maze(), *Vyber_, &Zmena);
   return Record(QStringLiteral("Smazat"), Stav, std::move(Zmena));
 }
@@ -399,7 +399,7 @@ TStavUpravy TNastrojVybrat::Flip(bool Vodorovne) {
   if (!Vyber_) {
     return TStavUpravy::Hotovo;
   }
-  TZmena Zmena;
+  TZmenaObsahu Zmena;
   const TStavUpravy Stav =
       Vodorovne ? FlipVodorovne(Maze(), *Vyber_, &Zmena) : FlipSvisle(Maze(), *Vyber_, &Zmena);
   return Record(
@@ -411,7 +411,7 @@ TStavUpravy TNastrojVybrat::Rotate() {
   if (!Vyber_) {
     return TStavUpravy::Hotovo;
   }
-  TZmena Zmena;
+  TZmenaObsahu Zmena;
   const TObdelnik R = *Vyber_;
   const TStavUpravy Stav = RotateDoprava(Maze(), R, &Zmena);
   if (Stav == TStavUpravy::Hotovo) {

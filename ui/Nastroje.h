@@ -85,7 +85,7 @@ class TNastroj {
   TKontextNastroju& Kontext;
   TBludiste& Maze() const;
   // Records Zmena as one step named after the tool and tells the window; false when empty.
-  bool Zaznamenej(TZmena Zmena);
+  bool Zaznamenej(TZmenaObsahu Zmena);
 };
 
 // "Kreslit zed" / "Kreslit volno": every cell the pointer crosses while the button is held gets
@@ -114,7 +114,7 @@ class TNastrojMalovani final : public TNastroj {
   bool Drzi_ = false;
   char16_t Aktualni_ = u'.';
   TPoint Od_;
-  TZmena Zmena_;
+  TZmenaObsahu Zmena_;
 };
 
 // "Umistit Orvelu" / "Umistit televizor": a click moves the figure to a free cell where no scout
@@ -164,7 +164,7 @@ class TNastrojDvouBodu : public TNastroj {
   virtual std::vector<TPoint> Bunky(TPoint A, TPoint B, Qt::KeyboardModifiers M) const = 0;
   // Changes the cells from A to B to Hodnota, recording into Zmena.
   virtual void Paint(TBludisteData& Obsah, TPoint A, TPoint B, char16_t Hodnota,
-                     Qt::KeyboardModifiers M, TZmena& Zmena) const = 0;
+                     Qt::KeyboardModifiers M, TZmenaObsahu& Zmena) const = 0;
 
  private:
   bool Drzi_ = false;
@@ -181,7 +181,7 @@ class TNastrojCara final : public TNastrojDvouBodu {
   QString Nazev() const override { return QStringLiteral("Cara"); }
   std::vector<TPoint> Bunky(TPoint A, TPoint B, Qt::KeyboardModifiers M) const override;
   void Paint(TBludisteData& Obsah, TPoint A, TPoint B, char16_t Hodnota, Qt::KeyboardModifiers M,
-             TZmena& Zmena) const override;
+             TZmenaObsahu& Zmena) const override;
 };
 
 // "Obdelnik": the outline of the rectangle spanned by press and release cells; filled with Ctrl.
@@ -191,7 +191,7 @@ class TNastrojObdelnik final : public TNastrojDvouBodu {
   QString Nazev() const override { return QStringLiteral("Obdelnik"); }
   std::vector<TPoint> Bunky(TPoint A, TPoint B, Qt::KeyboardModifiers M) const override;
   void Paint(TBludisteData& Obsah, TPoint A, TPoint B, char16_t Hodnota, Qt::KeyboardModifiers M,
-             TZmena& Zmena) const override;
+             TZmenaObsahu& Zmena) const override;
 };
 
 // "Vyplnit": a click fills the 4-connected region of the clicked cell's character with walls
@@ -240,7 +240,7 @@ class TNastrojVybrat final : public TNastroj {
 
  private:
   enum class TRezim : std::uint8_t { Klid, Vybira, Presouva, Vklada };
-  TStavUpravy Record(const QString& Popis, TStavUpravy Stav, TZmena Zmena);
+  TStavUpravy Record(const QString& Popis, TStavUpravy Stav, TZmenaObsahu Zmena);
   TRezim Rezim_ = TRezim::Klid;
   std::optional<TObdelnik> Vyber_;
   TPoint Od_;

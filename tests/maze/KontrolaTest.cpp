@@ -63,7 +63,7 @@ class CheckObsahTest : public ::testing::TestWithParam<TVadaCase> {};
 TEST_P(CheckObsahTest, FindsTheFaultThatBreaksTheRoundTrip) {
   const TVadaCase& P = GetParam();
   auto B = Postav(P);
-  const TKontrola K = CheckObsah(*B);
+  const TKontrolaObsahu K = CheckObsah(*B);
   EXPECT_EQ(K.Vada, P.Vada);
   EXPECT_EQ(K.Bunka, P.Bunka);
   EXPECT_EQ(K.Zved, P.Zved);

@@ -1,6 +1,7 @@
 // Long random sequences of the editing operations with undo and redo through their changes.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <random>
 #include <string>
@@ -56,7 +57,7 @@ std::unique_ptr<TBludiste> NahodneBludiste(TNahoda& N) {
 }
 
 // One random operation as a tool would make it, recorded into Zmena.
-S NahodnaUprava(TNahoda& N, TBludiste& B, TBlok& Schranka, bool& MaSchranku, TZmena& Zmena) {
+S NahodnaUprava(TNahoda& N, TBludiste& B, TBlok& Schranka, bool& MaSchranku, TZmenaObsahu& Zmena) {
   const std::u16string Hodnoty = u"..XXk<\x0160&";
   const auto Hodnota = [&] {
     return Hodnoty[static_cast<std::size_t>(N(0, int(Hodnoty.size()) - 1))];
@@ -167,7 +168,7 @@ TEST(Upravy, RandomSequencesWithUndoAndRedo) {
     TNahoda N(Kolo * 7919u + 14u);
     auto B = NahodneBludiste(N);
     ASSERT_TRUE(LzeUlozit(*B));
-    std::vector<TZmena> Kroky;
+    std::vector<TZmenaObsahu> Kroky;
     std::vector<std::string> Bajty = {B->SaveToBytes()};  // Bajty[k]: after k steps
     std::size_t Aktualni = 0;                             // steps made and not undone
     TBlok Schranka;
@@ -185,7 +186,7 @@ TEST(Upravy, RandomSequencesWithUndoAndRedo) {
         continue;
       }
       const std::string Pred = B->SaveToBytes();
-      TZmena Zmena;
+      TZmenaObsahu Zmena;
       const S Stav = NahodnaUprava(N, *B, Schranka, MaSchranku, Zmena);
       ASSERT_TRUE(LzeUlozit(*B)) << "vada " << static_cast<int>(CheckObsah(*B).Vada)
                                  << " after status " << static_cast<int>(Stav) << "\n"
@@ -220,6 +221,46 @@ TEST(Upravy, RandomSequencesWithUndoAndRedo) {
   // Both outcomes are common, so that the sequences test something.
   EXPECT_GT(Provedenych, 3000);
   EXPECT_GT(Odmitnutych, 500);
+}
+
+// Identities on random savable mazes: a block copied and pasted back in place through its text,
+// two flips, and four quarter turns of a square leave the same maze (the table's order aside).
+TEST(Upravy, RandomIdentitiesOfTheBlock) {
+  int Otoceni = 0;
+  for (std::uint32_t Kolo = 0; Kolo < 300; ++Kolo) {
+    SCOPED_TRACE(Kolo);
+    TNahoda N(Kolo + 5u);
+    auto B = NahodneBludiste(N);
+    const TObdelnik R = ObdelnikZRohu(TPoint{N(0, B->Sirka - 1), N(0, B->Vyska - 1)},
+                                      TPoint{N(0, B->Sirka - 1), N(0, B->Vyska - 1)});
+    auto M = test::ModelOf(*B);
+    TBlok Blok;
+    ASSERT_EQ(CopyBlok(*M, R, Blok), S::Hotovo);
+    TBlok Zpet;
+    ASSERT_EQ(ParseBlok(BlokToText(Blok), Zpet), S::Hotovo);
+    int Odmitnuto = -1;
+    ASSERT_EQ(PasteBlok(*M, Zpet, TPoint{R.X, R.Y}, &Odmitnuto), S::Hotovo);
+    EXPECT_EQ(Odmitnuto, 0);
+    EXPECT_TRUE(StejneBludiste(*M, *B));
+    const S Prvni = FlipVodorovne(*M, R);
+    const S Druhy = FlipVodorovne(*M, R);
+    EXPECT_EQ(Prvni, Druhy);
+    EXPECT_TRUE(StejneBludiste(*M, *B)) << static_cast<int>(Prvni);
+    const TObdelnik Ctverec{R.X, R.Y, std::min(R.Sirka, R.Vyska), std::min(R.Sirka, R.Vyska)};
+    TZmenaObsahu Zmena;
+    S Stav = S::Hotovo;
+    for (int i = 0; i < 4 && Stav == S::Hotovo; ++i) {
+      Stav = RotateDoprava(*M, Ctverec, &Zmena);
+    }
+    if (Stav == S::Hotovo) {
+      ++Otoceni;
+      EXPECT_TRUE(StejneBludiste(*M, *B));
+    }
+    RevertZmena(*M, Zmena);
+    EXPECT_TRUE(StejneBludiste(*M, *B));
+    EXPECT_TRUE(LzeUlozit(*M));
+  }
+  EXPECT_GT(Otoceni, 200);
 }
 
 }  // namespace

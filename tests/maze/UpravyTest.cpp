@@ -22,7 +22,7 @@ using test::MazeWithScouts;
 using test::RowsOf;
 using S = TStavUpravy;
 using TRadky = std::vector<std::string>;
-using TUprava = std::function<TStavUpravy(TBludisteData&, TZmena*)>;
+using TUprava = std::function<TStavUpravy(TBludisteData&, TZmenaObsahu*)>;
 
 // Runs Uprava on a copy of Pred: the status; the rows it leaves (Pred's rows when it fails, and
 // then the very bytes and no change); the content stays savable; the recorded change undoes to
@@ -30,7 +30,7 @@ using TUprava = std::function<TStavUpravy(TBludisteData&, TZmena*)>;
 void ExpectUprava(const TBludisteData& Pred, const TUprava& Uprava, S Stav, const TRadky& Radky) {
   ASSERT_TRUE(LzeUlozit(Pred));
   auto M = test::ModelOf(Pred);
-  TZmena Zmena;
+  TZmenaObsahu Zmena;
   ASSERT_EQ(Uprava(*M, &Zmena), Stav);
   EXPECT_EQ(RowsOf(*M), Stav == S::Hotovo ? Radky : RowsOf(Pred));
   EXPECT_TRUE(LzeUlozit(*M)) << static_cast<int>(CheckObsah(*M).Vada);
@@ -75,11 +75,11 @@ std::string Jmeno(const ::testing::TestParamInfo<TCase>& Info) {
 const TRadky Kresba = {"&......", ".......", "...@...", ".......", "......#"};
 
 TUprava Cara(TPoint A, TPoint B, char16_t H) {
-  return [=](TBludisteData& O, TZmena* Z) { return PaintCara(O, A, B, H, Z); };
+  return [=](TBludisteData& O, TZmenaObsahu* Z) { return PaintCara(O, A, B, H, Z); };
 }
 
 TUprava Obdelnik(TPoint A, TPoint B, char16_t H, bool Plny) {
-  return [=](TBludisteData& O, TZmena* Z) { return PaintObdelnik(O, A, B, H, Plny, Z); };
+  return [=](TBludisteData& O, TZmenaObsahu* Z) { return PaintObdelnik(O, A, B, H, Plny, Z); };
 }
 
 class KresbaTest : public ::testing::TestWithParam<TCase> {};
@@ -163,7 +163,7 @@ TEST(Kresba, FreeingRestoresWalls) {
 const TRadky Oblasti = {"&.X....", ".XX.XX.", "...X.@.", "XX.X...", "...X..#"};
 
 TUprava Vypln(TPoint P, char16_t H) {
-  return [=](TBludisteData& O, TZmena* Z) { return FillOblast(O, P, H, Z); };
+  return [=](TBludisteData& O, TZmenaObsahu* Z) { return FillOblast(O, P, H, Z); };
 }
 
 class FillTest : public ::testing::TestWithParam<TCase> {};
@@ -212,7 +212,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST(Fill, WholeOpenMazeButTheFigures) {
   auto B = test::OpenMaze();
-  TZmena Z;
+  TZmenaObsahu Z;
   ASSERT_EQ(FillOblast(*B, TPoint{40, 40}, u'X', &Z), S::Hotovo);
   EXPECT_EQ(Z.Bunky.size(), 80u * 80u - 2u);
   EXPECT_EQ(B->Pole[0][0], u'.');
@@ -377,7 +377,7 @@ TEST(TBlok, FlipsAndRotationsOfANonSquareBlock) {
 }
 
 TUprava Vloz(std::u16string T, TPoint Cil, int Odmitnuto) {
-  return [=](TBludisteData& O, TZmena* Z) {
+  return [=](TBludisteData& O, TZmenaObsahu* Z) {
     int Pocet = -1;
     const S Stav = PasteBlok(O, Text(T), Cil, &Pocet, Z);
     EXPECT_EQ(Pocet, Stav == S::Hotovo ? Odmitnuto : -1);
@@ -391,119 +391,152 @@ TEST_P(BlokTest, ChangesTheMazeAsOneStep) {
   ExpectUprava(*Bloky(), GetParam().Uprava, GetParam().Stav, GetParam().Radky);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, BlokTest,
-    ::testing::Values(
-        TCase{"PasteWalls",
-              Vloz(u"XX\r\nXX\r\n", {1, 1}, 0),
-              S::Hotovo,
-              {"&.X...", ".XX@..", ".XX...", ".X...#"}},
-        TCase{"PasteReplacesTheScoutsThere",
-              Vloz(u"XX\r\nXX\r\n", {2, 1}, 0),
-              S::Hotovo,
-              {"&.X...", ".kXX..", "..XX..", ".X...#"}},
-        TCase{"PasteKeepsTheHeroinesCellFree",
-              Vloz(u"XXX\nXXX\n", {0, 0}, 0),
-              S::Hotovo,
-              {"&XX...", "XXX@..", "......", ".X...#"}},
-        TCase{"PasteMovesTheHeroine",
-              Vloz(u"&.", {4, 2}, 0),
-              S::Hotovo,
-              {"..X...", ".k.@..", "....&.", ".X...#"}},
-        TCase{"PasteMovesBothFigures",
-              Vloz(u"&#", {4, 0}, 0),
-              S::Hotovo,
-              {"..X.&#", ".k.@..", "......", ".X...."}},
-        TCase{"PasteTelevisionOntoTheHeroineRefused",
-              Vloz(u"#", {0, 0}, 0),
-              S::FiguryNaJedneBunce,
-              {}},
-        TCase{"PasteAddsTheScout",
-              Vloz(u"@<", {1, 2}, 0),
-              S::Hotovo,
-              {"&.X...", ".k.@..", ".@....", ".X...#"}},
-        TCase{"PasteScoutOntoTheHeroineRefusesIt",
-              Vloz(u"@", {0, 0}, 1),
-              S::Hotovo,
-              {"&.X...", ".k.@..", "......", ".X...#"}},
-        TCase{"PasteScoutBeforeAMoveRefusesIt",
-              [](TBludisteData& O, TZmena* Z) {
-                TBlok B = Text(u"<@");
-                B.FlipVodorovne();
-                int Pocet = -1;
-                const S Stav = PasteBlok(O, B, TPoint{3, 2}, &Pocet, Z);
-                EXPECT_EQ(Pocet, 1);
-                return Stav;
-              },
-              S::Hotovo,
-              {"&.X...", ".k.@..", "....<.", ".X...#"}},
-        TCase{"PasteRightOfTheMazeRefused", Vloz(u"XX", {5, 0}, 0), S::Nevejde, {}},
-        TCase{"PasteLeftOfTheMazeRefused", Vloz(u"XX", {-1, 0}, 0), S::Nevejde, {}},
-        TCase{"PasteBelowTheMazeRefused", Vloz(u"X\nX", {0, 3}, 0), S::Nevejde, {}},
-        TCase{"Clear",
-              [](TBludisteData& O, TZmena* Z) {
-                return ClearBlok(O, {0, 0, 4, 2}, Z);
-              },
-              S::Hotovo,
-              {"&.....", "......", "......", ".X...#"}},
-        TCase{"ClearOutsideRefused",
-              [](TBludisteData& O, TZmena* Z) {
-                return ClearBlok(O, {3, 3, 4, 1}, Z);
-              },
-              S::MimoBludiste,
-              {}},
-        TCase{"Cut",
-              [](TBludisteData& O, TZmena* Z) {
-                TBlok B;
-                const S Stav = CutBlok(O, {0, 0, 4, 2}, B, Z);
-                EXPECT_TRUE(BlokToText(B) == u"&.X.\r\n.k.@>v\r\n");
-                return Stav;
-              },
-              S::Hotovo,
-              {"&.....", "......", "......", ".X...#"}},
-        TCase{"FlipHorizontally",
-              [](TBludisteData& O, TZmena* Z) {
-                return FlipVodorovne(O, {0, 0, 3, 2}, Z);
-              },
-              S::Hotovo,
-              {"X.&...", ".k.@..", "......", ".X...#"}},
-        TCase{"FlipVertically",
-              [](TBludisteData& O, TZmena* Z) { return FlipSvisle(O, {0, 0, 2, 4}, Z); },
-              S::Hotovo,
-              {".XX...", "...@..", ".k....", "&....#"}},
-        TCase{"RotateNonSquare",
-              [](TBludisteData& O, TZmena* Z) { return RotateDoprava(O, {2, 0, 3, 2}, Z); },
-              S::Hotovo,
-              {"&..X..", ".k@...", "......", ".X...#"}},
-        TCase{"RotateBeyondTheBottomRefused",
-              [](TBludisteData& O, TZmena* Z) { return RotateDoprava(O, {0, 2, 3, 2}, Z); },
-              S::Nevejde,
-              {}},
-        TCase{"RotateBeyondTheRightRefused",
-              [](TBludisteData& O, TZmena* Z) { return RotateDoprava(O, {4, 0, 2, 3}, Z); },
-              S::Nevejde,
-              {}},
-        TCase{"RotateOutsideRefused",
-              [](TBludisteData& O, TZmena* Z) { return RotateDoprava(O, {5, 0, 2, 2}, Z); },
-              S::MimoBludiste,
-              {}},
-        TCase{"MoveWithTheHeroine",
-              [](TBludisteData& O, TZmena* Z) { return MoveBlok(O, {0, 0, 2, 2}, {3, 2}, Z); },
-              S::Hotovo,
-              {"..X...", "...@..", "...&..", ".X..k#"}},
-        TCase{"MoveTheScout",
-              [](TBludisteData& O, TZmena* Z) { return MoveBlok(O, {3, 1, 1, 1}, {-3, 1}, Z); },
-              S::Hotovo,
-              {"&.X...", ".k....", "@.....", ".X...#"}},
-        TCase{"MoveOntoTheTelevisionRefused",
-              [](TBludisteData& O, TZmena* Z) { return MoveBlok(O, {0, 0, 1, 1}, {5, 3}, Z); },
-              S::FiguryNaJedneBunce,
-              {}},
-        TCase{"MoveOutsideRefused",
-              [](TBludisteData& O, TZmena* Z) { return MoveBlok(O, {0, 0, 2, 2}, {5, 0}, Z); },
-              S::Nevejde,
-              {}}),
-    Jmeno);
+INSTANTIATE_TEST_SUITE_P(Cases, BlokTest,
+                         ::testing::Values(TCase{"PasteWalls",
+                                                 Vloz(u"XX\r\nXX\r\n", {1, 1}, 0),
+                                                 S::Hotovo,
+                                                 {"&.X...", ".XX@..", ".XX...", ".X...#"}},
+                                           TCase{"PasteReplacesTheScoutsThere",
+                                                 Vloz(u"XX\r\nXX\r\n", {2, 1}, 0),
+                                                 S::Hotovo,
+                                                 {"&.X...", ".kXX..", "..XX..", ".X...#"}},
+                                           TCase{"PasteKeepsTheHeroinesCellFree",
+                                                 Vloz(u"XXX\nXXX\n", {0, 0}, 0),
+                                                 S::Hotovo,
+                                                 {"&XX...", "XXX@..", "......", ".X...#"}},
+                                           TCase{"PasteMovesTheHeroine",
+                                                 Vloz(u"&.", {4, 2}, 0),
+                                                 S::Hotovo,
+                                                 {"..X...", ".k.@..", "....&.", ".X...#"}},
+                                           TCase{"PasteMovesBothFigures",
+                                                 Vloz(u"&#", {4, 0}, 0),
+                                                 S::Hotovo,
+                                                 {"..X.&#", ".k.@..", "......", ".X...."}},
+                                           TCase{"PasteTelevisionOntoTheHeroineRefused",
+                                                 Vloz(u"#", {0, 0}, 0),
+                                                 S::FiguryNaJedneBunce,
+                                                 {}},
+                                           TCase{"PasteAddsTheScout",
+                                                 Vloz(u"@<", {1, 2}, 0),
+                                                 S::Hotovo,
+                                                 {"&.X...", ".k.@..", ".@....", ".X...#"}},
+                                           TCase{"PasteScoutOntoTheHeroineRefusesIt",
+                                                 Vloz(u"@", {0, 0}, 1),
+                                                 S::Hotovo,
+                                                 {"&.X...", ".k.@..", "......", ".X...#"}},
+                                           TCase{"PasteScoutBeforeAMoveRefusesIt",
+                                                 [](TBludisteData& O, TZmenaObsahu* Z) {
+                                                   TBlok B = Text(u"<@");
+                                                   B.FlipVodorovne();
+                                                   int Pocet = -1;
+                                                   const S Stav =
+                                                       PasteBlok(O, B, TPoint{3, 2}, &Pocet, Z);
+                                                   EXPECT_EQ(Pocet, 1);
+                                                   return Stav;
+                                                 },
+                                                 S::Hotovo,
+                                                 {"&.X...", ".k.@..", "....<.", ".X...#"}},
+                                           TCase{"PasteRightOfTheMazeRefused",
+                                                 Vloz(u"XX", {5, 0}, 0),
+                                                 S::Nevejde,
+                                                 {}},
+                                           TCase{"PasteLeftOfTheMazeRefused",
+                                                 Vloz(u"XX", {-1, 0}, 0),
+                                                 S::Nevejde,
+                                                 {}},
+                                           TCase{"PasteBelowTheMazeRefused",
+                                                 Vloz(u"X\nX", {0, 3}, 0),
+                                                 S::Nevejde,
+                                                 {}},
+                                           TCase{"Clear",
+                                                 [](TBludisteData& O, TZmenaObsahu* Z) {
+                                                   return ClearBlok(O, {0, 0, 4, 2}, Z);
+                                                 },
+                                                 S::Hotovo,
+                                                 {"&.....", "......", "......", ".X...#"}},
+                                           TCase{"ClearOutsideRefused",
+                                                 [](TBludisteData& O, TZmenaObsahu* Z) {
+                                                   return ClearBlok(O, {3, 3, 4, 1}, Z);
+                                                 },
+                                                 S::MimoBludiste,
+                                                 {}},
+                                           TCase{"Cut",
+                                                 [](TBludisteData& O, TZmenaObsahu* Z) {
+                                                   TBlok B;
+                                                   const S Stav = CutBlok(O, {0, 0, 4, 2}, B, Z);
+                                                   EXPECT_TRUE(BlokToText(B) ==
+                                                               u"&.X.\r\n.k.@>v\r\n");
+                                                   return Stav;
+                                                 },
+                                                 S::Hotovo,
+                                                 {"&.....", "......", "......", ".X...#"}},
+                                           TCase{"FlipHorizontally",
+                                                 [](TBludisteData& O, TZmenaObsahu* Z) {
+                                                   return FlipVodorovne(O, {0, 0, 3, 2}, Z);
+                                                 },
+                                                 S::Hotovo,
+                                                 {"X.&...", ".k.@..", "......", ".X...#"}},
+                                           TCase{"FlipVertically",
+                                                 [](TBludisteData& O, TZmenaObsahu* Z) {
+                                                   return FlipSvisle(O, {0, 0, 2, 4}, Z);
+                                                 },
+                                                 S::Hotovo,
+                                                 {".XX...", "...@..", ".k....", "&....#"}},
+                                           TCase{"RotateNonSquare",
+                                                 [](TBludisteData& O, TZmenaObsahu* Z) {
+                                                   return RotateDoprava(O, {2, 0, 3, 2}, Z);
+                                                 },
+                                                 S::Hotovo,
+                                                 {"&..X..", ".k@...", "......", ".X...#"}},
+                                           TCase{"RotateBeyondTheBottomRefused",
+                                                 [](TBludisteData& O, TZmenaObsahu* Z) {
+                                                   return RotateDoprava(O, {0, 2, 3, 2}, Z);
+                                                 },
+                                                 S::Nevejde,
+                                                 {}},
+                                           TCase{"RotateBeyondTheRightRefused",
+                                                 [](TBludisteData& O, TZmenaObsahu* Z) {
+                                                   return RotateDoprava(O, {4, 0, 2, 3}, Z);
+                                                 },
+                                                 S::Nevejde,
+                                                 {}},
+                                           TCase{"RotateOutsideRefused",
+                                                 [](TBludisteData& O, TZmenaObsahu* Z) {
+                                                   return RotateDoprava(O, {5, 0, 2, 2}, Z);
+                                                 },
+                                                 S::MimoBludiste,
+                                                 {}},
+                                           TCase{"MoveWithTheHeroine",
+                                                 [](TBludisteData& O, TZmenaObsahu* Z) {
+                                                   return MoveBlok(O, {0, 0, 2, 2}, {3, 2}, Z);
+                                                 },
+                                                 S::Hotovo,
+                                                 {"..X...", "...@..", "...&..", ".X..k#"}},
+                                           TCase{"MoveTheScout",
+                                                 [](TBludisteData& O, TZmenaObsahu* Z) {
+                                                   return MoveBlok(O, {3, 1, 1, 1}, {-3, 1}, Z);
+                                                 },
+                                                 S::Hotovo,
+                                                 {"&.X...", ".k....", "@.....", ".X...#"}},
+                                           TCase{"MoveOntoTheTelevisionRefused",
+                                                 [](TBludisteData& O, TZmenaObsahu* Z) {
+                                                   return MoveBlok(O, {0, 0, 1, 1}, {5, 3}, Z);
+                                                 },
+                                                 S::FiguryNaJedneBunce,
+                                                 {}},
+                                           TCase{"MoveWallOntoTheHeroineRefused",
+                                                 [](TBludisteData& O, TZmenaObsahu* Z) {
+                                                   return MoveBlok(O, {2, 0, 1, 1}, {-2, 0}, Z);
+                                                 },
+                                                 S::ChranenaBunka,
+                                                 {}},
+                                           TCase{"MoveOutsideRefused",
+                                                 [](TBludisteData& O, TZmenaObsahu* Z) {
+                                                   return MoveBlok(O, {0, 0, 2, 2}, {5, 0}, Z);
+                                                 },
+                                                 S::Nevejde,
+                                                 {}}),
+                         Jmeno);
 
 // The scout's patrol turns with the block: after the rotation it leads down and left.
 TEST(RotateDoprava, TurnsThePatrol) {
@@ -517,15 +550,22 @@ TEST(RotateDoprava, TurnsThePatrol) {
 TEST(FlipVodorovne, RefusedWhenAScoutCouldNotStand) {
   auto B = MazeWithScouts({"&<@..#"});
   ExpectUprava(*B,
-               [](TBludisteData& O, TZmena* Z) {
+               [](TBludisteData& O, TZmenaObsahu* Z) {
                  return FlipVodorovne(O, {1, 0, 2, 1}, Z);
                },
                S::ZvedNelzeUmistit, {});
   ExpectUprava(*B,
-               [](TBludisteData& O, TZmena* Z) {
+               [](TBludisteData& O, TZmenaObsahu* Z) {
                  return MoveBlok(O, {2, 0, 1, 1}, {1, 0}, Z);
                },
                S::Hotovo, {"&<.@.#"});
+  // A move character would come right of a scout that stays outside the selection.
+  auto C = MazeWithScouts({"&@.>.#"});
+  ExpectUprava(*C,
+               [](TBludisteData& O, TZmenaObsahu* Z) {
+                 return FlipVodorovne(O, {2, 0, 2, 1}, Z);
+               },
+               S::ChranenaBunka, {});
 }
 
 // Pasted scouts fill the table to 64; the rest are counted.
@@ -537,7 +577,7 @@ TEST(PasteBlok, ScoutsBeyondTheTableAreCounted) {
   ASSERT_EQ(B->PocetZvedu, 1);
   const std::u16string Radek(70, u'@');
   int Odmitnuto = -1;
-  TZmena Z;
+  TZmenaObsahu Z;
   ASSERT_EQ(PasteBlok(*B, Text(Radek), TPoint{0, 1}, &Odmitnuto, &Z), S::Hotovo);
   EXPECT_EQ(B->PocetZvedu, 64);
   EXPECT_EQ(Odmitnuto, 7);
@@ -590,7 +630,7 @@ TEST_P(ResizeTest, GrowsAroundTheAnchorAndBack) {
   const TKotva K = GetParam();
   ExpectUprava(
       *B,
-      [K](TBludisteData& O, TZmena* Z) {
+      [K](TBludisteData& O, TZmenaObsahu* Z) {
         return ResizeBludiste(O, {7, 5}, K, Z);
       },
       S::Hotovo, Nove);
@@ -642,20 +682,20 @@ INSTANTIATE_TEST_SUITE_P(Anchors, ResizeTest,
 TEST(ResizeBludiste, ShrinkAroundTheCentreAndRefusedSizes) {
   auto B = MazeWithScouts({".....", ".&a..", ".@c#.", "....."});
   ExpectUprava(*B,
-               [](TBludisteData& O, TZmena* Z) {
+               [](TBludisteData& O, TZmenaObsahu* Z) {
                  return ResizeBludiste(O, {3, 2}, TKotva::Stred, Z);
                },
                S::Hotovo, {"&a.", "@c#"});
   for (const TPoint Velikost : {TPoint{0, 3}, TPoint{3, 0}, TPoint{81, 3}, TPoint{3, 81}}) {
     ExpectUprava(*B,
-                 [Velikost](TBludisteData& O, TZmena* Z) {
+                 [Velikost](TBludisteData& O, TZmenaObsahu* Z) {
                    return ResizeBludiste(O, Velikost, TKotva::Stred, Z);
                  },
                  S::SpatnyRozmer, {});
   }
   ExpectUprava(
       *B,
-      [](TBludisteData& O, TZmena* Z) {
+      [](TBludisteData& O, TZmenaObsahu* Z) {
         return ResizeBludiste(O, {80, 80}, TKotva::Dole, Z);
       },
       S::Hotovo,
@@ -691,7 +731,7 @@ TEST(PlaceFigura, MovesAFigureWhereItMayStand) {
     SCOPED_TRACE(testing::Message() << C.Bunka.X << ", " << C.Bunka.Y);
     ExpectUprava(
         *Bloky(),
-        [&C](TBludisteData& D, TZmena* Z) {
+        [&C](TBludisteData& D, TZmenaObsahu* Z) {
           EXPECT_EQ(PlaceFigura(D, C.Bunka, C.Figura, Z), C.Vada);
           return C.Vada == TVadaObsahu::Zadna ? S::Hotovo : S::MimoBludiste;
         },
@@ -715,7 +755,7 @@ TEST(PlaceZved, AddsAScoutWhereOneMayStartAndDeleteZvedRemovesIt) {
     SCOPED_TRACE(testing::Message() << C.Bunka.X << ", " << C.Bunka.Y);
     auto B = Bloky();
     const std::string Pred = B->SaveToBytes();
-    TZmena Z;
+    TZmenaObsahu Z;
     EXPECT_EQ(PlaceZved(*B, C.Bunka, C.Tahy, &Z), C.Vada);
     EXPECT_TRUE(LzeUlozit(*B));
     if (C.Vada != TVadaObsahu::Zadna) {
@@ -726,7 +766,7 @@ TEST(PlaceZved, AddsAScoutWhereOneMayStartAndDeleteZvedRemovesIt) {
     ASSERT_EQ(B->PocetZvedu, 2);
     EXPECT_EQ(B->Zvedove[1].Pos, C.Bunka);
     EXPECT_TRUE(B->ZvedTrasaToStr(1) == C.Tahy);
-    TZmena Odebrani;
+    TZmenaObsahu Odebrani;
     EXPECT_TRUE(DeleteZved(*B, C.Bunka, &Odebrani));
     EXPECT_EQ(B->SaveToBytes(), Pred);
     EXPECT_FALSE(DeleteZved(*B, C.Bunka, &Odebrani));
@@ -741,7 +781,7 @@ TEST(PlaceZved, AddsAScoutWhereOneMayStartAndDeleteZvedRemovesIt) {
 TEST(PaintCara, StrokeOfTenCellsAsOneSmallStep) {
   auto B = test::OpenMaze();
   const std::string Pred = B->SaveToBytes();
-  TZmena Tah;
+  TZmenaObsahu Tah;
   TPoint Posledni{3, 3};
   const TPoint Pohyby[] = {{3, 3}, {4, 3}, {5, 4}, {5, 5}, {7, 6}, {8, 6}, {8, 7}};
   for (const TPoint P : Pohyby) {
@@ -750,7 +790,7 @@ TEST(PaintCara, StrokeOfTenCellsAsOneSmallStep) {
   }
   ASSERT_EQ(Tah.Bunky.size(), 10u);
   std::cout << "[ measure ] ten-cell stroke in seven moves: " << Tah.Pamet() << " B, "
-            << sizeof(TZmena) + 10 * sizeof(TZmenaBunky) << " B once shrunk\n";
+            << sizeof(TZmenaObsahu) + 10 * sizeof(TZmenaBunky) << " B once shrunk\n";
   EXPECT_LT(Tah.Pamet(), 1024u);
   Tah.Shrink();
   EXPECT_LT(Tah.Pamet(), 256u);

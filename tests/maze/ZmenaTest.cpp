@@ -38,7 +38,8 @@ TZved Zved(TPoint Start, std::u16string_view Tahy) {
 
 // Redo and undo restore each exactly: the whole content (the table's order included) and the
 // file's bytes.
-void ExpectApplyAndRevert(const TBludisteData& Pred, const TBludisteData& Po, const TZmena& Z) {
+void ExpectApplyAndRevert(const TBludisteData& Pred, const TBludisteData& Po,
+                          const TZmenaObsahu& Z) {
   auto M = test::ModelOf(Pred);
   ApplyZmena(*M, Z);
   EXPECT_TRUE(SameContent(Content(*M), Po));
@@ -66,7 +67,7 @@ TEST_P(DiffObsahTest, RecordsOnlyWhatChangedAndBothWaysRestore) {
   auto Pred = Zaklad();
   auto Po = Zaklad();
   P.Uprav(*Po);
-  const TZmena Z = DiffObsah(*Pred, *Po);
+  const TZmenaObsahu Z = DiffObsah(*Pred, *Po);
   EXPECT_FALSE(Z.Prazdna());
   EXPECT_EQ(static_cast<int>(Z.Bunky.size()), P.Bunek);
   EXPECT_EQ(static_cast<int>(Z.Zvedove.size()), P.Zvedu);
@@ -140,17 +141,17 @@ TEST(DiffObsah, OfEqualContentIsEmpty) {
   // Cells outside the maze and the unused table entries are no part of the content.
   B->Pole[70][70] = u'X';
   B->Zvedove[20] = Zved({1, 1}, u">");
-  const TZmena Z = DiffObsah(*A, *B);
+  const TZmenaObsahu Z = DiffObsah(*A, *B);
   EXPECT_TRUE(Z.Prazdna());
-  EXPECT_EQ(Z.Pamet(), sizeof(TZmena));
+  EXPECT_EQ(Z.Pamet(), sizeof(TZmenaObsahu));
 }
 
 // A stroke of ten cells, recorded as it is painted, and the same stroke as a difference: each
 // takes far less than a kilobyte.
-TEST(TZmena, TenCellStrokeTakesWellUnderOneKilobyte) {
+TEST(TZmenaObsahu, TenCellStrokeTakesWellUnderOneKilobyte) {
   auto B = test::OpenMaze();
   auto Pred = test::ModelOf(*B);
-  TZmena Zaznam;
+  TZmenaObsahu Zaznam;
   TZapis Zapis(*B, Zaznam);
   int Bunek = 0;
   ProjdiCaru(TPoint{2, 3}, TPoint{8, 6}, [&](TPoint P) {
@@ -159,30 +160,30 @@ TEST(TZmena, TenCellStrokeTakesWellUnderOneKilobyte) {
   });
   ASSERT_EQ(Bunek, 10);
   ASSERT_EQ(Zaznam.Bunky.size(), 10u);
-  const TZmena Rozdil = DiffObsah(*Pred, *B);
+  const TZmenaObsahu Rozdil = DiffObsah(*Pred, *B);
   ASSERT_EQ(Rozdil.Bunky.size(), 10u);
   std::cout << "[ measure ] ten-cell stroke: recorded " << Zaznam.Pamet() << " B, difference "
             << Rozdil.Pamet() << " B; whole content " << sizeof(TBludisteData) << " B\n";
   EXPECT_LT(Zaznam.Pamet(), 512u);
   EXPECT_LT(Rozdil.Pamet(), 512u);
   Zaznam.Shrink();
-  EXPECT_EQ(Zaznam.Pamet(), sizeof(TZmena) + 10 * sizeof(TZmenaBunky));
+  EXPECT_EQ(Zaznam.Pamet(), sizeof(TZmenaObsahu) + 10 * sizeof(TZmenaBunky));
   ExpectApplyAndRevert(*Pred, *B, Zaznam);
   ExpectApplyAndRevert(*Pred, *B, Rozdil);
 }
 
 // A scout added, a figure moved: one small entry each.
-TEST(TZmena, ScoutAndFigureStepsAreSmall) {
+TEST(TZmenaObsahu, ScoutAndFigureStepsAreSmall) {
   auto B = Zaklad();
   auto Pred = test::ModelOf(*B);
-  TZmena Zved;
+  TZmenaObsahu Zved;
   TZapis(*B, Zved).InsertZved(B->PocetZvedu, ::orvela::Zved({4, 1}, u"<<"));
-  TZmena Figura;
+  TZmenaObsahu Figura;
   TZapis(*B, Figura).SetOrvela(TPoint{4, 0});
   EXPECT_LT(Zved.Pamet(), 512u);
-  EXPECT_EQ(Figura.Pamet(), sizeof(TZmena));
+  EXPECT_EQ(Figura.Pamet(), sizeof(TZmenaObsahu));
   EXPECT_FALSE(Figura.Prazdna());
-  TZmena Obe = Zved;
+  TZmenaObsahu Obe = Zved;
   Obe.Append(Figura);
   ExpectApplyAndRevert(*Pred, *B, Obe);
 }
@@ -190,7 +191,7 @@ TEST(TZmena, ScoutAndFigureStepsAreSmall) {
 TEST(TZapis, RecordsOnlyRealChangesAndRefusesOutOfTable) {
   auto B = Zaklad();
   auto Pred = test::ModelOf(*B);
-  TZmena Z;
+  TZmenaObsahu Z;
   TZapis Zapis(*B, Z);
   Zapis.SetBunka(TPoint{0, 1}, u'.');
   Zapis.SetBunka(TPoint{80, 0}, u'X');
@@ -215,12 +216,12 @@ TEST(TZapis, RecordsOnlyRealChangesAndRefusesOutOfTable) {
 }
 
 // A figure moved there and back again records a pair that changes nothing.
-TEST(TZmena, AppendKeepsTheFirstOldAndTheLatestNewValue) {
+TEST(TZmenaObsahu, AppendKeepsTheFirstOldAndTheLatestNewValue) {
   auto B = Zaklad();
   auto Pred = test::ModelOf(*B);
-  TZmena Tam;
+  TZmenaObsahu Tam;
   TZapis(*B, Tam).SetOrvela(TPoint{4, 0});
-  TZmena Zpet;
+  TZmenaObsahu Zpet;
   TZapis(*B, Zpet).SetOrvela(TPoint{0, 0});
   Tam.Append(Zpet);
   EXPECT_TRUE(Tam.Orvela.Zmenen);
@@ -231,7 +232,7 @@ TEST(TZmena, AppendKeepsTheFirstOldAndTheLatestNewValue) {
 
 // Random contents and random edits of every kind, recorded step by step and appended: the
 // appended change and the difference of the two contents both restore either end exactly.
-TEST(TZmena, RandomEditsRecordedAndDiffedRestoreBothEnds) {
+TEST(TZmenaObsahu, RandomEditsRecordedAndDiffedRestoreBothEnds) {
   std::mt19937 Gen(99);
   const auto Nahoda = [&](int Od, int Do) { return std::uniform_int_distribution<>(Od, Do)(Gen); };
   const std::u16string Znaky = u"..Xk<\x0160";
@@ -242,9 +243,9 @@ TEST(TZmena, RandomEditsRecordedAndDiffedRestoreBothEnds) {
       B->AddZved(TPoint{Nahoda(0, B->Sirka - 1), Nahoda(0, B->Vyska - 1)}, u">v");
     }
     auto Start = test::ModelOf(*B);
-    TZmena Vse;
+    TZmenaObsahu Vse;
     for (int Krok = Nahoda(1, 30); Krok > 0; --Krok) {
-      TZmena Jedna;
+      TZmenaObsahu Jedna;
       TZapis Zapis(*B, Jedna);
       const TPoint P{Nahoda(0, MaxRozmer - 1), Nahoda(0, MaxRozmer - 1)};
       switch (Nahoda(0, 6)) {
@@ -281,7 +282,7 @@ TEST(TZmena, RandomEditsRecordedAndDiffedRestoreBothEnds) {
     ASSERT_EQ(B->SaveToBytes(), Start->SaveToBytes());
     ApplyZmena(*B, Vse);
     ASSERT_TRUE(SameContent(Content(*B), Konec));
-    const TZmena Rozdil = DiffObsah(*Start, Konec);
+    const TZmenaObsahu Rozdil = DiffObsah(*Start, Konec);
     ExpectApplyAndRevert(Content(*Start), Konec, Rozdil);
   }
 }

@@ -4,12 +4,18 @@
 #include <QAction>
 #include <QActionGroup>
 #include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
 #include <QUndoStack>
 #include <cstdio>
 #include <functional>
+#include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -328,6 +334,48 @@ TEST_F(ToolsTest, SingleKeysChooseTheToolsWhileTheViewHasTheFocus) {
   ASSERT_TRUE(QTest::qWaitFor([&] { return Main.B_Vpred->hasFocus(); }));
   QTest::keyClick(Main.B_Vpred, Qt::Key_L);
   EXPECT_TRUE(Main.PM_DrawZed->isChecked());
+}
+
+TEST_F(ToolsTest, ZobrazeniNastrojeShowsTheToolbarOfTheToolsWithTheirIcons) {
+  MakeOpen();
+  ASSERT_NE(Main.TB_Nastroje, nullptr);
+  EXPECT_FALSE(Main.TB_Nastroje->isVisible());  // the start-up window stays as it was
+  EXPECT_TRUE(Main.MI_Nastroje->isCheckable());
+  EXPECT_FALSE(Main.MI_Nastroje->isChecked());
+  EXPECT_EQ(Main.MM_Zobrazeni->actions().back(), Main.MI_Nastroje);
+  EXPECT_EQ(Main.TB_Nastroje->actions(), Main.AG_Nastroje->actions());
+  std::set<qint64> Icons;
+  for (const QAction* A : Main.TB_Nastroje->actions()) {
+    const QImage Icon = A->icon().pixmap(16, 16).toImage();
+    EXPECT_EQ(Icon.size(), QSize(16, 16)) << A->text().toStdString();
+    Icons.insert(Icon.cacheKey() == 0 ? 0 : qHashBits(Icon.constBits(), Icon.sizeInBytes()));
+  }
+  EXPECT_EQ(Icons.size(), static_cast<std::size_t>(Main.AG_Nastroje->actions().size()));
+  Main.MI_Nastroje->trigger();
+  EXPECT_TRUE(Main.TB_Nastroje->isVisible());
+  // A tool chosen on the toolbar is the tool of the menu and of the cell label.
+  Main.TB_Nastroje->actions()[8]->trigger();
+  EXPECT_TRUE(Main.PM_Vyplnit->isChecked());
+  QTest::mouseMove(Main.DXD_Main, Centre({3, 4}));
+  EXPECT_EQ(Main.L_Bunka->text(), QStringLiteral("Vyplnit 3, 4"));
+  Main.MI_Nastroje->trigger();
+  EXPECT_FALSE(Main.TB_Nastroje->isVisible());
+}
+
+// The standard keys of "Soubor" run their commands.
+TEST_F(ToolsTest, StandardShortcutsRunTheFileCommands) {
+  MakeOpen();
+  Dialogs.SaveAnswers.push_back(Dir.filePath(QStringLiteral("k.txt")));
+  QTest::keyClick(&Main, Qt::Key_S, Qt::ControlModifier | Qt::ShiftModifier);
+  EXPECT_TRUE(QFile::exists(Dir.filePath(QStringLiteral("k.txt"))));
+  QTest::mouseClick(Main.DXD_Main, Qt::LeftButton, Qt::NoModifier, Centre({3, 3}));
+  QTest::keyClick(&Main, Qt::Key_S, Qt::ControlModifier);  // saved under its name
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
+  Dialogs.OpenAnswers.push_back(std::nullopt);
+  QTest::keyClick(&Main, Qt::Key_O, Qt::ControlModifier);
+  EXPECT_EQ(Dialogs.OpenProposed.size(), 1u);
+  QTest::keyClick(&Main, Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_FALSE(Main.isVisible());
 }
 
 }  // namespace
