@@ -15,6 +15,7 @@
 
 #include "maze/Cisla.h"
 #include "maze/Generator.h"
+#include "maze/Kontrola.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
 
@@ -148,6 +149,17 @@ char16_t TF_OrvelaPos::E_XKeyPress(char16_t Key) {
   return 0;
 }
 
+namespace {
+
+// Whether the figure may stand on P as far as the scouts go: a scout's start cannot hold a figure
+// in the file. The maze's own rule (inside, on a free cell, whatever the other figure) stays
+// SetOrvela's and SetTelevizor's, as the dialog has always applied it.
+bool PolohaFigury(const TBludisteData& B, TPoint P, TFigura Figura) {
+  return MuzeFiguraStat(B, P, Figura) != TVadaObsahu::ZvedNaBunce;
+}
+
+}  // namespace
+
 void TF_OrvelaPos::B_SaveClick() {
   const auto Warn = [](const char* Text) {
     platform::ApplicationMessageBox(QString::fromLatin1(Text), QStringLiteral("Varovani"),
@@ -157,16 +169,18 @@ void TF_OrvelaPos::B_SaveClick() {
   switch (Rezim) {
     case 0:
       if (const TPoint P{ReadNumber(*E_X, Data.OrvelaX), ReadNumber(*E_Y, Data.OrvelaY)};
-          Dokument_.Proved(QStringLiteral("Zmenit pozici Orvela"), false,
-                           [P](TBludiste& B) { return B.SetOrvela(P); }) != 0) {
+          Dokument_.Proved(QStringLiteral("Zmenit pozici Orvela"), false, [P](TBludiste& B) {
+            return PolohaFigury(B, P, TFigura::Orvela) ? B.SetOrvela(P) : std::uint8_t{2};
+          }) != 0) {
         Warn("Sem nelze objekt umistit!");
         return;
       }
       break;
     case 1:
       if (const TPoint P{ReadNumber(*E_X, Data.TelevizorX), ReadNumber(*E_Y, Data.TelevizorY)};
-          Dokument_.Proved(QStringLiteral("Zmenit pozici televizoru"), false,
-                           [P](TBludiste& B) { return B.SetTelevizor(P); }) != 0) {
+          Dokument_.Proved(QStringLiteral("Zmenit pozici televizoru"), false, [P](TBludiste& B) {
+            return PolohaFigury(B, P, TFigura::Televizor) ? B.SetTelevizor(P) : std::uint8_t{2};
+          }) != 0) {
         Warn("Sem nelze objekt umistit!");
         return;
       }

@@ -52,10 +52,12 @@ class OrvelaPosTest : public ::testing::Test {
  protected:
   void SetUp() override {
     QApplication::setQuitOnLastWindowClosed(false);
-    // A 20 x 20 maze with a wall at (4, 4); the snapshot has the heroine at (2, 3) and the
-    // television at (7, 9), the model has moved them on to (5, 5) and (1, 1) since.
+    // A 20 x 20 maze with a wall at (4, 4) and a scout starting at (12, 12); the snapshot has
+    // the heroine at (2, 3) and the television at (7, 9), the model has moved them on to (5, 5)
+    // and (1, 1) since.
     ASSERT_EQ(Model.NewBludiste({20, 20}), 0);
     Model.Pole[4][4] = u'X';
+    ASSERT_EQ(Model.AddZved({12, 12}, u">"), 0);
     ASSERT_EQ(Model.SetOrvela({2, 3}), 0);
     ASSERT_EQ(Model.SetTelevizor({7, 9}), 0);
     Model.GetData(Snapshot);
@@ -276,7 +278,8 @@ TEST_P(OrvelaPosSave, PouzitAppliesOrWarnsAndStaysOpen) {
 }
 
 // Snapshot: heroine (2, 3), television (7, 9); model: heroine (5, 5), television (1, 1), wall
-// at (4, 4), 20 x 20.
+// at (4, 4), a scout's start at (12, 12), 20 x 20. A figure on a scout's start could not be
+// saved and read back, so it is refused.
 INSTANTIATE_TEST_SUITE_P(
     Entries, OrvelaPosSave,
     ::testing::Values(TSaveCase{"OrvelaMoves", 0, "8", "6", true, {8, 6}},
@@ -288,6 +291,8 @@ INSTANTIATE_TEST_SUITE_P(
                           "OrvelaBeyondInt32GivesDefault", 0, "2147483648", "6", true, {2, 6}},
                       TSaveCase{"OrvelaOntoTelevizorCell", 0, "1", "1", true, {1, 1}},
                       TSaveCase{"OrvelaOntoWall", 0, "4", "4", false, {}},
+                      TSaveCase{"OrvelaOntoAScoutsStart", 0, "12", "12", false, {}},
+                      TSaveCase{"TelevizorOntoAScoutsStart", 1, "12", "12", false, {}},
                       TSaveCase{"OrvelaOutsideRight", 0, "20", "0", false, {}},
                       TSaveCase{"OrvelaNegative", 0, "-1", "0", false, {}},
                       TSaveCase{"TelevizorMoves", 1, "8", "6", true, {8, 6}},
