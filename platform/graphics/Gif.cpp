@@ -225,6 +225,12 @@ bool TGifAnimace::AddSnimek(const QImage& Snimek) {
     }
     Ok = EGifPutLine(Gif_, Line.data(), Oblast.width()) == GIF_OK;
   }
+  // giflib keeps a copy of a frame's own palette and forgets it, unfreed, at the next frame
+  // that has none; the copy is not needed once the frame's description is written.
+  if (Gif_->Image.ColorMap != nullptr) {
+    GifFreeMapObject(Gif_->Image.ColorMap);
+    Gif_->Image.ColorMap = nullptr;
+  }
   if (!Ok) {
     Failed_ = true;
     return Fail(std::string("chyba GIF: ") + GifErrorString(Gif_->Error));
