@@ -19,6 +19,38 @@ int ZdrojovyPixel(int Zvetseny, int Procent, int Pocet) {
   return Pixel >= 0 && Pixel < Pocet ? static_cast<int>(Pixel) : -1;
 }
 
+// One row at a whole factor F: the source pixels from S on, each F times, the first cut by
+// Odsazeni pixels; Pozadi outside 0..Pocet-1.
+template <int F>
+void RozvinRadek(const QRgb* Vstup, int Pocet, int S, int Odsazeni, QRgb* Radek, int Sirka,
+                 QRgb Pozadi) {
+  int X = 0;
+  // The cut first pixel and any before the source's start, one by one.
+  while (X < Sirka && (Odsazeni > 0 || S < 0)) {
+    Radek[X++] = S >= 0 && S < Pocet ? Vstup[S] : Pozadi;
+    if (++Odsazeni == F) {
+      Odsazeni = 0;
+      ++S;
+    }
+  }
+  // Whole pixels inside the source, F stores each.
+  while (X + F <= Sirka && S < Pocet) {
+    const QRgb V = Vstup[S++];
+    for (int K = 0; K < F; ++K) {
+      Radek[X + K] = V;
+    }
+    X += F;
+  }
+  // The rest: a cut last pixel and any past the source's end.
+  while (X < Sirka) {
+    Radek[X++] = S < Pocet ? Vstup[S] : Pozadi;
+    if (++Odsazeni == F) {
+      Odsazeni = 0;
+      ++S;
+    }
+  }
+}
+
 }  // namespace
 
 void ZoomNearest(const QImage& Zdroj, int Procent, QPoint Pocatek, QImage& Cil, QRgb Pozadi) {
@@ -43,6 +75,30 @@ void ZoomNearest(const QImage& Zdroj, int Procent, QPoint Pocatek, QImage& Cil, 
       continue;
     }
     const auto* Vstup = reinterpret_cast<const QRgb*>(Zdroj.constScanLine(ZdrojovyRadek));
+    // The levels of whole factors expand the row directly; any other goes through its columns.
+    const int X0 = Pocatek.x();
+    const int F = Procent % 100 == 0 ? Procent / 100 : 0;
+    const int S0 = F > 0 ? (X0 >= 0 ? X0 / F : -((-X0 + F - 1) / F)) : 0;
+    const int Odsazeni = X0 - S0 * F;
+    switch (F) {
+      case 2:
+        RozvinRadek<2>(Vstup, Zdroj.width(), S0, Odsazeni, Radek, Sirka, Pozadi);
+        continue;
+      case 3:
+        RozvinRadek<3>(Vstup, Zdroj.width(), S0, Odsazeni, Radek, Sirka, Pozadi);
+        continue;
+      case 4:
+        RozvinRadek<4>(Vstup, Zdroj.width(), S0, Odsazeni, Radek, Sirka, Pozadi);
+        continue;
+      case 6:
+        RozvinRadek<6>(Vstup, Zdroj.width(), S0, Odsazeni, Radek, Sirka, Pozadi);
+        continue;
+      case 8:
+        RozvinRadek<8>(Vstup, Zdroj.width(), S0, Odsazeni, Radek, Sirka, Pozadi);
+        continue;
+      default:
+        break;
+    }
     for (int X = 0; X < Sirka; ++X) {
       const int S = Sloupce[static_cast<std::size_t>(X)];
       Radek[X] = S >= 0 ? Vstup[S] : Pozadi;
