@@ -8,7 +8,6 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
-#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <cstdlib>
 #include <string>
@@ -42,8 +41,12 @@ int main(int argc, char** argv) {
         "offscreen:configfile=" + QDir::toNativeSeparators(Jmeno).toStdString();
     setenv("QT_QPA_PLATFORM", Offscreen.c_str(), 1);
   }
-  // Settings, recovery files and other data go to Qt's test folders, never the user's.
-  QStandardPaths::setTestModeEnabled(true);
+  // Settings, recovery files and other data go to folders of this run's own, never the user's,
+  // nor those of another test program running at the same time.
+  const QByteArray Nastaveni = QDir(Slozka.path()).filePath(QStringLiteral("config")).toLocal8Bit();
+  const QByteArray Data = QDir(Slozka.path()).filePath(QStringLiteral("data")).toLocal8Bit();
+  setenv("XDG_CONFIG_HOME", Nastaveni.constData(), 1);
+  setenv("XDG_DATA_HOME", Data.constData(), 1);
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("orvela-test"));
   QCoreApplication::setApplicationName(QStringLiteral("orvela-test"));
