@@ -1,7 +1,6 @@
 // The real orvela-cli executable's level-design commands: play, danger, stats, level, and
 // generate's kinds of maze, on maze files written by the model into a temporary folder.
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -18,8 +17,7 @@
 
 #include "maze/Blud.h"
 #include "maze/Hlidky.h"
-
-extern char** environ;
+#include "tests/cli/CliSpust.h"
 
 namespace {
 
@@ -28,67 +26,10 @@ using nlohmann::json;
 using orvela::TBludiste;
 using orvela::TPoint;
 
-std::string PrectiSoubor(const fs::path& P) {
-  std::ifstream F(P, std::ios::binary);
-  return {std::istreambuf_iterator<char>(F), std::istreambuf_iterator<char>()};
-}
-
-// A fresh folder for one test, removed with the object.
-class TSlozka {
- public:
-  TSlozka() {
-    std::string Vzor = (fs::temp_directory_path() / "orvela-navrh-test-XXXXXX").string();
-    if (::mkdtemp(Vzor.data()) == nullptr) {
-      throw std::runtime_error("mkdtemp");
-    }
-    Cesta = Vzor;
-  }
-  ~TSlozka() {
-    std::error_code Chyba;
-    fs::remove_all(Cesta, Chyba);
-  }
-  fs::path operator/(const std::string& Jmeno) const { return Cesta / Jmeno; }
-  fs::path Cesta;
-};
-
-struct TBeh {
-  int Kod = -1;
-  std::string Out;
-  std::string Err;
-};
-
-// Runs orvela-cli with Argumenty, standard input from /dev/null, its output caught in files.
-TBeh Spust(const std::vector<std::string>& Argumenty) {
-  TSlozka Slozka;
-  const std::string Out = (Slozka / "out").string();
-  const std::string Err = (Slozka / "err").string();
-  posix_spawn_file_actions_t Akce;
-  posix_spawn_file_actions_init(&Akce);
-  posix_spawn_file_actions_addopen(&Akce, 0, "/dev/null", O_RDONLY, 0);
-  posix_spawn_file_actions_addopen(&Akce, 1, Out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  posix_spawn_file_actions_addopen(&Akce, 2, Err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-  std::vector<std::string> Vse{ORVELA_CLI};
-  Vse.insert(Vse.end(), Argumenty.begin(), Argumenty.end());
-  std::vector<char*> Argv;
-  for (std::string& A : Vse) {
-    Argv.push_back(A.data());
-  }
-  Argv.push_back(nullptr);
-  pid_t Pid = 0;
-  TBeh Beh;
-  const int Chyba = posix_spawn(&Pid, ORVELA_CLI, &Akce, nullptr, Argv.data(), environ);
-  posix_spawn_file_actions_destroy(&Akce);
-  if (Chyba != 0) {
-    ADD_FAILURE() << "posix_spawn: " << Chyba;
-    return Beh;
-  }
-  int Stav = 0;
-  waitpid(Pid, &Stav, 0);
-  Beh.Kod = WIFEXITED(Stav) ? WEXITSTATUS(Stav) : -1;
-  Beh.Out = PrectiSoubor(Out);
-  Beh.Err = PrectiSoubor(Err);
-  return Beh;
-}
+using cli_test::PrectiSoubor;
+using cli_test::Spust;
+using cli_test::TBeh;
+using cli_test::TSlozka;
 
 struct TZved {
   TPoint Pos;
