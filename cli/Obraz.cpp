@@ -95,16 +95,37 @@ QImage DrawObraz(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Kro
   return Obraz;
 }
 
-int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezimObrazu& Rezim,
-              std::ostream& Err) {
-  auto B = std::make_unique<TBludiste>();
-  const TNacteni N = LoadBludiste(Soubor, *B);
+namespace {
+
+// A maze file read into a fresh maze and the timeline of Osa searched on it.
+struct TNactenaOsa {
+  std::unique_ptr<TBludiste> B = std::make_unique<TBludiste>();
+  std::shared_ptr<const TCasovaOsa> Osa;
+  bool Nalezeno = true;
+};
+
+// False, with the reason on Err, when the file cannot be read.
+bool NactiOsu(const std::string& Soubor, TOsa Osa, TNactenaOsa& Nactena, std::ostream& Err) {
+  const TNacteni N = LoadBludiste(Soubor, *Nactena.B);
   if (!N.Ok()) {
     Err << "orvela-cli: " << EscapeControl(N.Popis) << '\n';
+    return false;
+  }
+  Nactena.Osa = NajdiOsu(*Nactena.B, Osa, &Nactena.Nalezeno);
+  return true;
+}
+
+}  // namespace
+
+int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezimObrazu& Rezim,
+              std::ostream& Err) {
+  TNactenaOsa Nactena;
+  if (!NactiOsu(Soubor, Rezim.Osa, Nactena, Err)) {
     return KodChyba;
   }
-  bool Nalezeno = true;
-  const std::shared_ptr<const TCasovaOsa> Osa = NajdiOsu(*B, Rezim.Osa, &Nalezeno);
+  const TBludiste* B = Nactena.B.get();
+  const std::shared_ptr<const TCasovaOsa>& Osa = Nactena.Osa;
+  const bool Nalezeno = Nactena.Nalezeno;
   std::int32_t Krok = -1;
   if (Rezim.Krok) {
     const std::int32_t Posledni = Osa != nullptr ? Osa->PosledniKrok(*B) : -1;
@@ -142,30 +163,31 @@ int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezim
 
 int RunAnimate(const std::string& Soubor, const std::string& Vystup, const TRezimObrazu& Rezim,
                int ZpozdeniMs, std::ostream& Err) {
-  auto B = std::make_unique<TBludiste>();
-  const TNacteni N = LoadBludiste(Soubor, *B);
-  if (!N.Ok()) {
-    Err << "orvela-cli: " << EscapeControl(N.Popis) << '\n';
+  TNactenaOsa Nactena;
+  if (!NactiOsu(Soubor, Rezim.Osa, Nactena, Err)) {
     return KodChyba;
   }
-  bool Nalezeno = true;
-  const std::shared_ptr<const TCasovaOsa> Osa = NajdiOsu(*B, Rezim.Osa, &Nalezeno);
+  const TBludiste* B = Nactena.B.get();
+  const std::shared_ptr<const TCasovaOsa>& Osa = Nactena.Osa;
+  const bool Nalezeno = Nactena.Nalezeno;
   if (!Nalezeno || Osa == nullptr) {
     Err << Nenalezeno(Rezim.Osa);
     return KodNenalezeno;
   }
   // Frame by frame, so that a long timeline never holds all its pictures at once.
   platform::TGifAnimace Animace(ZpozdeniMs);
+  const auto Nezakodovano = [&] {
+    Err << "orvela-cli: animaci nelze zakodovat: " << Animace.Chyba() << '\n';
+    return KodChyba;
+  };
   for (std::int32_t Krok = -1; Krok <= Osa->PosledniKrok(*B); ++Krok) {
     if (!Animace.AddSnimek(DrawObraz(*B, Osa.get(), Krok, Rezim))) {
-      Err << "orvela-cli: animaci nelze zakodovat: " << Animace.Chyba() << '\n';
-      return KodChyba;
+      return Nezakodovano();
     }
   }
   const std::string Gif = Animace.Finish();
   if (Gif.empty()) {
-    Err << "orvela-cli: animaci nelze zakodovat: " << Animace.Chyba() << '\n';
-    return KodChyba;
+    return Nezakodovano();
   }
   return Zapis(Vystup, Gif, Err) ? KodUspech : KodChyba;
 }

@@ -1,5 +1,6 @@
 #include "ui/Dokument.h"
 
+#include <QFile>
 #include <QUndoCommand>
 #include <algorithm>
 #include <stdexcept>
@@ -59,6 +60,11 @@ namespace {
 constexpr int PocetKroku = 500;
 
 }  // namespace
+
+std::filesystem::path ToPath(const QString& Name) {
+  const QByteArray Bytes = QFile::encodeName(Name);
+  return std::filesystem::path(std::string(Bytes.constData(), static_cast<size_t>(Bytes.size())));
+}
 
 bool StejnyObsah(const TBludisteData& A, const TBludisteData& B) {
   return std::equal(&A.Pole[0][0], &A.Pole[0][0] + MaxRozmer * MaxRozmer, &B.Pole[0][0]) &&

@@ -7,6 +7,7 @@
 #include <QUndoStack>
 #include <cstddef>
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 
@@ -86,5 +87,8 @@ class TDokument {
 // True when A and B hold the same content: every cell of the grid (inside the maze or not),
 // the sizes, the positions and the whole scout table.
 bool StejnyObsah(const TBludisteData& A, const TBludisteData& B);
+
+// A file name as the file system spells it (its own encoding), for the model's file functions.
+std::filesystem::path ToPath(const QString& Name);
 
 }  // namespace orvela

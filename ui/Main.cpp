@@ -93,12 +93,6 @@ QAction* Named(QAction* Action, const char* Name) {
   return Action;
 }
 
-// Maze files are named in the file system's own encoding.
-std::filesystem::path ToPath(const QString& Name) {
-  const QByteArray Bytes = QFile::encodeName(Name);
-  return std::filesystem::path(std::string(Bytes.constData(), static_cast<size_t>(Bytes.size())));
-}
-
 }  // namespace
 
 TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
@@ -477,7 +471,9 @@ void TF_Main::Prekreslit(bool ZachovatKrok) {
 
 void TF_Main::ObnovOsuHledani() {
   if (RizeniKroku.Druh() == TRizeniKroku::TDruh::Hledani) {
-    RizeniKroku.SetOsa(OsaHledaniCesty(Zobrazeni.Data, Zobrazeni.Cesta),
+    // The two timelines are made once per search, not at every redraw; which one the steps
+    // walk follows the snapshot, as the step rule reads it.
+    RizeniKroku.SetOsa(JsouHlidky(Zobrazeni.Data) ? OsaHlidek_ : OsaCesty_,
                        TRizeniKroku::TDruh::Hledani);
     UpdateSlider();
   }
@@ -522,6 +518,7 @@ void TF_Main::MI_FindCestaClick() {
   const bool JinyVysledek = RizeniKroku.Druh() != TRizeniKroku::TDruh::Hledani;
   RizeniKroku.SetOsa(nullptr, TRizeniKroku::TDruh::Hledani);
   Zobrazeni.Cesta = Dokument.Maze().FindCesta();
+  OsaCesty_ = std::make_shared<TOsaCesty>(Zobrazeni.Cesta);
   ObnovOsuHledani();
   if (Zobrazeni.Cesta.Delka == -1) {
     platform::ApplicationMessageBox(QStringLiteral("Cesta nenalezena!"), QStringLiteral("Varovani"),

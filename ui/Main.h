@@ -322,6 +322,9 @@ class TF_Main : public QMainWindow {
   void FitToScreen();
   bool Prizpusobeno_ = false;
   bool NastavujeSlider_ = false;
+  // The find-path command's two timelines: the latest path, and the patrols of the maze drawn.
+  std::shared_ptr<const TCasovaOsa> OsaCesty_ = std::make_shared<TOsaCesty>(TCesta{});
+  std::shared_ptr<const TCasovaOsa> OsaHlidek_ = std::make_shared<TOsaHlidek>();
 };
 
 }  // namespace orvela

@@ -28,13 +28,8 @@ QString ZamekK(const QString& Soubor) {
   return Soubor + QStringLiteral(".lock");
 }
 
-std::filesystem::path Cesta(const QString& Name) {
-  const QByteArray Bytes = QFile::encodeName(Name);
-  return std::filesystem::path(std::string(Bytes.constData(), static_cast<size_t>(Bytes.size())));
-}
-
 void Zapis(const QString& Name, const QByteArray& Bytes) {
-  ReplaceFile(Cesta(Name),
+  ReplaceFile(ToPath(Name),
               std::string_view(Bytes.constData(), static_cast<std::size_t>(Bytes.size())));
 }
 

@@ -12,14 +12,10 @@ TRizeniKroku::TRizeniKroku(QObject* Parent) : QObject(Parent) {
 void TRizeniKroku::SetOsa(std::shared_ptr<const TCasovaOsa> Osa, TDruh Druh) {
   Osa_ = std::move(Osa);
   Druh_ = Druh;
-  emit OsaZmenena();
 }
 
 void TRizeniKroku::SetKrok(std::int32_t Krok) {
-  if (Krok != Krok_) {
-    Krok_ = Krok;
-    emit KrokZmenen(Krok_);
-  }
+  Krok_ = Krok;
 }
 
 std::int32_t TRizeniKroku::Posun(std::int32_t Krok, int Tag, std::int32_t Posledni) {

@@ -46,8 +46,6 @@ class TRizeniKroku : public QObject {
   // One tick while playing: the window steps one on, as "Vpred" does.
   void Tik();
   void HraniZmeneno(bool Hraje);
-  void KrokZmenen(std::int32_t Krok);
-  void OsaZmenena();
 
  private:
   std::shared_ptr<const TCasovaOsa> Osa_;

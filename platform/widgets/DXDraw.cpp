@@ -167,11 +167,6 @@ void TDXDraw::wheelEvent(QWheelEvent* Event) {
   QAbstractScrollArea::wheelEvent(Event);
 }
 
-void TDXDraw::leaveEvent(QEvent* Event) {
-  emit PointerLeft();
-  QAbstractScrollArea::leaveEvent(Event);
-}
-
 bool TDXDraw::viewportEvent(QEvent* Event) {
   if (Event->type() == QEvent::Leave) {
     emit PointerLeft();

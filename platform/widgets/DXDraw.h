@@ -74,7 +74,6 @@ class TDXDraw : public QAbstractScrollArea {
   void mouseMoveEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
   void wheelEvent(QWheelEvent* Event) override;
-  void leaveEvent(QEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
   bool viewportEvent(QEvent* Event) override;

@@ -272,17 +272,20 @@ if kill -0 "$app_pid" 2>/dev/null; then
 fi
 app_pid=""
 
-# start_app ARGS...: the application started again with ARGS, its window found and measured.
-start_app() {
-  "$binary" "$@" >"$work/app.log" 2>&1 &
-  app_pid=$!
-  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvela\*?$' | head -n 1) ||
-    fail "the window did not appear for $*"
+# find_window TITLE WHAT: the main window with a title matching TITLE found and measured.
+find_window() {
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name "$1" | head -n 1) || fail "$2"
   sleep 0.5
   eval "$(xdotool getwindowgeometry --shell "$window")"
   win_x=$X
   win_y=$Y
   win_h=$HEIGHT
+}
+# start_app ARGS...: the application started again with ARGS, its window found and measured.
+start_app() {
+  "$binary" "$@" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  find_window '^Orvela\*?$' "the window did not appear for $*"
 }
 stop_app() {
   kill "$app_pid" 2>/dev/null || true
@@ -322,12 +325,7 @@ question=$(timeout 20 xdotool search --sync --onlyvisible --name '^Obnoveni$' | 
 xdotool windowfocus --sync "$question" 2>/dev/null || true
 sleep 0.3
 xdotool key Return
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Orvela\*$' | head -n 1) ||
-  fail "the work brought back is not unsaved work"
-sleep 0.5
-eval "$(xdotool getwindowgeometry --shell "$window")"
-win_x=$X
-win_y=$Y
+find_window '^Orvela\*$' "the work brought back is not unsaved work"
 recovered="$work/recovered.txt"
 soubor_item 5
 answer_file_dialog "$recovered" "the save dialog after recovery"

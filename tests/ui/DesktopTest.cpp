@@ -23,7 +23,7 @@
 namespace ui_test {
 namespace {
 
-const QByteArray Maze = "3 2\r\n&..\r\n..#\r\n";
+const QByteArray MazeBytes = "3 2\r\n&..\r\n..#\r\n";
 
 class DesktopTest : public MainWindowTest {
  protected:
@@ -69,7 +69,7 @@ TEST_F(DesktopTest, RecentFilesListTheLastEightNewestFirstAndDisableMissingOnes)
   EXPECT_FALSE(Main.MM_PosledniSoubory->isEnabled()) << "nothing opened yet";
   QStringList Expected;
   for (int I = 0; I < 10; ++I) {
-    const QString Name = Write(QStringLiteral("m%1.txt").arg(I).toLatin1().constData(), Maze);
+    const QString Name = Write(QStringLiteral("m%1.txt").arg(I).toLatin1().constData(), MazeBytes);
     Main.OpenFromOutside(Name);
     Expected.prepend(QFileInfo(Name).absoluteFilePath());
   }
@@ -99,7 +99,7 @@ TEST_F(DesktopTest, RecentFilesListTheLastEightNewestFirstAndDisableMissingOnes)
 }
 
 TEST_F(DesktopTest, OpeningFromOutsideAsksAboutUnsavedWorkAndShowsErrorsAsOtevrit) {
-  const QString A = Write("a.txt", Maze);
+  const QString A = Write("a.txt", MazeBytes);
   Main.OpenFromOutside(A);
   EXPECT_EQ(Main.Dokument.FileName, A);
   EXPECT_EQ(Main.Dokument.Bludiste->Sirka, 3);
@@ -119,7 +119,7 @@ TEST_F(DesktopTest, OpeningFromOutsideAsksAboutUnsavedWorkAndShowsErrorsAsOtevri
 
 TEST_F(DesktopTest, ADroppedFileOpens) {
   EXPECT_TRUE(Main.acceptDrops());
-  const QString A = Write("a.txt", Maze);
+  const QString A = Write("a.txt", MazeBytes);
   QMimeData Data;
   Data.setUrls({QUrl::fromLocalFile(A)});
   QDragEnterEvent Enter(QPoint(100, 100), Qt::CopyAction, &Data, Qt::LeftButton, Qt::NoModifier);
@@ -141,7 +141,7 @@ TEST_F(DesktopTest, ADroppedFileOpens) {
 }
 
 TEST_F(DesktopTest, RecoveryFileKeepsUnsavedWorkAndGoesAfterASaveOrNe) {
-  const QString A = Write("a.txt", Maze);
+  const QString A = Write("a.txt", MazeBytes);
   Main.OpenFromOutside(A);
   const QString Soubor = Main.Obnova->Soubor();
   Main.Obnova->Zapis();
@@ -164,7 +164,7 @@ TEST_F(DesktopTest, RecoveryFileKeepsUnsavedWorkAndGoesAfterASaveOrNe) {
 }
 
 TEST_F(DesktopTest, WorkLeftByAnotherInstanceIsOfferedBackAtStartUp) {
-  const QString A = Write("a.txt", Maze);
+  const QString A = Write("a.txt", MazeBytes);
   QByteArray Left;
   {
     // The other instance: its work kept, and then it ends without cleaning up (its lock goes,

@@ -26,11 +26,6 @@ namespace {
 using orvela::TPoint;
 using platform::TOdpoved;
 
-// The centre pixel of a cell's square on the drawing surface.
-QPoint Centre(TPoint Cell) {
-  return QPoint(10 * Cell.X + 5, 10 * Cell.Y + 5);
-}
-
 class EditTest : public MainWindowTest {
  protected:
   EditTest() {
@@ -44,9 +39,6 @@ class EditTest : public MainWindowTest {
     Main.Dokument.ZacniZnovu();
     Click(Main.B_Paint);
   }
-
-  orvela::TBludiste& Maze() { return *Main.Dokument.Bludiste; }
-  char16_t CellOf(TPoint P) { return Maze().Pole[P.X][P.Y]; }
 
   void Press(TPoint Cell, Qt::MouseButton Button = Qt::LeftButton) {
     QTest::mousePress(Main.DXD_Main, Button, Qt::NoModifier, Centre(Cell));

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QPoint>
 #include <QRgb>
 #include <QString>
 #include <array>
@@ -58,6 +59,11 @@ using TCells = std::set<orvela::TPoint, TCellLess>;
 
 std::string ToString(const orvela::TPoint& P);
 
+// The centre pixel of a cell's square on the drawing surface.
+inline QPoint Centre(orvela::TPoint Cell) {
+  return QPoint(10 * Cell.X + 5, 10 * Cell.Y + 5);
+}
+
 class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest();
@@ -82,6 +88,9 @@ class MainWindowTest : public ::testing::Test {
   static TCells PatrolStep(int K);
   // The patrol cells that lie on the surface but outside the maze.
   static TCells BeyondPatrolMaze() { return {{6, 0}}; }
+
+  orvela::TBludiste& Maze() { return *Main.Dokument.Bludiste; }
+  char16_t CellOf(orvela::TPoint P) { return Maze().Pole[P.X][P.Y]; }
 
   void Click(QPushButton* Button);
   QRgb Pixel(int X, int Y) const;

@@ -34,10 +34,6 @@ using orvela::TPoint;
 constexpr QRgb NahledZdiPx = 0xFF9696;
 constexpr QRgb KurzorPx = 0x0000FF;
 
-QPoint Centre(TPoint Cell) {
-  return QPoint(10 * Cell.X + 5, 10 * Cell.Y + 5);
-}
-
 class SelectionTest : public MainWindowTest {
  protected:
   SelectionTest() {
@@ -50,7 +46,6 @@ class SelectionTest : public MainWindowTest {
     Main.Dokument.ZacniZnovu();
     Click(Main.B_Paint);
   }
-  orvela::TBludiste& Maze() { return *Main.Dokument.Bludiste; }
   // The maze's rows as the tests write them: '&', '#', the cells.
   std::vector<std::string> Rows() {
     std::vector<std::string> R;

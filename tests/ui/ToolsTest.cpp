@@ -34,10 +34,6 @@ using orvela::TPoint;
 constexpr QRgb NahledZdiPx = 0xFF9696;
 constexpr QRgb NahledVolnaPx = 0xC8C8C8;
 
-QPoint Centre(TPoint Cell) {
-  return QPoint(10 * Cell.X + 5, 10 * Cell.Y + 5);
-}
-
 class ToolsTest : public MainWindowTest {
  protected:
   ToolsTest() { EXPECT_TRUE(Dir.isValid()); }
@@ -52,8 +48,6 @@ class ToolsTest : public MainWindowTest {
     Click(Main.B_Paint);
   }
 
-  orvela::TBludiste& Maze() { return *Main.Dokument.Bludiste; }
-  char16_t CellOf(TPoint P) { return Maze().Pole[P.X][P.Y]; }
   int Walls() {
     int N = 0;
     for (int X = 0; X < Maze().Sirka; ++X) {
