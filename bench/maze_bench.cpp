@@ -1,20 +1,22 @@
-// The model's costs: FindCesta on its two hardest 80 x 80 mazes, next to a literal version of
-// the search (its queue moves every entry forward at each removal) and a bare flood fill (the
-// lower bound: reset the counts, visit every free cell once); and the maze file's reading and
-// writing. After the runs it prints FindCesta's time as a ratio to both.
+// The model's costs: FindCesta over four sets of 1,000 different 80 x 80 mazes (bench/Sady.h),
+// cycling through each set, next to a literal version of the search (its queue moves every
+// entry forward at each removal) and the floor, a flood fill without branches over the same
+// set; and the maze file's reading and writing. After the runs it prints FindCesta's time as a
+// ratio to both, with its target.
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
-#include <map>
 #include <memory>
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "bench/Sady.h"
+#include "bench/Zapisovac.h"
 #include "maze/Blud.h"
+#include "maze/Cesta.h"
 #include "tests/support/maze/MazeBuilders.h"
 #include "tests/support/maze/Oracles.h"
 
@@ -23,51 +25,58 @@ namespace {
 using orvela::TBludiste;
 using orvela::TCesta;
 using orvela::test::TDoslovnaPamet;
+using orvela_bench::JmenoDruhu;
+using orvela_bench::PocetDruhu;
 
-std::unique_ptr<TBludiste> Bludiste(int Ktere) {
-  return Ktere == 0 ? orvela::test::OpenMaze() : orvela::test::SerpentineMaze();
+const std::vector<orvela::TBludisteData>& Sada(int Druh) {
+  static const std::vector<orvela::TBludisteData> Sady[PocetDruhu] = {
+      orvela_bench::SadaBludist(0), orvela_bench::SadaBludist(1), orvela_bench::SadaBludist(2),
+      orvela_bench::SadaBludist(3)};
+  return Sady[Druh];
 }
-const char* JmenoBludiste(int Ktere) {
-  return Ktere == 0 ? "Open80" : "Serpentine80";
+
+// Runs Hledej on maze after maze of set State.range(0), cycling.
+template <typename F>
+void PoSade(benchmark::State& State, F&& Hledej) {
+  const int Druh = static_cast<int>(State.range(0));
+  const auto& S = Sada(Druh);
+  std::size_t i = 0;
+  for (auto _ : State) {
+    Hledej(S[i]);
+    i = i + 1 == S.size() ? 0 : i + 1;
+  }
+  State.SetLabel(JmenoDruhu(Druh));
 }
 
 void BM_FindCesta(benchmark::State& State) {
-  auto B = Bludiste(static_cast<int>(State.range(0)));
-  for (auto _ : State) {
-    TCesta C = B->FindCesta();
-    benchmark::DoNotOptimize(C);
-  }
-  State.SetLabel(JmenoBludiste(static_cast<int>(State.range(0))));
+  auto Pamet = std::make_unique<orvela::TPracovniPamet>();
+  auto C = std::make_unique<TCesta>();
+  PoSade(State, [&](const orvela::TBludisteData& B) {
+    orvela::FindCesta(B, *Pamet, *C);
+    benchmark::DoNotOptimize(C->Delka);
+    benchmark::ClobberMemory();
+  });
 }
 
 void BM_LiteralSearch(benchmark::State& State) {
-  auto B = Bludiste(static_cast<int>(State.range(0)));
   auto W = std::make_unique<TDoslovnaPamet>();
-  for (auto _ : State) {
-    TCesta C = orvela::test::FindCestaLiteral(*B, *W);
+  PoSade(State, [&](const orvela::TBludisteData& B) {
+    TCesta C = orvela::test::FindCestaLiteral(B, *W);
     benchmark::DoNotOptimize(C);
-  }
-  State.SetLabel(JmenoBludiste(static_cast<int>(State.range(0))));
+  });
 }
 
 void BM_FloodFill(benchmark::State& State) {
-  auto B = Bludiste(static_cast<int>(State.range(0)));
-  auto W = std::make_unique<TDoslovnaPamet>();
-  for (auto _ : State) {
-    benchmark::DoNotOptimize(orvela::test::FloodFromTelevizor(*B, *W));
+  auto Z = std::make_unique<orvela_bench::TZaplava>();
+  PoSade(State, [&](const orvela::TBludisteData& B) {
+    benchmark::DoNotOptimize(Z->Zaplav(B));
     benchmark::ClobberMemory();
-  }
-  State.SetLabel(JmenoBludiste(static_cast<int>(State.range(0))));
+  });
 }
 
-// The fastest repetition: on a machine shared with other work, the slower ones measure the
-// others' load more than the search.
-double Nejmensi(const std::vector<double>& Casy) {
-  return Casy.empty() ? 0.0 : *std::min_element(Casy.begin(), Casy.end());
-}
-
+// The median of 5 repetitions, each at least a second: thousands of passes over a set.
 void Opakovane(benchmark::internal::Benchmark* B) {
-  B->Arg(0)->Arg(1)->Repetitions(7)->ComputeStatistics("min", Nejmensi)->ReportAggregatesOnly(true);
+  B->DenseRange(0, PocetDruhu - 1)->Repetitions(5)->ReportAggregatesOnly(true);
 }
 
 BENCHMARK(BM_FindCesta)->Apply(Opakovane);
@@ -103,39 +112,30 @@ void BM_SaveToFile(benchmark::State& State) {
 BENCHMARK(BM_LoadFromFile)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_SaveToFile)->Unit(benchmark::kMicrosecond);
 
-// Keeps the CPU time per iteration, in nanoseconds, of every search run by its name: the fastest
-// repetition when the run was repeated. CPU time leaves out the time the process waited
-// for a core on a busy machine.
-class TZapisovac : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& Runs) override {
-    for (const Run& R : Runs) {
-      if (R.error_occurred || R.time_unit != benchmark::kNanosecond) {
-        continue;
-      }
-      if (R.run_type == Run::RT_Aggregate && R.aggregate_name == "min") {
-        Casy[R.run_name.function_name + "/" + R.run_name.args] = R.GetAdjustedCPUTime();
-      } else if (R.run_type == Run::RT_Iteration) {
-        Casy.emplace(R.run_name.function_name + "/" + R.run_name.args, R.GetAdjustedCPUTime());
-      }
-    }
-    ConsoleReporter::ReportRuns(Runs);
-  }
-  std::map<std::string, double> Casy;
-};
-
-// The three searches agree on both mazes before anything is timed.
+// FindCesta and the literal search agree on every maze of every set, and the floor visits at
+// least the cells of the path, before anything is timed.
 bool VysledkySouhlasi() {
-  for (int Ktere = 0; Ktere < 2; ++Ktere) {
-    auto B = Bludiste(Ktere);
-    auto W = std::make_unique<TDoslovnaPamet>();
-    const auto Rychla = std::make_unique<TCesta>(B->FindCesta());
-    const auto Doslovna = std::make_unique<TCesta>(orvela::test::FindCestaLiteral(*B, *W));
-    if (Rychla->Delka != Doslovna->Delka || Rychla->Delka < 1 ||
-        !std::equal(Rychla->Body, Rychla->Body + Rychla->Delka, Doslovna->Body)) {
-      std::fprintf(stderr, "%s: FindCesta and the literal search differ\n", JmenoBludiste(Ktere));
-      return false;
+  auto W = std::make_unique<TDoslovnaPamet>();
+  auto Z = std::make_unique<orvela_bench::TZaplava>();
+  auto Pamet = std::make_unique<orvela::TPracovniPamet>();
+  const auto Rychla = std::make_unique<TCesta>();
+  for (int Druh = 0; Druh < PocetDruhu; ++Druh) {
+    int Cest = 0;
+    for (const auto& B : Sada(Druh)) {
+      orvela::FindCesta(B, *Pamet, *Rychla);
+      const auto Doslovna = std::make_unique<TCesta>(orvela::test::FindCestaLiteral(B, *W));
+      const bool Cesta = Rychla->Delka > 0;
+      if (Rychla->Delka != Doslovna->Delka ||
+          (Cesta && (!std::equal(Rychla->Body, Rychla->Body + Rychla->Delka, Doslovna->Body) ||
+                     Z->Zaplav(B) < Rychla->Delka))) {
+        std::fprintf(stderr, "%s: FindCesta, the literal search and the floor differ\n",
+                     JmenoDruhu(Druh));
+        return false;
+      }
+      Cest += Cesta ? 1 : 0;
     }
+    std::printf("%-14s %d mazes, %d with a path\n", JmenoDruhu(Druh),
+                static_cast<int>(Sada(Druh).size()), Cest);
   }
   return true;
 }
@@ -150,30 +150,29 @@ int main(int argc, char** argv) {
   if (!VysledkySouhlasi()) {
     return 1;
   }
-  TZapisovac Zapisovac;
+  orvela_bench::TZapisovac Zapisovac;
   benchmark::RunSpecifiedBenchmarks(&Zapisovac);
   benchmark::Shutdown();
 
   // Each ratio is printed when both of its runs passed the filter.
   std::printf(
-      "\nFindCesta's CPU time as a ratio (target: at most 1.5 x flood fill, below 1 x literal):\n");
-  for (int Arg = 0; Arg < 2; ++Arg) {
-    const std::string Konec = "/" + std::to_string(Arg);
-    const auto Cas = [&](const char* Jmeno) {
-      const auto It = Zapisovac.Casy.find(std::string(Jmeno) + Konec);
-      return It == Zapisovac.Casy.end() ? 0.0 : It->second;
-    };
-    const double Find = Cas("BM_FindCesta");
+      "\nFindCesta's CPU time per maze, cycling through 1,000 different mazes of each kind\n"
+      "(target: at most 1.2 x the flood fill without branches):\n");
+  for (int Druh = 0; Druh < PocetDruhu; ++Druh) {
+    const std::string Konec = "/" + std::to_string(Druh);
+    const double Find = Zapisovac.Cas("BM_FindCesta" + Konec);
     if (Find <= 0) {
       continue;
     }
-    std::printf("  %-13s FindCesta %8.0f ns", JmenoBludiste(Arg), Find);
-    for (const auto& [Jmeno, Beh] :
-         {std::pair{"flood fill", "BM_FloodFill"}, std::pair{"literal", "BM_LiteralSearch"}}) {
-      const double Druhy = Cas(Beh);
-      if (Druhy > 0) {
-        std::printf("  %s %8.0f ns (%.2f x)", Jmeno, Druhy, Find / Druhy);
-      }
+    std::printf("  %-14s FindCesta %7.0f ns", JmenoDruhu(Druh), Find);
+    const double Floor = Zapisovac.Cas("BM_FloodFill" + Konec);
+    if (Floor > 0) {
+      std::printf("  flood fill %7.0f ns: %.2f x, target 1.2 x %s", Floor, Find / Floor,
+                  Find / Floor <= 1.2 ? "met" : "NOT MET");
+    }
+    const double Doslovne = Zapisovac.Cas("BM_LiteralSearch" + Konec);
+    if (Doslovne > 0) {
+      std::printf("  literal %8.0f ns (%.2f x)", Doslovne, Find / Doslovne);
     }
     std::printf("\n");
   }

@@ -1,7 +1,8 @@
-// The main window's whole redraw of the fullest maze (80 x 80 walls, 64 scouts) against a bare
-// fill of the 820 x 820 surface, and one step of a mouse stroke over that maze against the
-// redraw, and the view's repaint at 400 % against the fill, on the offscreen platform; prints
-// redraw / fill, present / fill and stroke step / redraw at the end.
+// The main window's whole redraw of three 80 x 80 mazes against a bare fill of the 820 x 820
+// surface: the fullest (every cell a wall, 64 scouts), whose walls merge into one span a row,
+// a generated maze and a checkerboard of walls, the dearest to draw. Then the view's repaint at
+// 100 % and at 400 % against the fill, and one step of a mouse stroke over the fullest maze
+// against its redraw, on the offscreen platform. Prints each ratio with its target at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -13,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "maze/Generator.h"
 #include "render/Renderer.h"
 #include "ui/Main.h"
 
@@ -32,13 +34,36 @@ void FillMaze(orvela::TBludiste& Maze) {
   }
 }
 
+// Arg 0 the fullest maze, 1 a generated one, 2 a checkerboard of walls (figures in its free
+// corners).
+const char* const MazeNames[3] = {"Fullest80", "Generated80", "Checkerboard80"};
+void SetMaze(orvela::TBludiste& Maze, int Which) {
+  if (Which == 0) {
+    FillMaze(Maze);
+  } else if (Which == 1) {
+    orvela::GenerateBludiste(Maze, {orvela::MaxRozmer, orvela::MaxRozmer}, 7);
+  } else {
+    Maze.NewBludiste({orvela::MaxRozmer, orvela::MaxRozmer});
+    for (int X = 0; X < orvela::MaxRozmer; ++X) {
+      for (int Y = 0; Y < orvela::MaxRozmer; ++Y) {
+        Maze.Pole[X][Y] = (X + Y) % 2 == 0 ? u'.' : u'X';
+      }
+    }
+  }
+}
+
 void BM_Prekreslit(benchmark::State& State) {
+  const int Which = static_cast<int>(State.range(0));
+  SetMaze(*Window->Dokument.Bludiste, Which);
   for (auto _ : State) {
     Window->Prekreslit(false);
     benchmark::DoNotOptimize(Window->DXD_Main->Surface().Image().constBits());
   }
+  SetMaze(*Window->Dokument.Bludiste, 0);
+  Window->Prekreslit(false);
+  State.SetLabel(MazeNames[Which]);
 }
-BENCHMARK(BM_Prekreslit)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Prekreslit)->DenseRange(0, 2)->Unit(benchmark::kMicrosecond);
 
 void BM_Fill(benchmark::State& State) {
   platform::TDirectDrawSurface& Surface = Window->DXD_Main->Surface();
@@ -49,8 +74,26 @@ void BM_Fill(benchmark::State& State) {
 }
 BENCHMARK(BM_Fill)->Unit(benchmark::kMicrosecond);
 
-// The view's whole repaint at 400 %: its 820 x 820 visible part drawn from the zoomed surface
-// (scrolled to the middle) into an image, as the screen gets it.
+// The view's whole repaint at 100 %: its visible part drawn into an image, as the screen gets it.
+int PresentPixels = 0;
+void BM_Present(benchmark::State& State) {
+  platform::TDXDraw& View = *Window->DXD_Main;
+  Window->Prekreslit(false);
+  View.SetZoom(100, QPoint(0, 0));
+  QImage Screen(View.viewport()->size(), QImage::Format_RGB32);
+  for (auto _ : State) {
+    View.viewport()->render(&Screen);
+    benchmark::DoNotOptimize(Screen.constBits());
+  }
+  PresentPixels = Screen.width() * Screen.height();
+  State.SetLabel(std::to_string(Screen.width()) + " x " + std::to_string(Screen.height()));
+}
+BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);
+
+// The view's whole repaint at 400 %: its visible part (the viewport less the scroll bars) drawn
+// from the zoomed surface (scrolled to the middle) into an image, as the screen gets it. The
+// label gives the part's size; the ratio is printed per pixel as well.
+int ZoomPixels = 0;
 void BM_ZoomPresent(benchmark::State& State) {
   platform::TDXDraw& View = *Window->DXD_Main;
   Window->Prekreslit(false);
@@ -63,6 +106,8 @@ void BM_ZoomPresent(benchmark::State& State) {
     benchmark::DoNotOptimize(Screen.constBits());
   }
   View.SetZoom(100, QPoint(0, 0));
+  ZoomPixels = Screen.width() * Screen.height();
+  State.SetLabel(std::to_string(Screen.width()) + " x " + std::to_string(Screen.height()));
 }
 BENCHMARK(BM_ZoomPresent)->Unit(benchmark::kMicrosecond);
 
@@ -123,8 +168,10 @@ class TRatioReporter : public benchmark::ConsoleReporter {
     for (const Run& R : Reports) {
       // With repetitions the mean stands for the benchmark.
       if (R.run_type == Run::RT_Iteration || R.aggregate_name == "mean") {
-        RealTimes[R.run_name.function_name] = R.GetAdjustedRealTime();
-        CpuTimes[R.run_name.function_name] = R.GetAdjustedCPUTime();
+        const std::string Name =
+            R.run_name.function_name + (R.run_name.args.empty() ? "" : "/" + R.run_name.args);
+        RealTimes[Name] = R.GetAdjustedRealTime();
+        CpuTimes[Name] = R.GetAdjustedCPUTime();
       }
     }
   }
@@ -163,22 +210,33 @@ int main(int argc, char** argv) {
     }
     return Upper->second / Lower->second;
   };
-  if (Ratio(Reporter.RealTimes, "BM_Prekreslit", "BM_Fill") >= 0) {
-    std::printf("redraw / fill = %.2f in real time, %.2f in processor time (target <= 5)\n",
-                Ratio(Reporter.RealTimes, "BM_Prekreslit", "BM_Fill"),
-                Ratio(Reporter.CpuTimes, "BM_Prekreslit", "BM_Fill"));
+  // Each target printed with the measured processor-time ratio and whether it is met.
+  const auto Line = [&](const std::string& What, const std::string& Top, const char* Bottom,
+                        double Target, double Scale) {
+    const double Real = Ratio(Reporter.RealTimes, Top.c_str(), Bottom);
+    const double Cpu = Ratio(Reporter.CpuTimes, Top.c_str(), Bottom);
+    if (Real < 0) {
+      return;
+    }
+    std::printf("%-40s %5.2f (real time %5.2f), target <= %.1f: %s\n", What.c_str(), Cpu * Scale,
+                Real * Scale, Target, Cpu * Scale <= Target ? "met" : "NOT MET");
+  };
+  std::printf("\nAs a ratio to a bare fill of the 820 x 820 surface, in processor time:\n");
+  for (int Which = 0; Which < 3; ++Which) {
+    Line(std::string("redraw ") + MazeNames[Which] + " / fill",
+         "BM_Prekreslit/" + std::to_string(Which), "BM_Fill", 3, 1);
   }
-  if (Ratio(Reporter.RealTimes, "BM_ZoomPresent", "BM_Fill") >= 0) {
-    std::printf(
-        "present at 400 %% / fill = %.2f in real time, %.2f in processor time (target <= 3)\n",
-        Ratio(Reporter.RealTimes, "BM_ZoomPresent", "BM_Fill"),
-        Ratio(Reporter.CpuTimes, "BM_ZoomPresent", "BM_Fill"));
+  const double Surface = double{orvela::VelikostPlochy} * orvela::VelikostPlochy;
+  if (PresentPixels > 0) {
+    Line("present at 100 % / fill", "BM_Present", "BM_Fill", 1.5, 1);
+    Line("present at 100 % / fill of as many pixels", "BM_Present", "BM_Fill", 1.5,
+         Surface / PresentPixels);
   }
-  if (Ratio(Reporter.RealTimes, "BM_TahKrok", "BM_Prekreslit") >= 0) {
-    std::printf(
-        "stroke step / redraw = %.2f in real time, %.2f in processor time (target <= 1.5)\n",
-        Ratio(Reporter.RealTimes, "BM_TahKrok", "BM_Prekreslit"),
-        Ratio(Reporter.CpuTimes, "BM_TahKrok", "BM_Prekreslit"));
+  if (ZoomPixels > 0) {
+    Line("present at 400 % / fill", "BM_ZoomPresent", "BM_Fill", 3, 1);
+    Line("present at 400 % / fill of as many pixels", "BM_ZoomPresent", "BM_Fill", 3,
+         Surface / ZoomPixels);
   }
+  Line("stroke step / redraw Fullest80", "BM_TahKrok", "BM_Prekreslit/0", 1.5, 1);
   return 0;
 }
