@@ -13,14 +13,31 @@ int PocetZvedu(const TBludisteData& Data) {
   return std::clamp(Data.PocetZvedu, 0, MaxZvedu);
 }
 
+}  // namespace
+
 void DrawBarevne(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
                  const std::vector<TBarevnaBunka>& Bunky, bool Svetle) {
-  for (const TBarevnaBunka& B : Bunky) {
-    Renderer.DrawBunky(Canvas, &B.Bunka, 1, Svetle ? SvetlejsiOdstin(B.Barva) : B.Barva);
+  // A step's cells in runs of one colour: the cells of a run are drawn in their order, so the
+  // picture is the one of a call per cell.
+  std::vector<TPoint> Beh;
+  for (std::size_t I = 0; I < Bunky.size();) {
+    const QColor Barva = Bunky[I].Barva;
+    Beh.clear();
+    for (; I < Bunky.size() && Bunky[I].Barva == Barva; ++I) {
+      Beh.push_back(Bunky[I].Bunka);
+    }
+    Renderer.DrawBunky(Canvas, Beh.data(), static_cast<int>(Beh.size()),
+                       Svetle ? SvetlejsiOdstin(Barva) : Barva);
   }
 }
 
-}  // namespace
+void TCasovaOsa::DrawStopa(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
+                           const TBludisteData& Data, std::int32_t Krok) const {
+  const std::int32_t Konec = std::min(Krok, PosledniKrok(Data) + 1);
+  for (std::int32_t K = 0; K < Konec; ++K) {
+    DrawBarevne(Renderer, Canvas, BunkyKroku(Data, K), true);
+  }
+}
 
 TOsaCesty::TOsaCesty(const TCesta& Cesta) : Cesta_(std::make_unique<TCesta>(Cesta)) {}
 
@@ -126,9 +143,7 @@ void DrawNadBludiste(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanv
       Osa->DrawCelek(Renderer, Canvas, Data);
     } else {
       if (Stopa) {
-        for (std::int32_t K = 0; K < Krok; ++K) {
-          DrawBarevne(Renderer, Canvas, Osa->BunkyKroku(Data, K), true);
-        }
+        Osa->DrawStopa(Renderer, Canvas, Data, Krok);
       }
       DrawBarevne(Renderer, Canvas, Osa->BunkyKroku(Data, Krok), false);
     }

@@ -37,6 +37,11 @@ class TCasovaOsa {
   // The whole result over the maze's picture, the figures' icons last.
   virtual void DrawCelek(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
                          const TBludisteData& Data) const = 0;
+  // The trail before step Krok: the cells of steps 0..Krok-1 in their lighter tints, step by
+  // step, each step's cells in their order. Each earlier step's cells are drawn once; a timeline
+  // whose steps' cells never overlap may draw them in one pass.
+  virtual void DrawStopa(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
+                         const TBludisteData& Data, std::int32_t Krok) const;
 };
 
 // The shortest path: step k its cell k in aqua; the whole, every cell in aqua.
@@ -104,9 +109,14 @@ std::shared_ptr<const TCasovaOsa> OsaHledaniCesty(const TBludisteData& Data, con
 // A lighter tint of a step's colour, for the earlier steps of a trail: halfway to white.
 QColor SvetlejsiOdstin(QColor Barva);
 
+// Draws Bunky, each in its colour or, with Svetle, in its lighter tint; a run of cells of one
+// colour in one call of the renderer.
+void DrawBarevne(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
+                 const std::vector<TBarevnaBunka>& Bunky, bool Svetle);
+
 // Over a picture of the maze: Osa's whole (Krok -1) or its step Krok. With Stopa, the cells of
-// the steps 0..Krok-1 come first in their lighter tints, so the steps walked stay in sight. Then
-// the figures' icons. Without a timeline, the figures' icons alone.
+// the steps 0..Krok-1 come first in their lighter tints (Osa's DrawStopa), so the steps walked
+// stay in sight. Then the figures' icons. Without a timeline, the figures' icons alone.
 void DrawNadBludiste(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
                      const TBludisteData& Data, const TCasovaOsa* Osa, std::int32_t Krok,
                      bool Stopa);

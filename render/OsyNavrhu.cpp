@@ -1,13 +1,40 @@
 #include "render/OsyNavrhu.h"
 
 #include <algorithm>
+#include <bit>
 
 #include "maze/Hlidky.h"
 
 namespace orvela {
 
 TOsaSireni::TOsaSireni(TSireni Sireni, const TCesta& Cesta)
-    : Sireni_(std::move(Sireni)), Cesta_(std::make_shared<TCesta>(Cesta)) {}
+    : Sireni_(std::move(Sireni)), Cesta_(std::make_shared<TCesta>(Cesta)) {
+  // A counting sort of the cells of steps 0..PosledniKrok by their step, row-major within one.
+  const std::int32_t Posledni =
+      Sireni_.Vzdalenost.empty() ? -1 : std::min(Cesta_->Delka, MaxBodu) - 1;
+  if (Posledni < 0) {
+    return;
+  }
+  Zacatky_.assign(static_cast<std::size_t>(Posledni) + 2, 0);
+  for (const std::int32_t D : Sireni_.Vzdalenost) {
+    if (D >= 0 && D <= Posledni) {
+      ++Zacatky_[static_cast<std::size_t>(D) + 1];
+    }
+  }
+  for (std::size_t K = 1; K < Zacatky_.size(); ++K) {
+    Zacatky_[K] += Zacatky_[K - 1];
+  }
+  Poradi_.resize(static_cast<std::size_t>(Zacatky_.back()));
+  std::vector<std::int32_t> Dalsi(Zacatky_.begin(), Zacatky_.end() - 1);
+  for (std::int32_t Y = 0; Y < Sireni_.Vyska; ++Y) {
+    for (std::int32_t X = 0; X < Sireni_.Sirka; ++X) {
+      const std::int32_t D = Sireni_.At(X, Y);
+      if (D >= 0 && D <= Posledni) {
+        Poradi_[static_cast<std::size_t>(Dalsi[static_cast<std::size_t>(D)]++)] = TPoint{X, Y};
+      }
+    }
+  }
+}
 
 std::int32_t TOsaSireni::PosledniKrok(const TBludisteData&) const {
   if (Sireni_.Vzdalenost.empty()) {
@@ -22,14 +49,22 @@ std::vector<TBarevnaBunka> TOsaSireni::BunkyKroku(const TBludisteData& Data,
   if (Krok < 0 || Krok > PosledniKrok(Data)) {
     return Bunky;
   }
-  for (std::int32_t Y = 0; Y < Sireni_.Vyska; ++Y) {
-    for (std::int32_t X = 0; X < Sireni_.Sirka; ++X) {
-      if (Sireni_.At(X, Y) == Krok) {
-        Bunky.push_back({TPoint{X, Y}, BarvaCesty});
-      }
-    }
+  const auto K = static_cast<std::size_t>(Krok);
+  for (std::int32_t I = Zacatky_[K]; I < Zacatky_[K + 1]; ++I) {
+    Bunky.push_back({Poradi_[static_cast<std::size_t>(I)], BarvaCesty});
   }
   return Bunky;
+}
+
+// The steps' cells never overlap and share one colour: the trail is one run of the order.
+void TOsaSireni::DrawStopa(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
+                           const TBludisteData& Data, std::int32_t Krok) const {
+  const std::int32_t Konec = std::min(Krok, PosledniKrok(Data) + 1);
+  if (Konec <= 0) {
+    return;
+  }
+  Renderer.DrawBunky(Canvas, Poradi_.data(), Zacatky_[static_cast<std::size_t>(Konec)],
+                     SvetlejsiOdstin(BarvaCesty));
 }
 
 void TOsaSireni::DrawCelek(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
@@ -48,8 +83,17 @@ std::vector<TBarevnaBunka> TOsaDosahu::BunkyKroku(const TBludisteData& Data,
   if (Krok < 0 || Krok >= Dosah_.Vrstev) {
     return Bunky;
   }
-  for (const TPoint& P : Dosah_.Bunky(Krok)) {
-    Bunky.push_back({P, BarvaCesty});
+  // The layer's set bits in order of their index, y * Sirka + x: row-major.
+  const std::uint64_t* const Vrstva =
+      Dosah_.Bity.data() + static_cast<std::size_t>(Krok) * Dosah_.SlovVrstvy;
+  for (std::size_t W = 0; W < Dosah_.SlovVrstvy; ++W) {
+    for (std::uint64_t Slovo = Vrstva[W]; Slovo != 0; Slovo &= Slovo - 1) {
+      const auto I = static_cast<std::int32_t>(64 * W) + std::countr_zero(Slovo);
+      if (I >= Dosah_.Sirka * Dosah_.Vyska) {
+        break;
+      }
+      Bunky.push_back({TPoint{I % Dosah_.Sirka, I / Dosah_.Sirka}, BarvaCesty});
+    }
   }
   for (int S = 0; S < std::clamp(Data.PocetZvedu, 0, MaxZvedu); ++S) {
     Bunky.push_back({ZvedNaKroku(Data.Zvedove[S], Krok), BarvaHlidek});
