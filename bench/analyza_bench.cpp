@@ -1,5 +1,6 @@
-// The costs of the two analyses: FindPrekazky on the open and the serpentine 80 x 80 mazes next
-// to FindCesta on the same mazes (target: at most 2 x), and FindBezpecnaCesta on a full 80 x 80
+// The costs of the two analyses: FindPrekazky over the four sets of 1,000 different 80 x 80 mazes
+// of bench/Sady.h, cycling, next to FindCesta over the same sets (target: at most 2 x), and
+// FindBezpecnaCesta on a full 80 x 80
 // maze with 64 scouts whose common period is 1680 and no way to the television, so that every
 // reachable state is searched (target: at most 5 ns per state). After the runs it prints the
 // ratios and the time per state.
@@ -12,6 +13,7 @@
 #include <utility>
 #include <vector>
 
+#include "bench/Sady.h"
 #include "bench/Zapisovac.h"
 #include "maze/Blud.h"
 #include "maze/Hlidky.h"
@@ -23,11 +25,18 @@ using orvela::MaxRozmer;
 using orvela::TBludiste;
 using orvela::TPoint;
 
-std::unique_ptr<TBludiste> Bludiste(int Ktere) {
-  return Ktere == 0 ? orvela::test::OpenMaze() : orvela::test::SerpentineMaze();
-}
-const char* JmenoBludiste(int Ktere) {
-  return Ktere == 0 ? "Open80" : "Serpentine80";
+// The sets as mazes FindCesta and FindPrekazky are members of.
+const std::vector<TBludiste>& Sada(int Druh) {
+  static std::vector<TBludiste> Sady[orvela_bench::PocetDruhu];
+  std::vector<TBludiste>& S = Sady[Druh];
+  if (S.empty()) {
+    const auto Data = orvela_bench::SadaBludist(Druh);
+    S.resize(Data.size());
+    for (std::size_t i = 0; i < Data.size(); ++i) {
+      static_cast<orvela::TBludisteData&>(S[i]) = Data[i];
+    }
+  }
+  return S;
 }
 
 // The open maze with 63 scouts walking straight patrols of 1..8 moves (periods 2..16, common
@@ -92,21 +101,27 @@ long long DosazitelneStavy(const TBludiste& B) {
 }
 
 void BM_FindCesta(benchmark::State& State) {
-  auto B = Bludiste(static_cast<int>(State.range(0)));
+  const int Druh = static_cast<int>(State.range(0));
+  const auto& S = Sada(Druh);
+  std::size_t i = 0;
   for (auto _ : State) {
-    const auto C = B->FindCesta();
+    const auto C = S[i].FindCesta();
     benchmark::DoNotOptimize(C);
+    i = i + 1 == S.size() ? 0 : i + 1;
   }
-  State.SetLabel(JmenoBludiste(static_cast<int>(State.range(0))));
+  State.SetLabel(orvela_bench::JmenoDruhu(Druh));
 }
 
 void BM_FindPrekazky(benchmark::State& State) {
-  auto B = Bludiste(static_cast<int>(State.range(0)));
+  const int Druh = static_cast<int>(State.range(0));
+  const auto& S = Sada(Druh);
+  std::size_t i = 0;
   for (auto _ : State) {
-    const auto R = B->FindPrekazky();
+    const auto R = S[i].FindPrekazky();
     benchmark::DoNotOptimize(R);
+    i = i + 1 == S.size() ? 0 : i + 1;
   }
-  State.SetLabel(JmenoBludiste(static_cast<int>(State.range(0))));
+  State.SetLabel(orvela_bench::JmenoDruhu(Druh));
 }
 
 void BM_FindBezpecnaCesta(benchmark::State& State) {
@@ -118,8 +133,8 @@ void BM_FindBezpecnaCesta(benchmark::State& State) {
   State.SetLabel("Guarded80x64");
 }
 
-BENCHMARK(BM_FindCesta)->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
-BENCHMARK(BM_FindPrekazky)->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FindCesta)->DenseRange(0, 3)->Repetitions(5)->ReportAggregatesOnly(true);
+BENCHMARK(BM_FindPrekazky)->DenseRange(0, 3)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(BM_FindBezpecnaCesta)->Repetitions(5)->ReportAggregatesOnly(true);
 
 }  // namespace
@@ -140,14 +155,17 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&Zapisovac);
   benchmark::Shutdown();
 
-  std::printf("\nFindPrekazky's CPU time as a ratio to FindCesta's (target: at most 2 x):\n");
-  for (int Arg = 0; Arg < 2; ++Arg) {
+  std::printf(
+      "\nFindPrekazky's CPU time as a ratio to FindCesta's, cycling through 1,000 mazes of each "
+      "kind (target: at most 2 x):\n");
+  for (int Arg = 0; Arg < orvela_bench::PocetDruhu; ++Arg) {
     const std::string Konec = "/" + std::to_string(Arg);
     const double Cesta = Zapisovac.Cas("BM_FindCesta" + Konec);
     const double Prekazky = Zapisovac.Cas("BM_FindPrekazky" + Konec);
     if (Cesta > 0 && Prekazky > 0) {
-      std::printf("  %-13s FindPrekazky %8.0f ns  FindCesta %8.0f ns  (%.2f x)\n",
-                  JmenoBludiste(Arg), Prekazky, Cesta, Prekazky / Cesta);
+      std::printf("  %-14s FindPrekazky %8.0f ns  FindCesta %8.0f ns: %.2f x, %s\n",
+                  orvela_bench::JmenoDruhu(Arg), Prekazky, Cesta, Prekazky / Cesta,
+                  Prekazky / Cesta <= 2 ? "met" : "NOT MET");
     }
   }
   const double Bezpecna = Zapisovac.Cas("BM_FindBezpecnaCesta/");
@@ -155,8 +173,9 @@ int main(int argc, char** argv) {
     const long long Stavu = DosazitelneStavy(*Hlidane());
     std::printf(
         "FindBezpecnaCesta on Guarded80x64 (target: at most 5 ns per state):\n"
-        "  %.2f ms for %lld states: %.2f ns per state\n",
-        Bezpecna / 1e6, Stavu, Bezpecna / static_cast<double>(Stavu));
+        "  %.2f ms for %lld states: %.2f ns per state, %s\n",
+        Bezpecna / 1e6, Stavu, Bezpecna / static_cast<double>(Stavu),
+        Bezpecna / static_cast<double>(Stavu) <= 5 ? "met" : "NOT MET");
   }
   return 0;
 }

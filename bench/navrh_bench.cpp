@@ -1,5 +1,6 @@
 // The level designer's costs: drawing and measuring level candidates as "orvela-cli level 41 41
-// --scouts 16" does (target: at least 200 candidates per second), the way past the scouts from a
+// --scouts 16" does on one thread (target: at least 2,000 candidates per second), the way past
+// the scouts from a
 // state next to the search from the start on the same maze (target: at most 1.2 x), and the
 // danger counts of a full 80 x 80 maze with 64 scouts (target: under 1 ms). After the runs it
 // prints the rate, the ratios and the times.
@@ -42,8 +43,8 @@ void BM_LevelCandidates(benchmark::State& State) {
 
 // The open 80 x 80 maze with 63 scouts walking straight patrols of 1..8 moves (common period
 // 1680) and a 64th on the television's one free neighbour: no way, every reachable state
-// searched. Arg 0 from her cell at step 0 (FindBezpecnaCesta), arg 1 the same search from a
-// state: her cell at step 1001 through FindBezpecnaCestaOd.
+// searched. From her cell at step 0 (FindBezpecnaCesta), and the same search from a state: her
+// cell at step 1680, a whole common period later, through FindBezpecnaCestaOd.
 std::unique_ptr<TBludiste> Hlidane() {
   auto B = orvela::test::OpenMaze();
   B->Pole[79][78] = u'X';
@@ -138,10 +139,11 @@ int main(int argc, char** argv) {
 
   const double Kolo = Zapisovac.Cas("BM_LevelCandidates/");
   if (Kolo > 0) {
+    const double ZaSekundu = 50 / (Kolo / 1e9);
     std::printf(
-        "\nlevel 41 41 --scouts 16 (target: at least 200 candidates per second):\n"
-        "  %.0f candidates per second (%.2f ms each)\n",
-        50 / (Kolo / 1e9), Kolo / 50 / 1e6);
+        "\nlevel 41 41 --scouts 16 on one thread (target: at least 2000 candidates per second):\n"
+        "  %.0f candidates per second (%.3f ms each): %s\n",
+        ZaSekundu, Kolo / 50 / 1e6, ZaSekundu >= 2000 ? "met" : "NOT MET");
   }
   std::printf(
       "The search from a state as a ratio to the search from the start (target: at most "

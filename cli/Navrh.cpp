@@ -1,8 +1,10 @@
 #include "cli/Navrh.h"
 
 #include <algorithm>
+#include <atomic>
 #include <chrono>
 #include <memory>
+#include <thread>
 #include <vector>
 
 #include "cli/Prikazy.h"
@@ -181,6 +183,63 @@ int RunStats(const std::string& Soubor, bool Json, std::ostream& Out, std::ostre
   return KodUspech;
 }
 
+int VlakenUrovne(int Vlaken) {
+  if (Vlaken >= 1) {
+    return Vlaken;
+  }
+  return std::max(1u, std::thread::hardware_concurrency());
+}
+
+TUroven GenerateUrovenNaVlaknech(TBludiste& B, TPoint Size, std::uint64_t Seed,
+                                 const TZadaniUrovne& Zadani, int Vlaken) {
+  // Arguments out of range are answered at once, as GenerateUroven answers them.
+  const bool VRozsahu = Zadani.Zvedu >= 0 && Zadani.Zvedu <= MaxZvedu && Zadani.Pokusu >= 1 &&
+                        Zadani.Braid >= 0 && Zadani.Braid <= 100 && Size.X >= 1 &&
+                        Size.X <= MaxRozmer && Size.Y >= 1 && Size.Y <= MaxRozmer;
+  const int Vlakna = std::min(Vlaken, Zadani.Pokusu);
+  if (!VRozsahu || Vlakna <= 1) {
+    return GenerateUroven(B, Size, Seed, Zadani);
+  }
+  // Candidate k alone is GenerateUroven with seed Seed + k and one try. It ends the search
+  // when it meets the targets (0) or its scouts do not fit (2).
+  TZadaniUrovne Jeden = Zadani;
+  Jeden.Pokusu = 1;
+  const auto Kandidat = [&](TBludiste& Cil, std::int32_t k) {
+    return GenerateUroven(Cil, Size, Seed + static_cast<std::uint64_t>(k), Jeden);
+  };
+  // Candidates are handed out in increasing k, so once candidate k ended the search, every
+  // lower one has been handed out and is still measured; higher ones are no longer started.
+  std::atomic<std::int32_t> Dalsi{0};
+  std::atomic<std::int32_t> Konec{Zadani.Pokusu};
+  const auto Pracuj = [&] {
+    auto Moje = std::make_unique<TBludiste>();
+    for (;;) {
+      const std::int32_t k = Dalsi.fetch_add(1);
+      if (k >= Konec.load()) {
+        return;
+      }
+      if (Kandidat(*Moje, k).Vysledek != 1) {
+        std::int32_t Dosud = Konec.load();
+        while (k < Dosud && !Konec.compare_exchange_weak(Dosud, k)) {
+        }
+      }
+    }
+  };
+  std::vector<std::thread> Vlakno;
+  for (int i = 1; i < Vlakna; ++i) {
+    Vlakno.emplace_back(Pracuj);
+  }
+  Pracuj();
+  for (std::thread& T : Vlakno) {
+    T.join();
+  }
+  // The candidate that ended the search, or the last one, drawn again into B.
+  const std::int32_t Posledni = std::min(Konec.load(), Zadani.Pokusu - 1);
+  TUroven U = Kandidat(B, Posledni);
+  U.Pokusu = Posledni + 1;
+  return U;
+}
+
 int RunLevel(const TVolbyUrovne& V, std::ostream& Out, std::ostream& Err) {
   if (V.Sirka < 1 || V.Sirka > MaxRozmer || V.Vyska < 1 || V.Vyska > MaxRozmer) {
     Hlaseni(Err, "Sirka a vyska bludiste musi lezet v rozsahu 1..80, ne " +
@@ -207,7 +266,8 @@ int RunLevel(const TVolbyUrovne& V, std::ostream& Out, std::ostream& Err) {
   Z.MinZdrzeni = V.MinZdrzeni;
   Z.Pokusu = V.Pokusu;
   auto B = std::make_unique<TBludiste>();
-  const TUroven U = GenerateUroven(*B, {V.Sirka, V.Vyska}, Seed, Z);
+  const TUroven U =
+      GenerateUrovenNaVlaknech(*B, {V.Sirka, V.Vyska}, Seed, Z, VlakenUrovne(V.Vlaken));
   if (U.Vysledek == 2) {
     Hlaseni(Err, "V bludisti " + std::to_string(V.Sirka) + "x" + std::to_string(V.Vyska) +
                      " neni dost volnych policek pro " + std::to_string(V.Zvedu) + " zvedu");

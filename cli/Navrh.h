@@ -12,6 +12,7 @@
 
 #include "maze/Blud.h"
 #include "maze/Generator.h"
+#include "maze/Uroven.h"
 
 namespace orvela::cli {
 
@@ -48,9 +49,22 @@ struct TVolbyUrovne {
   std::optional<std::uint64_t> Seed;  // absent: from the clock, printed as "Seed: N"
   std::string Vystup;                 // empty: the file's bytes go to Out
   bool Json = false;
+  int Vlaken = 0;  // threads drawing candidates; 0: as many as the machine has cores
 };
 
-// Draws levels (GenerateUroven) until one meets the targets, writes it as SaveToFile writes it
+// GenerateUroven (maze/Uroven.h) with the candidates drawn and measured on Vlaken threads (1 or
+// less: on this one): candidate k keeps its seed, Seed + k, and the lowest k that meets the
+// targets (or whose scouts do not fit) ends the search, so the result and the level left in B
+// are GenerateUroven's for every Vlaken.
+TUroven GenerateUrovenNaVlaknech(TBludiste& B, TPoint Size, std::uint64_t Seed,
+                                 const TZadaniUrovne& Zadani, int Vlaken);
+
+// The threads level uses when asked for Vlaken: Vlaken itself when it is 1 or more, otherwise
+// the machine's cores (1 when they are not known).
+int VlakenUrovne(int Vlaken);
+
+// Draws levels (GenerateUrovenNaVlaknech on VlakenUrovne(V.Vlaken) threads) until one meets the
+// targets, writes it as SaveToFile writes it
 // and prints "Kroku mimo zvedy: K, zdrzeni: D, pokusu: T" on Err, or with Json the object steps,
 // delay, tries and seed on Out (then Vystup must be given). Exit status 0; 1 when no candidate met
 // the targets (nothing written; the JSON's steps and delay then -1); 2 for arguments out of range

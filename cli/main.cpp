@@ -359,6 +359,11 @@ int main(int argc, char** argv) {
       ->type_name("SOUBOR");
   Level->add_flag("--json", Uroven.Json, "Ukazatele jako jeden objekt JSON (potrebuje -o)");
 
+  // level --jobs: the threads that draw the candidates.
+  Level->add_option("--jobs", Uroven.Vlaken, "Pocet vlaken (jinak pocet jader)")
+      ->type_name("N")
+      ->check(Tiche(CLI::Range(1, 1024)));
+
   if (NeznamyPrikaz(App, argc, argv)) {
     VypisChybu(App, std::string("neznamy prikaz '") + argv[1] + "'", std::cerr);
     return KodChyba;

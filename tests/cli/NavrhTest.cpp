@@ -447,4 +447,54 @@ TEST(NavrhLevel, ClockSeedIsPrintedAndReproducesTheLevel) {
   EXPECT_EQ(Spust({"level", "11", "11", "--scouts", "2", "--seed", Seed}).Out, Beh.Out);
 }
 
+// The candidates drawn on any number of threads: the same bytes and figures as on one, whether
+// the winner comes early, late or never, and whether it is met or its scouts do not fit.
+struct TVlaknaCase {
+  const char* Nazev;
+  std::vector<std::string> Argumenty;
+  int Kod;
+};
+
+class NavrhLevelJobs : public ::testing::TestWithParam<TVlaknaCase> {};
+
+TEST_P(NavrhLevelJobs, EveryNumberOfThreadsWritesTheSameLevel) {
+  std::vector<std::string> Jedno = GetParam().Argumenty;
+  Jedno.insert(Jedno.end(), {"--jobs", "1"});
+  const TBeh Prvni = Spust(Jedno);
+  ASSERT_EQ(Prvni.Kod, GetParam().Kod) << Prvni.Err;
+  for (const char* Vlaken : {"2", "3", "8"}) {
+    std::vector<std::string> Vice = GetParam().Argumenty;
+    Vice.insert(Vice.end(), {"--jobs", Vlaken});
+    const TBeh Beh = Spust(Vice);
+    EXPECT_EQ(Beh.Kod, Prvni.Kod) << Vlaken;
+    EXPECT_EQ(Beh.Out, Prvni.Out) << Vlaken;
+    EXPECT_EQ(Beh.Err, Prvni.Err) << Vlaken;
+  }
+  // Without --jobs: the machine's cores, the same level again.
+  const TBeh Vychozi = Spust(GetParam().Argumenty);
+  EXPECT_EQ(Vychozi.Out, Prvni.Out);
+  EXPECT_EQ(Vychozi.Err, Prvni.Err);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Levels, NavrhLevelJobs,
+    ::testing::Values(
+        // Met after some 35 candidates, most of them measured at once on 8 threads.
+        TVlaknaCase{"MetLate",
+                    {"level", "41", "41", "--scouts", "16", "--min-delay", "30", "--seed", "5"},
+                    0},
+        TVlaknaCase{"MetByTheFirst", {"level", "15", "15", "--scouts", "3", "--seed", "5"}, 0},
+        TVlaknaCase{"NeverMet",
+                    {"level", "9", "9", "--scouts", "3", "--min-delay", "1000", "--tries", "50",
+                     "--seed", "1", "--json", "-o", "/dev/null"},
+                    1},
+        TVlaknaCase{"ScoutsDoNotFit", {"level", "5", "5", "--scouts", "20", "--seed", "2"}, 2}),
+    [](const auto& Info) { return std::string(Info.param.Nazev); });
+
+TEST(NavrhLevelJobsUsage, ZeroThreadsIsAnError) {
+  const TBeh Beh = Spust({"level", "9", "9", "--scouts", "1", "--jobs", "0"});
+  EXPECT_EQ(Beh.Kod, 2);
+  EXPECT_NE(Beh.Err.find("--jobs"), std::string::npos) << Beh.Err;
+}
+
 }  // namespace
