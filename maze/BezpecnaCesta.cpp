@@ -67,15 +67,24 @@ struct TBezpecnaPrace {
   std::vector<TSlovo> Vlna;          // the cells first reached at the current step
   std::vector<TSlovo> Dalsi;         // those of the next step
   std::vector<std::int32_t> Fronta;  // the flood fill's queue
-  // The bits to set in Masky for the step from r to r + 1 modulo Perioda: entries
-  // Znacky[Od[r]..Od[r+1]-1], each a word of Masky times 64 plus a bit. ChytenaHned: a scout
+  // The scouts that count: each one's cells over its own least period (-1 a cell as if empty),
+  // and its phase at the step being searched. Znacky: the bits set in Masky for the step being
+  // searched, each a word of Masky times 64 plus a bit, Znacek of them. ChytenaHned: a scout
   // stands on her cell at step 0.
+  struct THlidka {
+    std::int32_t Bunky[2 * MaxTrasa];
+    int Perioda;
+  };
+  THlidka Hlidky[MaxZvedu] = {};
+  int Faze[MaxZvedu] = {};
+  int Hlidek = 0;
   int Perioda = 1;
   bool ChytenaHned = false;
-  std::vector<std::uint32_t> Znacky;
-  std::vector<std::uint32_t> Od;
+  std::uint32_t Znacky[2 * MaxZvedu] = {};
+  int Znacek = 0;
   // Stopy: for each step modulo Perioda, Roviny bit sets of the states' codes, bit i of the
-  // code in plane i.
+  // code in plane i. A layer is cleared when the search first reaches its step, so a search
+  // that ends early clears only the layers it used.
   std::size_t SlovVrstvy = 0;
   std::vector<TSlovo> Stopy;
 };
@@ -161,22 +170,16 @@ bool JsouSousede(int A, int B) {
   return dX + dY == 1;
 }
 
-// The counted scouts, their common period, the bits of Masky for every step modulo that period
-// counted from step Od (0..MaxPerioda-1) on, and the cleared codes.
+// The counted scouts, their common period, their phases at step Od (0..MaxPerioda-1), and the
+// first layer of codes cleared.
 void PrepareHlidky(const TBludisteData& D, int Od, TBezpecnaPrace& P) {
-  constexpr int MaxKolo = 2 * MaxTrasa;
-  struct THlidka {
-    std::int32_t Bunky[MaxKolo];
-    int Perioda;
-  };
-  THlidka Hlidky[MaxZvedu];
   int Pocet = 0;
   long Perioda = 1;
   const int Zvedu = std::clamp(D.PocetZvedu, 0, MaxZvedu);
   for (int i = 0; i < Zvedu; ++i) {
     const TZved& Z = D.Zvedove[i];
     const int Kolo = std::max(1, 2 * std::clamp(Z.DelkaTrasy, 0, MaxTrasa));
-    THlidka& H = Hlidky[Pocet];
+    TBezpecnaPrace::THlidka& H = P.Hlidky[Pocet];
     bool Potka = false;
     for (int k = 0; k < Kolo; ++k) {
       const TPoint B = ZvedNaKroku(Z, k);
@@ -203,56 +206,56 @@ void PrepareHlidky(const TBludisteData& D, int Od, TBezpecnaPrace& P) {
     Perioda = std::lcm(Perioda, static_cast<long>(H.Perioda));
     ++Pocet;
   }
+  P.Hlidek = Pocet;
   P.Perioda = static_cast<int>(Perioda);
   P.ChytenaHned = false;
-  int Faze[MaxZvedu] = {};  // the step modulo each scout's own period
   for (int k = 0; k < Pocet; ++k) {
-    Faze[k] = Od % Hlidky[k].Perioda;
-    P.ChytenaHned = P.ChytenaHned || Hlidky[k].Bunky[Faze[k]] == P.Orvela;
+    P.Faze[k] = Od % P.Hlidky[k].Perioda;
+    P.ChytenaHned = P.ChytenaHned || P.Hlidky[k].Bunky[P.Faze[k]] == P.Orvela;
   }
+  P.Znacek = 0;
+  P.SlovVrstvy = static_cast<std::size_t>(Roviny * 2 * P.Sloupcu);
+  Zvetsi(P.Stopy, static_cast<std::size_t>(P.Perioda) * P.SlovVrstvy);
+  std::fill_n(P.Stopy.begin(), P.SlovVrstvy, TSlovo{0});
+}
+
+// Sets the bits of Masky for the step from the scouts' phases to the next: the cell each scout
+// enters, and the cell it leaves for the move that would swap cells with it.
+void MarkHlidky(TBezpecnaPrace& P) {
+  TSlovo* const Masky = P.Masky.data();
   const auto Slov = static_cast<std::uint32_t>(2 * P.Sloupcu);
   const auto Znacka = [](std::uint32_t Slovo, int B) {
     return (Slovo << 6) | static_cast<std::uint32_t>(RadekBunky(B) & 63);
   };
-  Zvetsi(P.Od, static_cast<std::size_t>(P.Perioda) + 1);
-  Zvetsi(P.Znacky, static_cast<std::size_t>(P.Perioda) * 2 * static_cast<std::size_t>(Pocet));
-  std::uint32_t Konec = 0;
-  for (int r = 0; r < P.Perioda; ++r) {
-    P.Od[static_cast<std::size_t>(r)] = Konec;
-    for (int k = 0; k < Pocet; ++k) {
-      const int Ted = Hlidky[k].Bunky[Faze[k]];
-      Faze[k] = Faze[k] + 1 == Hlidky[k].Perioda ? 0 : Faze[k] + 1;
-      const int Pak = Hlidky[k].Bunky[Faze[k]];
-      if (Pak < 0) {
-        continue;
-      }
-      P.Znacky[Konec++] = Znacka(static_cast<std::uint32_t>(Slovo(Pak)), Pak);
-      if (Ted >= 0 && JsouSousede(Pak, Ted)) {
-        const auto Maska = static_cast<std::uint32_t>(1 + TahMezi(Pak, Ted));
-        P.Znacky[Konec++] = Znacka(Maska * Slov + static_cast<std::uint32_t>(Slovo(Ted)), Ted);
-      }
+  int Konec = 0;
+  for (int k = 0; k < P.Hlidek; ++k) {
+    const TBezpecnaPrace::THlidka& H = P.Hlidky[k];
+    const int Ted = H.Bunky[P.Faze[k]];
+    const int Pak = H.Bunky[P.Faze[k] + 1 == H.Perioda ? 0 : P.Faze[k] + 1];
+    if (Pak < 0) {
+      continue;
+    }
+    P.Znacky[Konec++] = Znacka(static_cast<std::uint32_t>(Slovo(Pak)), Pak);
+    if (Ted >= 0 && JsouSousede(Pak, Ted)) {
+      const auto Maska = static_cast<std::uint32_t>(1 + TahMezi(Pak, Ted));
+      P.Znacky[Konec++] = Znacka(Maska * Slov + static_cast<std::uint32_t>(Slovo(Ted)), Ted);
     }
   }
-  P.Od[static_cast<std::size_t>(P.Perioda)] = Konec;
-  P.SlovVrstvy = static_cast<std::size_t>(Roviny * 2 * P.Sloupcu);
-  const std::size_t Stop = static_cast<std::size_t>(P.Perioda) * P.SlovVrstvy;
-  Zvetsi(P.Stopy, Stop);
-  std::fill_n(P.Stopy.begin(), Stop, TSlovo{0});
+  for (int i = 0; i < Konec; ++i) {
+    Masky[P.Znacky[i] >> 6] |= TSlovo{1} << (P.Znacky[i] & 63);
+  }
+  P.Znacek = Konec;
 }
 
-// Sets (Zapnout) or clears the bits of Masky for the step from r to r + 1.
-template <bool Zapnout>
-void MarkHlidky(TBezpecnaPrace& P, int r) {
+// Clears the bits MarkHlidky set and moves the scouts' phases on to the next step.
+void UnmarkHlidky(TBezpecnaPrace& P) {
   TSlovo* const Masky = P.Masky.data();
-  const std::uint32_t* const Konec = P.Znacky.data() + P.Od[static_cast<std::size_t>(r) + 1];
-  for (const std::uint32_t* Z = P.Znacky.data() + P.Od[static_cast<std::size_t>(r)]; Z != Konec;
-       ++Z) {
-    const TSlovo Bit = TSlovo{1} << (*Z & 63);
-    if constexpr (Zapnout) {
-      Masky[*Z >> 6] |= Bit;
-    } else {
-      Masky[*Z >> 6] &= ~Bit;
-    }
+  for (int i = 0; i < P.Znacek; ++i) {
+    Masky[P.Znacky[i] >> 6] &= ~(TSlovo{1} << (P.Znacky[i] & 63));
+  }
+  P.Znacek = 0;
+  for (int k = 0; k < P.Hlidek; ++k) {
+    P.Faze[k] = P.Faze[k] + 1 == P.Hlidky[k].Perioda ? 0 : P.Faze[k] + 1;
   }
 }
 
@@ -340,9 +343,15 @@ std::int32_t SpreadCas(TBezpecnaPrace& P) {
   int r = 0;
   for (std::int32_t t1 = 1; !Sloupce.Empty(); ++t1) {
     const int r1 = r + 1 == P.Perioda ? 0 : r + 1;
-    MarkHlidky<true>(P, r);
+    if (t1 < P.Perioda) {
+      // The first time the search reaches this step modulo Perioda.
+      std::fill_n(P.Stopy.begin() +
+                      static_cast<std::ptrdiff_t>(static_cast<std::size_t>(r1) * P.SlovVrstvy),
+                  P.SlovVrstvy, TSlovo{0});
+    }
+    MarkHlidky(P);
     const TSloupce Dalsi = SpreadKrok(P, r1, Sloupce);
-    MarkHlidky<false>(P, r);
+    UnmarkHlidky(P);
     if ((P.Dalsi[Slovo(P.Televizor)] & Bit(P.Televizor)) != 0) {
       return t1;
     }

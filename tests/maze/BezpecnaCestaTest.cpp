@@ -186,6 +186,25 @@ TEST(FindBezpecnaCestaTest, AgreesWithThePlainSearchOnRandomMazes) {
   EXPECT_GT(Zamcene, 10) << Zdrzene;
 }
 
+// Each search clears only the layers of codes it reaches: a search after one that used all
+// 1680 of them (the corridor's way takes 1677 steps) still finds its own way, on mazes of all
+// sizes and periods.
+TEST(FindBezpecnaCestaTest, AfterASearchThatUsedEveryLayer) {
+  auto Koridor = ZRadku({"&.....#"}, Strazci);
+  std::mt19937 Gen(977);
+  int Cest = 0;
+  for (int i = 0; i < 150; ++i) {
+    ASSERT_EQ(Koridor->FindBezpecnaCesta().Kroku, 1677);
+    auto B = i % 2 == 0 ? test::NahodneBludiste(Gen, 5, 4, 4) : test::NahodneBludiste(Gen, 3, 3, 8);
+    SCOPED_TRACE("maze " + std::to_string(i));
+    const TBezpecnaCesta C = B->FindBezpecnaCesta();
+    ASSERT_EQ(test::OverBezpecnou(*B, C), "") << Text(C.Body);
+    ASSERT_EQ(C.Kroku, test::BfsBezpecna(*B, test::HorizontBezpecne(*B)));
+    Cest += C.Kroku > 0 ? 1 : 0;
+  }
+  EXPECT_GT(Cest, 30);
+}
+
 // The working buffer belongs to the thread: searches on two threads at once do not disturb
 // each other.
 TEST(FindBezpecnaCestaTest, SearchesOnTwoThreadsAtOnce) {
