@@ -57,7 +57,8 @@ constexpr int RadekBunky(int B) {
 }
 
 struct TBezpecnaPrace {
-  int Sloupcu = 0;  // columns of a bit set, frame included
+  int Sloupcu = 0;       // columns of a bit set, frame included
+  bool DvaSlova = true;  // rows 64..79 exist: the second word of a column is used
   int Orvela = 0;
   int Televizor = 0;
   std::vector<TSlovo> Dosah;  // the cells reached from hers through free cells
@@ -68,11 +69,13 @@ struct TBezpecnaPrace {
   std::vector<TSlovo> Dalsi;         // those of the next step
   std::vector<std::int32_t> Fronta;  // the flood fill's queue
   // The scouts that count: each one's cells over its own least period (-1 a cell as if empty),
-  // and its phase at the step being searched. Znacky: the bits set in Masky for the step being
-  // searched, each a word of Masky times 64 plus a bit, Znacek of them. ChytenaHned: a scout
-  // stands on her cell at step 0.
+  // the bits it sets in Masky for the step from each phase to the next (Znacek of them, each a
+  // word of Masky times 64 plus a bit), and its phase at the step being searched. ChytenaHned:
+  // a scout stands on her cell at step 0.
   struct THlidka {
     std::int32_t Bunky[2 * MaxTrasa];
+    std::uint32_t Znacky[2 * MaxTrasa][2];
+    std::uint8_t Znacek[2 * MaxTrasa];
     int Perioda;
   };
   THlidka Hlidky[MaxZvedu] = {};
@@ -80,8 +83,6 @@ struct TBezpecnaPrace {
   int Hlidek = 0;
   int Perioda = 1;
   bool ChytenaHned = false;
-  std::uint32_t Znacky[2 * MaxZvedu] = {};
-  int Znacek = 0;
   // Stopy: for each step modulo Perioda, Roviny bit sets of the states' codes, bit i of the
   // code in plane i. A layer is cleared when the search first reaches its step, so a search
   // that ends early clears only the layers it used.
@@ -117,6 +118,7 @@ bool PreparePole(const TBludisteData& D, TPoint Odkud, TBezpecnaPrace& P) {
     return false;
   }
   P.Sloupcu = D.Sirka + 2;
+  P.DvaSlova = D.Vyska > 64;
   P.Orvela = Bunka(Odkud.X + 1, Odkud.Y);
   P.Televizor = Bunka(D.TelevizorX + 1, D.TelevizorY);
   const auto Slov = static_cast<std::size_t>(2 * P.Sloupcu);
@@ -213,49 +215,53 @@ void PrepareHlidky(const TBludisteData& D, int Od, TBezpecnaPrace& P) {
     P.Faze[k] = Od % P.Hlidky[k].Perioda;
     P.ChytenaHned = P.ChytenaHned || P.Hlidky[k].Bunky[P.Faze[k]] == P.Orvela;
   }
-  P.Znacek = 0;
+  // Each scout's bits for the step from each of its phases: the cell it enters, and the cell it
+  // leaves for the move that would swap cells with it.
+  const auto Slov = static_cast<std::uint32_t>(2 * P.Sloupcu);
+  const auto Znacka = [](std::uint32_t Slovo, int B) {
+    return (Slovo << 6) | static_cast<std::uint32_t>(RadekBunky(B) & 63);
+  };
+  for (int k = 0; k < Pocet; ++k) {
+    TBezpecnaPrace::THlidka& H = P.Hlidky[k];
+    for (int f = 0; f < H.Perioda; ++f) {
+      const int Ted = H.Bunky[f];
+      const int Pak = H.Bunky[f + 1 == H.Perioda ? 0 : f + 1];
+      H.Znacek[f] = 0;
+      if (Pak < 0) {
+        continue;
+      }
+      H.Znacky[f][H.Znacek[f]++] = Znacka(static_cast<std::uint32_t>(Slovo(Pak)), Pak);
+      if (Ted >= 0 && JsouSousede(Pak, Ted)) {
+        const auto Maska = static_cast<std::uint32_t>(1 + TahMezi(Pak, Ted));
+        H.Znacky[f][H.Znacek[f]++] =
+            Znacka(Maska * Slov + static_cast<std::uint32_t>(Slovo(Ted)), Ted);
+      }
+    }
+  }
   P.SlovVrstvy = static_cast<std::size_t>(Roviny * 2 * P.Sloupcu);
   Zvetsi(P.Stopy, static_cast<std::size_t>(P.Perioda) * P.SlovVrstvy);
   std::fill_n(P.Stopy.begin(), P.SlovVrstvy, TSlovo{0});
 }
 
-// Sets the bits of Masky for the step from the scouts' phases to the next: the cell each scout
-// enters, and the cell it leaves for the move that would swap cells with it.
+// Sets (Zapnout) the bits of Masky for the step from the scouts' phases to the next, or clears
+// them and moves the phases on.
+template <bool Zapnout>
 void MarkHlidky(TBezpecnaPrace& P) {
   TSlovo* const Masky = P.Masky.data();
-  const auto Slov = static_cast<std::uint32_t>(2 * P.Sloupcu);
-  const auto Znacka = [](std::uint32_t Slovo, int B) {
-    return (Slovo << 6) | static_cast<std::uint32_t>(RadekBunky(B) & 63);
-  };
-  int Konec = 0;
   for (int k = 0; k < P.Hlidek; ++k) {
     const TBezpecnaPrace::THlidka& H = P.Hlidky[k];
-    const int Ted = H.Bunky[P.Faze[k]];
-    const int Pak = H.Bunky[P.Faze[k] + 1 == H.Perioda ? 0 : P.Faze[k] + 1];
-    if (Pak < 0) {
-      continue;
+    const int f = P.Faze[k];
+    for (int m = 0; m < H.Znacek[f]; ++m) {
+      const std::uint32_t Z = H.Znacky[f][m];
+      if constexpr (Zapnout) {
+        Masky[Z >> 6] |= TSlovo{1} << (Z & 63);
+      } else {
+        Masky[Z >> 6] &= ~(TSlovo{1} << (Z & 63));
+      }
     }
-    P.Znacky[Konec++] = Znacka(static_cast<std::uint32_t>(Slovo(Pak)), Pak);
-    if (Ted >= 0 && JsouSousede(Pak, Ted)) {
-      const auto Maska = static_cast<std::uint32_t>(1 + TahMezi(Pak, Ted));
-      P.Znacky[Konec++] = Znacka(Maska * Slov + static_cast<std::uint32_t>(Slovo(Ted)), Ted);
+    if constexpr (!Zapnout) {
+      P.Faze[k] = f + 1 == H.Perioda ? 0 : f + 1;
     }
-  }
-  for (int i = 0; i < Konec; ++i) {
-    Masky[P.Znacky[i] >> 6] |= TSlovo{1} << (P.Znacky[i] & 63);
-  }
-  P.Znacek = Konec;
-}
-
-// Clears the bits MarkHlidky set and moves the scouts' phases on to the next step.
-void UnmarkHlidky(TBezpecnaPrace& P) {
-  TSlovo* const Masky = P.Masky.data();
-  for (int i = 0; i < P.Znacek; ++i) {
-    Masky[P.Znacky[i] >> 6] &= ~(TSlovo{1} << (P.Znacky[i] & 63));
-  }
-  P.Znacek = 0;
-  for (int k = 0; k < P.Hlidek; ++k) {
-    P.Faze[k] = P.Faze[k] + 1 == P.Hlidky[k].Perioda ? 0 : P.Faze[k] + 1;
   }
 }
 
@@ -268,6 +274,9 @@ struct TSloupce {
 
 // One step, from the states first reached at step r (Vlna, in the columns Sloupce) to those
 // first reached at step r1 (Dalsi), with their codes in layer r1. Returns Dalsi's columns.
+// With DvaSlova false no row lies below 64: every column's second word stays empty, in Vlna,
+// Dalsi, Dosah and the codes alike, and is left out.
+template <bool DvaSlova>
 TSloupce SpreadKrok(TBezpecnaPrace& P, int r1, const TSloupce& Sloupce) {
   // Each column of Vlna reaches its own column and the two beside it; the frame columns stay
   // empty.
@@ -313,9 +322,14 @@ TSloupce SpreadKrok(TBezpecnaPrace& P, int r1, const TSloupce& Sloupce) {
         N[j] = Nah | Dol | Vle | Vpr | Cek;
         return N[j];
       };
-      const TSlovo Nove =
-          Krok(i, (V[i] >> 1) | (V[i + 1] << 63), V[i] << 1, V[i + 2], V[i - 2], V[i]) |
-          Krok(i + 1, V[i + 1] >> 1, (V[i + 1] << 1) | (V[i] >> 63), V[i + 3], V[i - 1], V[i + 1]);
+      TSlovo Nove = 0;
+      if constexpr (DvaSlova) {
+        Nove = Krok(i, (V[i] >> 1) | (V[i + 1] << 63), V[i] << 1, V[i + 2], V[i - 2], V[i]) |
+               Krok(i + 1, V[i + 1] >> 1, (V[i + 1] << 1) | (V[i] >> 63), V[i + 3], V[i - 1],
+                    V[i + 1]);
+      } else {
+        Nove = Krok(i, V[i] >> 1, V[i] << 1, V[i + 2], V[i - 2], V[i]);
+      }
       if (Nove != 0) {
         Vysledek.Add(c);
       }
@@ -349,9 +363,10 @@ std::int32_t SpreadCas(TBezpecnaPrace& P) {
                       static_cast<std::ptrdiff_t>(static_cast<std::size_t>(r1) * P.SlovVrstvy),
                   P.SlovVrstvy, TSlovo{0});
     }
-    MarkHlidky(P);
-    const TSloupce Dalsi = SpreadKrok(P, r1, Sloupce);
-    UnmarkHlidky(P);
+    MarkHlidky<true>(P);
+    const TSloupce Dalsi =
+        P.DvaSlova ? SpreadKrok<true>(P, r1, Sloupce) : SpreadKrok<false>(P, r1, Sloupce);
+    MarkHlidky<false>(P);
     if ((P.Dalsi[Slovo(P.Televizor)] & Bit(P.Televizor)) != 0) {
       return t1;
     }
