@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -572,6 +573,13 @@ void ReplaceFile(const fs::path& FileName, std::string_view Content) {
   if (Synchronizovat && SysFsync(TVolani::SyncSlozky, Slozka.Get()) != 0 && errno != EINVAL) {
     Chyba(FileName, "nelze zapsat", errno);
   }
+}
+
+void IgnoreSigXfsz() {
+  struct sigaction Akce {};
+  Akce.sa_handler = SIG_IGN;
+  sigemptyset(&Akce.sa_mask);
+  ::sigaction(SIGXFSZ, &Akce, nullptr);
 }
 
 void SetPoruchaVolani(TPoruchaVolani Nova) {

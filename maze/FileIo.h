@@ -70,6 +70,11 @@ class TFileReader {
 // povolenou velikost", every other failure by the system's text of its errno.
 void ReplaceFile(const std::filesystem::path& FileName, std::string_view Content);
 
+// Makes a write past the process's file size limit (RLIMIT_FSIZE) fail with EFBIG, to be
+// reported as every other write error, instead of killing the process with SIGXFSZ. The window
+// and the tool call it as they start.
+void IgnoreSigXfsz();
+
 // The system calls by which ReplaceFile makes and changes files, for tests that make each of
 // them fail in turn.
 enum class TVolani : std::uint8_t {
