@@ -1,7 +1,6 @@
 #include "cli/Navrh.h"
 
 #include <algorithm>
-#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -12,14 +11,6 @@
 
 namespace orvela::cli {
 namespace {
-
-void Hlaseni(std::ostream& Err, const std::string& Text) {
-  Err << "orvela-cli: " << Text << '\n';
-}
-
-std::string JsonRadek(const nlohmann::ordered_json& J) {
-  return J.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
 
 // Reads Soubor into a fresh maze; nullptr, with the reason on Err, when it cannot be read.
 std::unique_ptr<TBludiste> Nacti(const std::string& Soubor, std::ostream& Err) {
@@ -191,14 +182,7 @@ int RunLevel(const TVolbyUrovne& V, std::ostream& Out, std::ostream& Err) {
     Hlaseni(Err, "S volbou --json je treba zadat vystupni soubor (-o)");
     return KodChyba;
   }
-  std::uint64_t Seed = 0;
-  if (V.Seed) {
-    Seed = *V.Seed;
-  } else {
-    Seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch() /
-                                      std::chrono::nanoseconds(1));
-    Err << "Seed: " << Seed << '\n';
-  }
+  const std::uint64_t Seed = V.Seed ? *V.Seed : SemenoZHodin(Err);
   TZadaniUrovne Z;
   Z.Zvedu = V.Zvedu;
   Z.Algoritmus = V.Algoritmus;
