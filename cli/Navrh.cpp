@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
 #include <memory>
 #include <thread>
 #include <vector>
@@ -14,14 +13,6 @@
 
 namespace orvela::cli {
 namespace {
-
-void Hlaseni(std::ostream& Err, const std::string& Text) {
-  Err << "orvela-cli: " << Text << '\n';
-}
-
-std::string JsonRadek(const nlohmann::ordered_json& J) {
-  return J.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
-}
 
 // Reads Soubor into a fresh maze; nullptr, with the reason on Err, when it cannot be read.
 std::unique_ptr<TBludiste> Nacti(const std::string& Soubor, std::ostream& Err) {
@@ -250,14 +241,7 @@ int RunLevel(const TVolbyUrovne& V, std::ostream& Out, std::ostream& Err) {
     Hlaseni(Err, "S volbou --json je treba zadat vystupni soubor (-o)");
     return KodChyba;
   }
-  std::uint64_t Seed = 0;
-  if (V.Seed) {
-    Seed = *V.Seed;
-  } else {
-    Seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch() /
-                                      std::chrono::nanoseconds(1));
-    Err << "Seed: " << Seed << '\n';
-  }
+  const std::uint64_t Seed = V.Seed ? *V.Seed : SemenoZHodin(Err);
   TZadaniUrovne Z;
   Z.Zvedu = V.Zvedu;
   Z.Algoritmus = V.Algoritmus;

@@ -26,7 +26,7 @@ bool Zapis(const std::string& Vystup, std::string_view Bytes, std::ostream& Err)
     ReplaceFile(Vystup, Bytes);
     return true;
   } catch (const std::exception& E) {
-    Err << "orvela-cli: " << EscapeControl(E.what()) << '\n';
+    Hlaseni(Err, E.what());
     return false;
   }
 }
@@ -108,7 +108,7 @@ struct TNactenaOsa {
 bool NactiOsu(const std::string& Soubor, TOsa Osa, TNactenaOsa& Nactena, std::ostream& Err) {
   const TNacteni N = LoadBludiste(Soubor, *Nactena.B);
   if (!N.Ok()) {
-    Err << "orvela-cli: " << EscapeControl(N.Popis) << '\n';
+    Hlaseni(Err, N.Popis);
     return false;
   }
   Nactena.Osa = NajdiOsu(*Nactena.B, Osa, &Nactena.Nalezeno);

@@ -16,17 +16,27 @@ namespace {
 
 const char* const Program = "orvela-cli: ";
 
-std::string Uvozene(const std::string& Soubor) {
-  return "Soubor \"" + Soubor + "\"";
-}
+}  // namespace
 
-// One JSON text on one line; bytes of a file name that are not UTF-8 become U+FFFD.
 std::string JsonRadek(const nlohmann::ordered_json& J) {
   return J.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
 }
 
-void Hlaseni(std::ostream& Err, const std::string& Text) {
+void Hlaseni(std::ostream& Err, std::string_view Text) {
   Err << Program << EscapeControl(Text) << '\n';
+}
+
+std::uint64_t SemenoZHodin(std::ostream& Err) {
+  const auto Semeno = static_cast<std::uint64_t>(
+      std::chrono::system_clock::now().time_since_epoch() / std::chrono::nanoseconds(1));
+  Err << "Seed: " << Semeno << '\n';
+  return Semeno;
+}
+
+namespace {
+
+std::string Uvozene(const std::string& Soubor) {
+  return "Soubor \"" + Soubor + "\"";
 }
 
 // All of standard input, or one byte more than the reader takes; throws EMazeFileError.
@@ -351,9 +361,7 @@ int RunGenerate(std::int32_t Sirka, std::int32_t Vyska, std::optional<std::uint6
     return KodChyba;
   }
   if (!Seed) {
-    Seed = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch() /
-                                      std::chrono::nanoseconds(1));
-    Err << "Seed: " << *Seed << '\n';
+    Seed = SemenoZHodin(Err);
   }
   auto B = std::make_unique<TBludiste>();
   GenerateBludiste(*B, {Sirka, Vyska}, *Seed, Algoritmus, Braid);

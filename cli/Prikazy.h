@@ -39,6 +39,14 @@ struct TNacteni {
 // \xHH; for file names in text output.
 std::string EscapeControl(std::string_view Text);
 
+// The messages and JSON lines of every command, one way for all. Hlaseni: "orvela-cli: " and
+// Text with its control characters escaped (EscapeControl), a line end after. JsonRadek: one JSON
+// text on one line; bytes of a file name that are not UTF-8 become U+FFFD. SemenoZHodin: a seed
+// from the clock, for a command given none, printed on Err as "Seed: N".
+void Hlaseni(std::ostream& Err, std::string_view Text);
+std::string JsonRadek(const nlohmann::ordered_json& J);
+std::uint64_t SemenoZHodin(std::ostream& Err);
+
 // The file name that stands for standard input (and, for generate -o, standard output).
 inline constexpr std::string_view StandardniProud = "-";
 

@@ -3,6 +3,7 @@
 // arguments.
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <charconv>
 #include <cstdint>
 #include <iostream>
@@ -16,6 +17,7 @@
 #include "cli/Navrh.h"
 #include "cli/Obraz.h"
 #include "cli/Prikazy.h"
+#include "maze/FileIo.h"
 
 namespace {
 
@@ -61,7 +63,12 @@ std::string CeskaChyba(const CLI::ParseError& E, const CLI::App& App) {
     return "chybi povinny argument";
   }
   if (dynamic_cast<const CLI::ValidationError*>(&E) != nullptr) {
-    // The validators' own messages are Czech: "NAME: 'value' neni ...".
+    // A range or a choice (Rozsah, Jedno): "NAME musi ...".
+    const std::size_t Musi = Text.find(": musi ");
+    if (Musi != std::string::npos) {
+      return Text.substr(0, Musi) + Text.substr(Musi + 1);
+    }
+    // The other validators' own messages are Czech: "NAME: 'value' neni ...".
     return "chybna hodnota " + Text;
   }
   if (dynamic_cast<const CLI::ConversionError*>(&E) != nullptr) {
@@ -138,6 +145,45 @@ CLI::Validator CeleCislo() {
       "");
 }
 
+// The upper bounds that keep every command within 30 s and 300 MB on an 80 x 80 maze: a level
+// candidate with 64 scouts takes up to some 4 ms, an animation frame at a scale of N some N^2
+// times a frame at 1.
+constexpr std::int64_t MaxPokusu = 5000;
+constexpr std::int64_t MaxMeritkaAnimace = 2;
+
+// A whole decimal number in Min..Max (a '+' allowed before it), else "musi lezet v rozsahu
+// Min..Max". Popis: the validator's text in the help.
+CLI::Validator Rozsah(std::int64_t Min, std::int64_t Max, const std::string& Popis = "") {
+  return CLI::Validator(
+      [Min, Max](std::string& Text) {
+        std::int64_t Hodnota = 0;
+        const char* Zacatek = Text.data() + (Text.starts_with('+') ? 1 : 0);
+        const char* Konec = Text.data() + Text.size();
+        const auto [Kde, Chyba] = std::from_chars(Zacatek, Konec, Hodnota);
+        const bool Ok = Zacatek != Konec && Chyba == std::errc() && Kde == Konec &&
+                        Hodnota >= Min && Hodnota <= Max;
+        return Ok ? std::string()
+                  : "musi lezet v rozsahu " + std::to_string(Min) + ".." + std::to_string(Max);
+      },
+      Popis);
+}
+
+// One of Moznosti, else "musi byt jedno z: a, b, c".
+CLI::Validator Jedno(const std::vector<std::string>& Moznosti) {
+  return CLI::Validator(
+      [Moznosti](std::string& Text) {
+        if (std::find(Moznosti.begin(), Moznosti.end(), Text) != Moznosti.end()) {
+          return std::string();
+        }
+        std::string Seznam;
+        for (const std::string& M : Moznosti) {
+          Seznam += (Seznam.empty() ? "" : ", ") + M;
+        }
+        return "musi byt jedno z: " + Seznam;
+      },
+      "");
+}
+
 // A first argument that is no option and no command.
 bool NeznamyPrikaz(const CLI::App& App, int argc, char** argv) {
   if (argc < 2 || argv[1][0] == '-') {
@@ -163,6 +209,9 @@ CLI::App* Prikaz(CLI::App& App, const std::string& Jmeno, const std::string& Pop
 int main(int argc, char** argv) {
   using namespace orvela::cli;
   std::ios::sync_with_stdio(false);
+  // Past a file size limit a write fails with EFBIG and is reported; the signal would kill the
+  // tool without a word.
+  orvela::IgnoreSigXfsz();
 
   CLI::App App{"Kontroluje, resi, kresli a vytvari bludiste pro Orvelu.", "orvela-cli"};
   CeskaNapoveda(App);
@@ -264,7 +313,7 @@ int main(int argc, char** argv) {
       ->excludes(VolbaCesta);
   Render->add_option("--scale", Rezim.Meritko, "Kazdy pixel jako ctverec N x N, 1..8")
       ->type_name("N")
-      ->check(CLI::Range(1, 8));
+      ->check(Rozsah(1, 8, "INT in [1 - 8]"));
   Render->add_flag("--crop", Rezim.Orez, "Jen kreslena plocha bludiste");
 
   std::string Animace;
@@ -298,10 +347,13 @@ int main(int argc, char** argv) {
       ->excludes(AnimSireni);
   Animate->add_option("--delay", Zpozdeni, "Doba jednoho snimku v milisekundach (vychozi 100)")
       ->type_name("MS")
-      ->check(CLI::Range(10, 655350));
-  Animate->add_option("--scale", RezimAnimace.Meritko, "Kazdy pixel jako ctverec N x N, 1..8")
+      ->check(Rozsah(10, 655350, "INT in [10 - 655350]"));
+  Animate
+      ->add_option("--scale", RezimAnimace.Meritko,
+                   "Kazdy pixel jako ctverec N x N, 1.." + std::to_string(MaxMeritkaAnimace))
       ->type_name("N")
-      ->check(CLI::Range(1, 8));
+      ->check(
+          Rozsah(1, MaxMeritkaAnimace, "INT in [1 - " + std::to_string(MaxMeritkaAnimace) + "]"));
   Animate->add_flag("--crop", RezimAnimace.Orez, "Jen kreslena plocha bludiste");
   Animate->add_flag("--trail", RezimAnimace.Stopa,
                     "Drive prosle kroky zustavaji ve svetlejsi barve");
@@ -311,10 +363,7 @@ int main(int argc, char** argv) {
   std::string Algoritmus = "wilson";
   int Braid = 0;
   TVolbyUrovne Uroven;
-  // Validators without CLI11's English descriptions in the help.
-  const auto Tiche = [](CLI::Validator V) { return V.description(""); };
-  const auto Algoritmy =
-      Tiche(CLI::IsMember({"wilson", "backtracker", "prim", "kruskal", "division"}));
+  const auto Algoritmy = Jedno({"wilson", "backtracker", "prim", "kruskal", "division"});
   const auto Druh = [&](CLI::App* P, int& Procent) {
     P->add_option("--algorithm", Algoritmus,
                   "Algoritmus: wilson, backtracker, prim, kruskal, division")
@@ -322,7 +371,7 @@ int main(int argc, char** argv) {
         ->check(Algoritmy);
     P->add_option("--braid", Procent, "Procento slepych ulicek k otevreni, 0..100 (jinak 0)")
         ->type_name("P")
-        ->check(Tiche(CLI::Range(0, 100)));
+        ->check(Rozsah(0, 100));
   };
   Druh(Generate, Braid);
   CLI::App* Play = Prikaz(App, "play", "Zahraje tahy od kroku 0 a vypise, jak hra skoncila");
@@ -341,17 +390,19 @@ int main(int argc, char** argv) {
   Level->add_option("--scouts", Uroven.Zvedu, "Pocet zvedu, 0..64")
       ->required()
       ->type_name("N")
-      ->check(Tiche(CLI::Range(0, orvela::MaxZvedu)));
+      ->check(Rozsah(0, orvela::MaxZvedu));
   Druh(Level, Uroven.Braid);
   Level->add_option("--min-steps", Uroven.MinKroku, "Nejmene kroku mimo zvedy (jinak 0)")
       ->type_name("S")
-      ->check(Tiche(CLI::NonNegativeNumber));
+      ->check(Rozsah(0, std::numeric_limits<std::int32_t>::max()));
   Level->add_option("--min-delay", Uroven.MinZdrzeni, "Nejmensi zdrzeni zvedy (jinak 0)")
       ->type_name("D")
-      ->check(Tiche(CLI::NonNegativeNumber));
-  Level->add_option("--tries", Uroven.Pokusu, "Nejvic pokusu (jinak 1000)")
+      ->check(Rozsah(0, std::numeric_limits<std::int32_t>::max()));
+  Level
+      ->add_option("--tries", Uroven.Pokusu,
+                   "Nejvic pokusu, 1.." + std::to_string(MaxPokusu) + " (jinak 1000)")
       ->type_name("T")
-      ->check(Tiche(CLI::PositiveNumber));
+      ->check(Rozsah(1, MaxPokusu));
   Level->add_option("--seed", Uroven.Seed, "Seminko nahody, 0..18446744073709551615")
       ->type_name("N")
       ->check(CisloDo(std::numeric_limits<std::uint64_t>::max()));

@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -12,6 +13,7 @@
 #include <random>
 #include <string>
 #include <system_error>
+#include <utility>
 
 #include "maze/Blud.h"
 
@@ -26,7 +28,105 @@ namespace fs = std::filesystem;
 
 // Duvod is an errno value; 0 stands for an I/O error.
 [[noreturn]] void Chyba(const fs::path& Jmeno, const char* Co, int Duvod) {
+  if (Duvod == EFBIG) {
+    Chyba(Jmeno, Co, std::string("soubor by prekrocil povolenou velikost"));
+  }
   Chyba(Jmeno, Co, std::generic_category().message(Duvod != 0 ? Duvod : EIO));
+}
+
+// The system calls of the writer, each asking the tests' fault hook first.
+TPoruchaVolani& Porucha() {
+  static TPoruchaVolani Hak;
+  return Hak;
+}
+
+// The errno value the hook gives Volani, 0 when the call is to be made.
+int Selze(TVolani Volani) {
+  const TPoruchaVolani& Hak = Porucha();
+  return Hak ? Hak(Volani) : 0;
+}
+
+int SysOpen(TVolani Volani, int Slozka, const char* Jmeno, int Priznaky, mode_t Prava = 0) {
+  if (const int E = Selze(Volani); E != 0) {
+    errno = E;
+    return -1;
+  }
+  return ::openat(Slozka, Jmeno, Priznaky, Prava);
+}
+
+ssize_t SysPwrite(int Fd, const char* Data, std::size_t Delka, off_t Kde) {
+  if (const int E = Selze(TVolani::Zapis); E != 0) {
+    errno = E;
+    return -1;
+  }
+  return ::pwrite(Fd, Data, Delka, Kde);
+}
+
+// As posix_fallocate: the errno value, 0 when done.
+int SysFallocate(int Fd, off_t Delka) {
+  if (const int E = Selze(TVolani::Rezervace); E != 0) {
+    return E;
+  }
+  return ::posix_fallocate(Fd, 0, Delka);
+}
+
+int SysFsync(TVolani Volani, int Fd) {
+  if (const int E = Selze(Volani); E != 0) {
+    errno = E;
+    return -1;
+  }
+  return ::fsync(Fd);
+}
+
+int SysLinkat(int Z, const char* Odkud, int Do, const char* Kam, int Priznaky) {
+  if (const int E = Selze(TVolani::Odkaz); E != 0) {
+    errno = E;
+    return -1;
+  }
+  return ::linkat(Z, Odkud, Do, Kam, Priznaky);
+}
+
+int SysRenameat(int Slozka, const char* Odkud, const char* Kam) {
+  if (const int E = Selze(TVolani::Prejmenovani); E != 0) {
+    errno = E;
+    return -1;
+  }
+  return ::renameat(Slozka, Odkud, Slozka, Kam);
+}
+
+int SysUnlinkat(int Slozka, const char* Jmeno) {
+  if (const int E = Selze(TVolani::Smazani); E != 0) {
+    errno = E;
+    return -1;
+  }
+  return ::unlinkat(Slozka, Jmeno, 0);
+}
+
+int SysFchmod(int Fd, mode_t Prava) {
+  if (const int E = Selze(TVolani::Prava); E != 0) {
+    errno = E;
+    return -1;
+  }
+  return ::fchmod(Fd, Prava);
+}
+
+int SysFtruncate(int Fd, off_t Delka) {
+  if (const int E = Selze(TVolani::Zkraceni); E != 0) {
+    errno = E;
+    return -1;
+  }
+  return ::ftruncate(Fd, Delka);
+}
+
+// Closes Fd whatever the hook says, as the system does.
+int SysClose(int Fd) {
+  const int E = Selze(TVolani::Zavreni);
+  const int Vysledek = ::close(Fd);
+  if (E != 0) {
+    errno = E;
+    return -1;
+  }
+  return Vysledek;
 }
 
 constexpr const char* NeniObycejny = "neni obycejny soubor";
@@ -49,7 +149,7 @@ class TFd {
   bool Close() {
     const int Stary = Fd;
     Fd = -1;
-    return Stary < 0 || ::close(Stary) == 0;
+    return Stary < 0 || SysClose(Stary) == 0;
   }
 
  private:
@@ -71,33 +171,98 @@ bool ChranenyOdkaz(const fs::path& Odkaz) {
   return Sdilena && Link.st_uid != ::geteuid() && Link.st_uid != Slozka.st_uid;
 }
 
-// Follows symbolic links from Jmeno to the name of the file they finally lead to, which need
-// not exist. Gives up after 40 links, as the system does.
-fs::path KonecOdkazu(const fs::path& Jmeno) {
-  fs::path Cesta = Jmeno;
-  for (int i = 0; i < 40; ++i) {
-    std::error_code Ec;
-    if (!fs::is_symlink(fs::symlink_status(Cesta, Ec))) {
-      return Cesta;
-    }
-    if (ChranenyOdkaz(Cesta)) {
-      Chyba(Jmeno, "nelze zapsat", CiziOdkaz);
-    }
-    const fs::path Cil = fs::read_symlink(Cesta, Ec);
-    if (Ec) {
-      return Cesta;
-    }
-    Cesta = Cil.is_absolute() ? Cil : Cesta.parent_path() / Cil;
+// The links followed on the way to one target, at most 40 as the system follows.
+constexpr int MaxOdkazu = 40;
+
+// Whether Cesta names a symbolic link; its target in Cil. Refuses a link the system would not
+// follow (ChranenyOdkaz) and a way through more than MaxOdkazu links.
+bool Odkaz(const fs::path& Jmeno, const fs::path& Cesta, int& Odkazu, fs::path& Cil) {
+  struct stat St;
+  if (::lstat(Cesta.c_str(), &St) != 0 || !S_ISLNK(St.st_mode)) {
+    return false;
   }
-  Chyba(Jmeno, "nelze vytvorit", ELOOP);
+  if (ChranenyOdkaz(Cesta)) {
+    Chyba(Jmeno, "nelze zapsat", CiziOdkaz);
+  }
+  if (++Odkazu > MaxOdkazu) {
+    Chyba(Jmeno, "nelze vytvorit", ELOOP);
+  }
+  std::error_code Ec;
+  Cil = fs::read_symlink(Cesta, Ec);
+  return !Ec;
 }
 
-// Writes all of Content into Fd from offset 0; false with errno set on a failure.
-bool ZapisVse(int Fd, std::string_view Content) {
-  std::size_t Hotovo = 0;
+// The folder Slozka as an absolute path without links, each link on the way checked as the
+// last component's is. Where a component is missing or cannot be looked at, the rest is
+// appended as it is, for the opening to report.
+fs::path BezOdkazu(const fs::path& Jmeno, const fs::path& Slozka, int& Odkazu) {
+  std::error_code Ec;
+  fs::path Zbytek = Slozka.is_absolute() ? Slozka : fs::current_path(Ec) / Slozka;
+  if (Ec) {
+    return Slozka;
+  }
+  fs::path Hotovo = "/";
+  for (;;) {
+    auto It = Zbytek.begin();
+    while (It != Zbytek.end() && (It->empty() || *It == "/" || *It == ".")) {
+      ++It;
+    }
+    if (It == Zbytek.end()) {
+      return Hotovo;
+    }
+    const fs::path Slozka1 = *It;
+    fs::path Dal;
+    for (++It; It != Zbytek.end(); ++It) {
+      Dal /= *It;
+    }
+    if (Slozka1 == "..") {
+      Hotovo = Hotovo.parent_path();
+      Zbytek = Dal;
+      continue;
+    }
+    const fs::path Dalsi = Hotovo / Slozka1;
+    fs::path Cil;
+    if (Odkaz(Jmeno, Dalsi, Odkazu, Cil)) {
+      if (Cil.is_absolute()) {
+        Hotovo = "/";
+      }
+      Zbytek = Cil / Dal;
+      continue;
+    }
+    struct stat St;
+    if (::lstat(Dalsi.c_str(), &St) != 0) {
+      return Dal.empty() ? Dalsi : Dalsi / Dal;
+    }
+    Hotovo = Dalsi;
+    Zbytek = Dal;
+  }
+}
+
+// Follows symbolic links from Jmeno, in its folders and in its last component, to the name of
+// the file they finally lead to, which need not exist: the folder's absolute path without links
+// and the last component.
+fs::path KonecOdkazu(const fs::path& Jmeno) {
+  int Odkazu = 0;
+  fs::path Cesta = Jmeno;
+  for (;;) {
+    const fs::path Slozka =
+        BezOdkazu(Jmeno, Cesta.has_parent_path() ? Cesta.parent_path() : fs::path("."), Odkazu);
+    const fs::path Plna = Slozka / Cesta.filename();
+    fs::path Cil;
+    if (Cesta.filename().empty() || !Odkaz(Jmeno, Plna, Odkazu, Cil)) {
+      return Plna;
+    }
+    Cesta = Cil.is_absolute() ? Cil : Slozka / Cil;
+  }
+}
+
+// Writes all of Content into Fd from offset 0; false with errno set on a failure, and then
+// Hotovo the bytes that were written.
+bool ZapisVse(int Fd, std::string_view Content, std::size_t& Hotovo) {
+  Hotovo = 0;
   while (Hotovo < Content.size()) {
     const ssize_t N =
-        ::pwrite(Fd, Content.data() + Hotovo, Content.size() - Hotovo, static_cast<off_t>(Hotovo));
+        SysPwrite(Fd, Content.data() + Hotovo, Content.size() - Hotovo, static_cast<off_t>(Hotovo));
     if (N < 0 && errno == EINTR) {
       continue;
     }
@@ -110,6 +275,11 @@ bool ZapisVse(int Fd, std::string_view Content) {
     Hotovo += static_cast<std::size_t>(N);
   }
   return true;
+}
+
+bool ZapisVse(int Fd, std::string_view Content) {
+  std::size_t Hotovo = 0;
+  return ZapisVse(Fd, Content, Hotovo);
 }
 
 // The temporary names of one target: Zaklad + 12 random hexadecimal digits + Pripona.
@@ -158,7 +328,8 @@ bool JeDocasny(const std::string& Jmeno, const std::string& Zaklad) {
 // user, not changed for a minute (a younger one may belong to a save still running). Nothing
 // else of that pattern is touched; a folder that cannot be listed is left as it is.
 void UklidDocasne(int Slozka, const std::string& Zaklad) {
-  const int Kopie = ::openat(Slozka, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  const int Kopie =
+      SysOpen(TVolani::OtevreniSlozky, Slozka, ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (Kopie < 0) {
     return;
   }
@@ -174,7 +345,7 @@ void UklidDocasne(int Slozka, const std::string& Zaklad) {
     if (JeDocasny(Jmeno, Zaklad) &&
         ::fstatat(Slozka, Jmeno.c_str(), &St, AT_SYMLINK_NOFOLLOW) == 0 && S_ISREG(St.st_mode) &&
         St.st_uid == ::geteuid() && St.st_mtime < Pred) {
-      ::unlinkat(Slozka, Jmeno.c_str(), 0);
+      SysUnlinkat(Slozka, Jmeno.c_str());
     }
   }
   ::closedir(Seznam);
@@ -184,19 +355,25 @@ void UklidDocasne(int Slozka, const std::string& Zaklad) {
 // errno set (EEXIST when the name is taken).
 bool Pojmenuj(int Fd, int Slozka, const std::string& Jmeno) {
   const std::string Odkaz = "/proc/self/fd/" + std::to_string(Fd);
-  if (::linkat(AT_FDCWD, Odkaz.c_str(), Slozka, Jmeno.c_str(), AT_SYMLINK_FOLLOW) == 0) {
+  if (SysLinkat(AT_FDCWD, Odkaz.c_str(), Slozka, Jmeno.c_str(), AT_SYMLINK_FOLLOW) == 0) {
     return true;
   }
   // Without /proc the descriptor itself may be linked where the system allows it.
-  return errno == ENOENT && ::linkat(Fd, "", Slozka, Jmeno.c_str(), AT_EMPTY_PATH) == 0;
+  return errno == ENOENT && SysLinkat(Fd, "", Slozka, Jmeno.c_str(), AT_EMPTY_PATH) == 0;
+}
+
+// The permission bits a replaced file of mode Mode keeps: all but setuid and setgid.
+mode_t PravaNahrady(mode_t Mode) {
+  return Mode & 07777 & ~static_cast<mode_t>(S_ISUID | S_ISGID);
 }
 
 // Overwrites the existing regular file Nazev in Slozka with Content, for a folder in which no
-// new file can be made. The file keeps its identity, permissions and links. Its new size is
-// reserved before a byte changes; a failed reservation gives back what it added.
+// new file can be made. The file keeps its identity, permissions (but setuid and setgid) and
+// links. Its new size is reserved before a byte changes; a failed reservation gives back what it
+// added.
 void ZapisNaMiste(const fs::path& FileName, int Slozka, const std::string& Nazev,
                   std::string_view Content) {
-  TFd Fd(::openat(Slozka, Nazev.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
+  TFd Fd(SysOpen(TVolani::OtevreniCile, Slozka, Nazev.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC));
   if (!Fd.Valid()) {
     Chyba(FileName, "nelze zapsat", errno);
   }
@@ -208,15 +385,28 @@ void ZapisNaMiste(const fs::path& FileName, int Slozka, const std::string& Nazev
     Chyba(FileName, "nelze zapsat", NeniObycejny);
   }
   if (!Content.empty()) {
-    const int Rezervace = ::posix_fallocate(Fd.Get(), 0, static_cast<off_t>(Content.size()));
+    const int Rezervace = SysFallocate(Fd.Get(), static_cast<off_t>(Content.size()));
     if (Rezervace != 0) {
-      (void)::ftruncate(Fd.Get(), St.st_size);
+      (void)SysFtruncate(Fd.Get(), St.st_size);
       Chyba(FileName, "nelze zapsat", Rezervace);
     }
   }
-  if (!ZapisVse(Fd.Get(), Content) ||
-      ::ftruncate(Fd.Get(), static_cast<off_t>(Content.size())) != 0 || ::fsync(Fd.Get()) != 0 ||
-      !Fd.Close()) {
+  // Root's writes keep the bits, so they are dropped before the content changes.
+  if ((St.st_mode & (S_ISUID | S_ISGID)) != 0 &&
+      SysFchmod(Fd.Get(), PravaNahrady(St.st_mode)) != 0) {
+    Chyba(FileName, "nelze zapsat", errno);
+  }
+  std::size_t Zapsano = 0;
+  if (!ZapisVse(Fd.Get(), Content, Zapsano)) {
+    // A write that changed nothing gives back the reserved size: the old file stays whole.
+    const int Duvod = errno;
+    if (Zapsano == 0) {
+      (void)SysFtruncate(Fd.Get(), St.st_size);
+    }
+    Chyba(FileName, "nelze zapsat", Duvod);
+  }
+  if (SysFtruncate(Fd.Get(), static_cast<off_t>(Content.size())) != 0 ||
+      SysFsync(TVolani::SyncSouboru, Fd.Get()) != 0 || !Fd.Close()) {
     Chyba(FileName, "nelze zapsat", errno);
   }
 }
@@ -282,10 +472,12 @@ void ReplaceFile(const fs::path& FileName, std::string_view Content) {
   }
   const fs::path CestaSlozky = Cil.has_parent_path() ? Cil.parent_path() : fs::path(".");
   // The folder is synced after the rename; a folder that cannot be read is still used.
-  TFd Slozka(::open(CestaSlozky.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+  TFd Slozka(SysOpen(TVolani::OtevreniSlozky, AT_FDCWD, CestaSlozky.c_str(),
+                     O_RDONLY | O_DIRECTORY | O_CLOEXEC));
   const bool Synchronizovat = Slozka.Valid();
   if (!Synchronizovat && errno == EACCES) {
-    Slozka = ::open(CestaSlozky.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    Slozka = SysOpen(TVolani::OtevreniSlozky, AT_FDCWD, CestaSlozky.c_str(),
+                     O_PATH | O_DIRECTORY | O_CLOEXEC);
   }
   if (!Slozka.Valid()) {
     Chyba(FileName, "nelze vytvorit", errno);
@@ -314,14 +506,15 @@ void ReplaceFile(const fs::path& FileName, std::string_view Content) {
   UklidDocasne(Slozka.Get(), Zaklad);
 
   std::string Docasny;
-  TFd Fd(::openat(Slozka.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
+  TFd Fd(
+      SysOpen(TVolani::OtevreniNoveho, Slozka.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
   const bool Bezejmenny = Fd.Valid();
   if (!Bezejmenny && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
     // A name taken by anything, of anyone, is passed by for another.
     for (int Pokus = 0; Pokus < PokusuONazev && !Fd.Valid(); ++Pokus) {
       Docasny = NahodnyNazev(Zaklad);
-      Fd = ::openat(Slozka.Get(), Docasny.c_str(),
-                    O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+      Fd = SysOpen(TVolani::OtevreniNoveho, Slozka.Get(), Docasny.c_str(),
+                   O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
       if (!Fd.Valid() && errno != EEXIST) {
         break;
       }
@@ -339,7 +532,7 @@ void ReplaceFile(const fs::path& FileName, std::string_view Content) {
   const auto Selhani = [&](const char* Co, int Duvod) {
     Fd.Close();
     if (Pojmenovany) {
-      ::unlinkat(Slozka.Get(), Docasny.c_str(), 0);
+      SysUnlinkat(Slozka.Get(), Docasny.c_str());
     }
     Chyba(FileName, Co, Duvod);
   };
@@ -348,11 +541,11 @@ void ReplaceFile(const fs::path& FileName, std::string_view Content) {
     if (St.st_uid != ::geteuid() || St.st_gid != ::getegid()) {
       (void)::fchown(Fd.Get(), St.st_uid, St.st_gid);
     }
-    if (::fchmod(Fd.Get(), St.st_mode & 07777) != 0) {
+    if (SysFchmod(Fd.Get(), PravaNahrady(St.st_mode)) != 0) {
       Selhani("nelze vytvorit", errno);
     }
   }
-  if (!ZapisVse(Fd.Get(), Content) || ::fsync(Fd.Get()) != 0) {
+  if (!ZapisVse(Fd.Get(), Content) || SysFsync(TVolani::SyncSouboru, Fd.Get()) != 0) {
     Selhani("nelze zapsat", errno);
   }
   bool Hotovo = false;
@@ -371,15 +564,26 @@ void ReplaceFile(const fs::path& FileName, std::string_view Content) {
     Selhani("nelze zapsat", errno);
   }
   // A kill between the link and the rename leaves Docasny behind, for a later save to clear.
-  if (!Hotovo && ::renameat(Slozka.Get(), Docasny.c_str(), Slozka.Get(), Nazev.c_str()) != 0) {
+  if (!Hotovo && SysRenameat(Slozka.Get(), Docasny.c_str(), Nazev.c_str()) != 0) {
     Selhani("nelze zapsat", errno);
   }
   Pojmenovany = false;
   // The synced file without a name needs no check of its closing.
   Fd.Close();
-  if (Synchronizovat && ::fsync(Slozka.Get()) != 0 && errno != EINVAL) {
+  if (Synchronizovat && SysFsync(TVolani::SyncSlozky, Slozka.Get()) != 0 && errno != EINVAL) {
     Chyba(FileName, "nelze zapsat", errno);
   }
+}
+
+void IgnoreSigXfsz() {
+  struct sigaction Akce {};
+  Akce.sa_handler = SIG_IGN;
+  sigemptyset(&Akce.sa_mask);
+  ::sigaction(SIGXFSZ, &Akce, nullptr);
+}
+
+void SetPoruchaVolani(TPoruchaVolani Nova) {
+  Porucha() = std::move(Nova);
 }
 
 }  // namespace orvela

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <string_view>
 
 namespace orvela {
@@ -42,10 +43,12 @@ class TFileReader {
 //
 // Symbolic links are followed to the file they finally name, which is written while the links
 // stay; a link in a world-writable sticky folder (such as /tmp) that belongs neither to this
-// process's user nor to the folder's owner is refused, as the system refuses to follow it. A
-// target that exists and is not a regular file (a folder, a pipe, a device) is refused and left
-// alone, and so is a target that the process may not write. An existing target keeps its
-// permission bits (and its owner and group where the system allows).
+// process's user nor to the folder's owner is refused, as the system refuses to follow it,
+// wherever it stands on the way: the last component or any folder above it. A target that
+// exists and is not a regular file (a folder, a pipe, a device) is refused and left alone, and
+// so is a target that the process may not write. An existing target keeps its permission bits
+// (and its owner and group where the system allows) except setuid and setgid, which are dropped
+// as the system drops them when such a file is written.
 //
 // Content goes into a new file in the target's folder: a file without a name, or where the file
 // system cannot make one, a file named "." + name + "." + 12 random hexadecimal digits +
@@ -62,6 +65,38 @@ class TFileReader {
 // over it, the rest cut off and the file flushed. Only a crash or an I/O error in the middle of
 // that write can still leave the file with the new content's first bytes followed by the old
 // file's bytes (and zero bytes up to the new size).
+//
+// A file size limit (RLIMIT_FSIZE, with SIGXFSZ ignored) is reported as "soubor by prekrocil
+// povolenou velikost", every other failure by the system's text of its errno.
 void ReplaceFile(const std::filesystem::path& FileName, std::string_view Content);
+
+// Makes a write past the process's file size limit (RLIMIT_FSIZE) fail with EFBIG, to be
+// reported as every other write error, instead of killing the process with SIGXFSZ. The window
+// and the tool call it as they start.
+void IgnoreSigXfsz();
+
+// The system calls by which ReplaceFile makes and changes files, for tests that make each of
+// them fail in turn.
+enum class TVolani : std::uint8_t {
+  OtevreniSlozky,  // open of the target's folder, and of its copy to list its temporaries
+  OtevreniNoveho,  // openat of the new file (O_TMPFILE or a temporary name)
+  OtevreniCile,    // openat of the existing target to overwrite it in place
+  Zapis,           // pwrite
+  Rezervace,       // posix_fallocate
+  SyncSouboru,     // fsync of the written file
+  SyncSlozky,      // fsync of the folder after the rename
+  Odkaz,           // linkat, giving the new file a name
+  Prejmenovani,    // renameat over the target
+  Smazani,         // unlinkat of a temporary
+  Prava,           // fchmod
+  Zkraceni,        // ftruncate
+  Zavreni,         // close
+};
+// Called before each such call with its kind: 0 lets the call run, an errno value makes it fail
+// with that value without being made (a close is made all the same, as the system closes a
+// descriptor whose close reports an error). Empty: every call runs. Set it only while no save
+// runs.
+using TPoruchaVolani = std::function<int(TVolani)>;
+void SetPoruchaVolani(TPoruchaVolani Porucha);
 
 }  // namespace orvela

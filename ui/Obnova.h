@@ -37,14 +37,22 @@ class TObnova : public QObject {
   QString Soubor() const { return Soubor_; }
 
   // Work left by an instance that did not end normally: the maze file's bytes, the file name
-  // it had and whether the content was that file's.
+  // it had (absolute, as it is kept; empty when none or not absolute) and whether the content
+  // was that file's.
   struct TNalez {
     QString Soubor;  // the recovery file
     QByteArray Obsah;
     QString FileName;
     bool Pojmenovany = false;
   };
-  // The newest recovery file that no running instance holds, if any.
+  // The newest recovery file that no running instance holds, if any. The recovery folder is
+  // read as the maze reader reads a file: only regular files of this user, never through a
+  // link, opened without waiting for a writer, the recovery file at most MaxVelikostSouboru
+  // (16 MB) and its name file at most 4 KB; a recovery file with anything else beside it, or a
+  // lock that is not a regular file of this user, is passed by and left alone. A lock nobody
+  // holds that is stale (its process gone, or 30 s old with another host's name or content
+  // that cannot be read) is taken over; the lock and name files of a recovery file that is
+  // gone are removed.
   static std::optional<TNalez> Najdi();
   // Removes a recovery file found by Najdi.
   static void Zahod(const TNalez& Nalez);

@@ -1,13 +1,16 @@
-// The application's entry: the three windows, the main one shown, the work a crash left offered
-// back, the maze file named on the command line opened, and the event loop until the main
-// window closes.
+// The application's entry: SIGXFSZ ignored, the three windows, the main one shown, the work a
+// crash left offered back, the maze file named on the command line opened, and the event loop
+// until the main window closes.
 #include <QApplication>
 #include <QStringList>
 
+#include "maze/FileIo.h"
 #include "platform/widgets/CommandGuard.h"
 #include "ui/Startup.h"
 
 int main(int argc, char** argv) {
+  // Under a file size limit a save or a recovery write fails as any write does.
+  orvela::IgnoreSigXfsz();
   QApplication Application(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("orvela"));
   QCoreApplication::setApplicationName(QStringLiteral("orvela"));

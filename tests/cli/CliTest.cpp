@@ -829,8 +829,8 @@ TEST(CliRender, WriteFailingHalfWayKeepsTheOldPicture) {
   ::setrlimit(RLIMIT_FSIZE, &Puvodni);
   std::signal(SIGXFSZ, StaryHandler);
   EXPECT_EQ(Beh.Kod, 2);
-  EXPECT_EQ(Beh.Err,
-            "orvela-cli: Soubor \"" + Vystup.string() + "\" nelze zapsat: File too large\n");
+  EXPECT_EQ(Beh.Err, "orvela-cli: Soubor \"" + Vystup.string() +
+                         "\" nelze zapsat: soubor by prekrocil povolenou velikost\n");
   EXPECT_TRUE(PrectiSoubor(Vystup) == "stary obraz") << PrectiSoubor(Vystup).size() << " bytes";
   EXPECT_EQ(std::distance(fs::directory_iterator(Slozka.Cesta), fs::directory_iterator()), 1);
 }

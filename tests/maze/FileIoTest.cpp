@@ -254,7 +254,8 @@ TEST(ReplaceFileInPlace, NoRoomForTheNewSizeKeepsTheOldFileWhole) {
     GTEST_SKIP() << "root's permission override cannot be dropped here";
   }
   ASSERT_TRUE(Vysledek.Returned) << Vysledek.Text;
-  EXPECT_EQ(Vysledek.Text, "Soubor \"" + Jmeno.string() + "\" nelze zapsat: File too large");
+  EXPECT_EQ(Vysledek.Text, "Soubor \"" + Jmeno.string() +
+                               "\" nelze zapsat: soubor by prekrocil povolenou velikost");
   EXPECT_TRUE(ReadBytes(Jmeno) == Stary) << ReadBytes(Jmeno).size() << " bytes";
   EXPECT_EQ(Jmena(Slozka.Path()), std::vector<std::string>{"m.txt"});
 
