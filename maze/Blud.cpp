@@ -44,6 +44,7 @@ std::uint8_t TBludiste::NewBludiste(TPoint Size) {
   for (auto& Sloupec : Pole) {
     std::fill(std::begin(Sloupec), std::end(Sloupec), u'.');
   }
+  Dodatek.clear();
   return 0;
 }
 

@@ -105,13 +105,22 @@ class EMazeHeaderError : public std::out_of_range {
 
 // The one maze of the application. A new object is all zeros: size 0 x 0, heroine and
 // television at (0, 0), no scouts, every cell code 0.
-// Its content is the fields of TBludisteData, with their meanings, and nothing else: the
-// searches' working storage lives outside the object (thread_local in maze/Cesta.cpp and
-// maze/BezpecnaCesta.cpp), so that a new maze clears only its content.
+// Its content is the fields of TBludisteData, with their meanings, and the file's lines after
+// the maze's last row (Dodatek), and nothing else: the searches' working storage lives outside
+// the object (thread_local in maze/Cesta.cpp and maze/BezpecnaCesta.cpp), so that a new maze
+// clears only its content.
 class TBludiste : public TBludisteData {
  public:
+  // The bytes of the file after the line end of the maze's last row line, up to the end of the
+  // file or its first Ctrl-Z (not included), exactly as the file held them: the lines the maze
+  // itself does not use, such as the level's title and its solution (maze/Reseni.h). The reader
+  // replaces them with the file's own (empty when the file has none), the writer writes them
+  // back unchanged after the last row, and NewBludiste empties them.
+  std::string Dodatek;
+
   // Makes an empty maze of Size.X columns and Size.Y rows: all 6400 cells '.', heroine at
-  // (0, 0), television at (Sirka-1, Vyska-1), no scouts. 1 when a side lies outside 1..80.
+  // (0, 0), television at (Sirka-1, Vyska-1), no scouts, no Dodatek. 1 when a side lies outside
+  // 1..80.
   std::uint8_t NewBludiste(TPoint Size);
   // Moves the heroine / the television to P. 1 when P lies outside the maze, 2 when the cell
   // is not '.'. Neither looks at the other figure or at the scouts.
@@ -137,13 +146,15 @@ class TBludiste : public TBludisteData {
   void GetData(TBludisteData& Dest) const;
 
   // Reads a maze file. 0 read; 1 no file of that name exists; 2 the file ended before all row
-  // lines were read (the rows read so far stay in the model); 3 the header's width or height is
-  // above 80 (nothing changed). Throws EMazeFileError, EMazeHeaderError.
+  // lines were read (the rows read so far stay in the model, Dodatek is empty); 3 the header's
+  // width or height is above 80 (nothing changed). Dodatek is emptied once the header is taken
+  // and then holds the lines after the last row. Throws EMazeFileError, EMazeHeaderError.
   std::uint8_t LoadFromFile(const std::filesystem::path& FileName);
   // Reads a maze file's bytes already in memory, as LoadFromFile reads them (results 0, 2, 3);
   // Jmeno names the file in the EMazeHeaderError.
   std::uint8_t LoadFromBytes(std::string_view Bytes, const std::string& Jmeno);
-  // Writes the maze file, replacing an existing one only once the new content is complete.
+  // Writes the maze file (its rows, then Dodatek as it stands), replacing an existing one only
+  // once the new content is complete.
   // Throws EMazeFileError; the file it would have replaced is then intact.
   void SaveToFile(const std::filesystem::path& FileName) const;
   // The bytes SaveToFile writes.

@@ -105,6 +105,25 @@ class TRadky {
     }
   }
 
+  // The bytes after the current line up to the end of the file or its first Ctrl-Z, taken
+  // whole, as they stand (CR included); empty once the file has ended. Call it between lines.
+  std::string Zbytek() {
+    std::string Bajty;
+    while (!Konec && Peek() >= 0) {
+      const char* Zacatek = Kus.data() + Pozice;
+      const std::size_t Zbyva = Kus.size() - Pozice;
+      const void* CtrlZ = std::memchr(Zacatek, KonecTextu, Zbyva);
+      if (CtrlZ != nullptr) {
+        Bajty.append(Zacatek, static_cast<std::size_t>(static_cast<const char*>(CtrlZ) - Zacatek));
+        Konec = true;
+      } else {
+        Bajty.append(Zacatek, Zbyva);
+      }
+      Pozice = Kus.size();
+    }
+    return Bajty;
+  }
+
   // Writes the plain cells that follow in the current line into Pole[x][y], x from Od up to
   // Do - 1, and takes their bytes; stops before anything else (see TZnakyBajtu) and at the end
   // of the bytes in memory. Returns the x after the last cell written. Reads nothing while a
@@ -208,6 +227,7 @@ std::uint8_t Nacti(TBludiste& B, TRadky& Radky, const std::string& Jmeno, bool& 
     return 3;
   }
   B.PocetZvedu = 0;
+  B.Dodatek.clear();
   HlavickaPrijata = true;
   if (PocetPolozek < 1) {
     ChybaHlavicky(Jmeno, "sirku");
@@ -260,6 +280,7 @@ std::uint8_t Nacti(TBludiste& B, TRadky& Radky, const std::string& Jmeno, bool& 
     }
     Radky.DocistRadek();
   }
+  B.Dodatek = Radky.Zbytek();
   return 0;
 }
 
@@ -330,6 +351,7 @@ std::string TBludiste::SaveToBytes() const {
     }
     Obsah += "\r\n";
   }
+  Obsah += Dodatek;
   return Obsah;
 }
 

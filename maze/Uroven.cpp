@@ -1,6 +1,10 @@
 #include "maze/Uroven.h"
 
+#include <algorithm>
+#include <iterator>
 #include <vector>
+
+#include "maze/Kontrola.h"
 
 namespace orvela {
 namespace {
@@ -36,6 +40,8 @@ bool AddNahodniZvedove(TBludiste& B, int Pocet, TSplitMix64& Nahoda) {
       for (int i = 0; i < B.PocetZvedu; ++i) {
         Obsazena = Obsazena || B.Zvedove[i].Pos == TPoint{x, y};
       }
+      // A move character right of the start would join the scout's moves in the file.
+      Obsazena = Obsazena || (x + 1 < B.Sirka && JeZnakTahu(B.Pole[x + 1][y]));
       if (Volna(B, x, y) && !Obsazena) {
         Volne.push_back(TPoint{x, y});
       }
@@ -104,6 +110,49 @@ TUroven GenerateUroven(TBludiste& B, TPoint Size, std::uint64_t Seed, const TZad
       return U;
     }
   }
+  U.Vysledek = 1;
+  return U;
+}
+
+// The candidates differ only in the scouts after the kept ones; a copy of the table restores B
+// when none meets the targets.
+TUroven GenerateZvedy(TBludiste& B, std::uint64_t Seed, const TZadaniUrovne& Zadani,
+                      bool PonechatZvedy) {
+  TUroven U;
+  const int Puvodnich = std::clamp(B.PocetZvedu, 0, MaxZvedu);
+  const int Ponechanych = PonechatZvedy ? Puvodnich : 0;
+  if (B.Sirka < 1 || B.Sirka > MaxRozmer || B.Vyska < 1 || B.Vyska > MaxRozmer ||
+      Zadani.Zvedu < 0 || Zadani.Zvedu > MaxZvedu - Ponechanych || Zadani.Pokusu < 1) {
+    return U;
+  }
+  const std::int32_t PuvodniPocet = B.PocetZvedu;
+  TZved Puvodni[MaxZvedu];
+  std::copy(std::begin(B.Zvedove), std::end(B.Zvedove), std::begin(Puvodni));
+  const auto Obnov = [&](int Pocet) {
+    std::copy(std::begin(Puvodni), std::end(Puvodni), std::begin(B.Zvedove));
+    std::fill(std::begin(B.Zvedove) + Pocet, std::end(B.Zvedove), TZved{});
+    B.PocetZvedu = Pocet;
+  };
+  for (std::int32_t k = 0; k < Zadani.Pokusu; ++k) {
+    const std::uint64_t S = Seed + static_cast<std::uint64_t>(k);
+    Obnov(Ponechanych);
+    TSplitMix64 Nahoda(S ^ MichaniZvedu);
+    U.Pokusu = k + 1;
+    if (!AddNahodniZvedove(B, Zadani.Zvedu, Nahoda)) {
+      std::copy(std::begin(Puvodni), std::end(Puvodni), std::begin(B.Zvedove));
+      B.PocetZvedu = PuvodniPocet;
+      U.Vysledek = 2;
+      return U;
+    }
+    U.Figury = MeasureUroven(B);
+    if (U.Figury.Kroku >= 0 && U.Figury.Kroku >= Zadani.MinKroku && U.Figury.Zdrzeni >= 0 &&
+        U.Figury.Zdrzeni >= Zadani.MinZdrzeni) {
+      U.Vysledek = 0;
+      return U;
+    }
+  }
+  std::copy(std::begin(Puvodni), std::end(Puvodni), std::begin(B.Zvedove));
+  B.PocetZvedu = PuvodniPocet;
   U.Vysledek = 1;
   return U;
 }

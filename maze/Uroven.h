@@ -29,9 +29,10 @@ struct TFiguryUrovne {
 TFiguryUrovne MeasureUroven(TBludiste& B);
 
 // Puts Pocet scouts into B, drawn from Nahoda: each on a free cell that is neither figure's cell
-// nor another scout's start, its patrol 1 to 8 moves, each to a free neighbouring cell of the
-// cell reached so far (the scout may turn back). false, leaving B's scouts as they were, when
-// Pocet lies outside 0..64 less the scouts B has, or when there are not enough such cells.
+// nor another scout's start and has no move character ('<' '>' '^' 'v') right of it, its patrol 1
+// to 8 moves, each to a free neighbouring cell of the cell reached so far (the scout may turn
+// back). false, leaving B's scouts as they were, when Pocet lies outside 0..64 less the scouts B
+// has, or when there are not enough such cells.
 bool AddNahodniZvedove(TBludiste& B, int Pocet, TSplitMix64& Nahoda);
 
 // The outcome of GenerateUroven. Vysledek: 0 a level met the targets, 1 none of the Pokusu
@@ -48,5 +49,16 @@ struct TUroven {
 // seeded with that seed mixed by a constant. B holds the level that met them (with Vysledek 0)
 // or the last candidate. The same arguments give the same level on every machine.
 TUroven GenerateUroven(TBludiste& B, TPoint Size, std::uint64_t Seed, const TZadaniUrovne& Zadani);
+
+// Scouts into B's own maze: its walls, cells and figures stay; its scouts stay too when
+// PonechatZvedy (first, in their order), else they are removed. Candidate k = 0, 1, ... adds
+// Zadani.Zvedu scouts after them (AddNahodniZvedove) from the generator GenerateUroven seeds
+// for the seed Seed + k (wrapping), until one meets Zadani's targets; Algoritmus and Braid are
+// not used. B holds the level that met them (Vysledek 0); otherwise (Vysledek 1, or 2 when
+// B's size lies outside 1..80, Zvedu outside 0..64 less the scouts kept, Pokusu below 1, or
+// the maze has too few cells for the scouts) B is as it was. The same B and arguments give
+// the same level on every machine.
+TUroven GenerateZvedy(TBludiste& B, std::uint64_t Seed, const TZadaniUrovne& Zadani,
+                      bool PonechatZvedy);
 
 }  // namespace orvela

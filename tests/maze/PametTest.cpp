@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -13,9 +14,12 @@ namespace orvela {
 namespace {
 
 // A new maze (each reader input of the fuzzer makes one) clears only its content, not the
-// search's 52 kB of scratch.
+// search's 52 kB of scratch: the object is the plain record and the file's trailing lines.
 TEST(WorkingStorage, MazeObjectHoldsItsContentAlone) {
-  EXPECT_EQ(sizeof(TBludiste), sizeof(TBludisteData));
+  struct TJenObsah : TBludisteData {
+    std::string Dodatek;
+  };
+  EXPECT_EQ(sizeof(TBludiste), sizeof(TJenObsah));
   EXPECT_GT(sizeof(TPracovniPamet), 50000u);
 }
 

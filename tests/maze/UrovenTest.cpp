@@ -9,6 +9,7 @@
 #include <string>
 
 #include "maze/Hlidky.h"
+#include "maze/Kontrola.h"
 
 namespace orvela {
 namespace {
@@ -131,6 +132,101 @@ TEST(GenerateUrovenTest, UnreachableTargetsAndArgumentsOutOfRange) {
   EXPECT_EQ(GenerateUroven(*B, {0, 11}, 2, V).Vysledek, 2);
   V.Zvedu = 1;
   EXPECT_EQ(GenerateUroven(*B, {1, 1}, 2, V).Vysledek, 2);  // no cell for a scout
+}
+
+// A maze of one's own with walls, an obstacle of each kind, a move character as a cell, the
+// figures and two scouts, and a title after the rows.
+std::unique_ptr<TBludiste> VlastniBludiste() {
+  auto B = std::make_unique<TBludiste>();
+  EXPECT_EQ(GenerateBludiste(*B, {31, 21}, 9, TAlgoritmus::Backtracker, 40), 0);
+  // Cells with both coordinates odd are walls; some become other obstacles, among them move
+  // characters, which no new scout may start left of.
+  for (int x = 1; x < B->Sirka; x += 2) {
+    for (int y = 1; y < B->Vyska; y += 2) {
+      B->Pole[x][y] = (x + y) % 4 == 0 ? u'<' : (x + y) % 4 == 2 ? u'~' : u'X';
+    }
+  }
+  EXPECT_EQ(B->AddZved({2, 2}, u">>"), 0);
+  EXPECT_EQ(B->AddZved({0, 4}, u"vv"), 0);
+  B->Dodatek = "Nazev: Vlastni\r\n";
+  EXPECT_TRUE(LzeUlozit(*B));
+  return B;
+}
+
+TEST(GenerateZvedyTest, WallsFiguresAndKeptScoutsStayTargetsAreMetTheSameForASeed) {
+  for (const bool Ponechat : {false, true}) {
+    SCOPED_TRACE(Ponechat ? "kept" : "replaced");
+    auto Puvodni = VlastniBludiste();
+    auto B = VlastniBludiste();
+    TZadaniUrovne Z;
+    Z.Zvedu = 12;
+    Z.MinZdrzeni = 4;
+    Z.MinKroku = 30;
+    const TUroven U = GenerateZvedy(*B, 31, Z, Ponechat);
+    ASSERT_EQ(U.Vysledek, 0);
+    const int Ponechanych = Ponechat ? Puvodni->PocetZvedu : 0;
+    ASSERT_EQ(B->PocetZvedu, Ponechanych + 12);
+    // Everything but the scouts after the kept ones is as it was.
+    auto Bez = std::make_unique<TBludiste>(*B);
+    Bez->PocetZvedu = Ponechanych;
+    auto PuvodniBez = std::make_unique<TBludiste>(*Puvodni);
+    PuvodniBez->PocetZvedu = Ponechanych;
+    EXPECT_TRUE(StejneBludiste(*Bez, *PuvodniBez));
+    for (int i = 0; i < Ponechanych; ++i) {
+      EXPECT_EQ(B->ZvedTrasaToStr(i), Puvodni->ZvedTrasaToStr(i));
+      EXPECT_EQ(B->Zvedove[i].Pos, Puvodni->Zvedove[i].Pos);
+    }
+    EXPECT_EQ(B->Dodatek, Puvodni->Dodatek);
+    // The targets, as measured afresh; the level can be saved and read back equal.
+    const TFiguryUrovne F = MeasureUroven(*B);
+    EXPECT_EQ(F.Kroku, U.Figury.Kroku);
+    EXPECT_GE(F.Kroku, 30);
+    EXPECT_GE(F.Zdrzeni, 4);
+    EXPECT_EQ(CheckObsah(*B).Vada, TVadaObsahu::Zadna);
+    for (int i = Ponechanych; i < B->PocetZvedu; ++i) {
+      const TPoint P = B->Zvedove[i].Pos;
+      EXPECT_FALSE(P.X + 1 < B->Sirka && JeZnakTahu(B->Pole[P.X + 1][P.Y]));
+    }
+    // The same maze and seed give the same level; a seed far off another one (candidate k
+    // draws with the seed Seed + k, so a near seed may give the same level).
+    auto C = VlastniBludiste();
+    EXPECT_EQ(GenerateZvedy(*C, 31, Z, Ponechat).Pokusu, U.Pokusu);
+    EXPECT_EQ(C->SaveToBytes(), B->SaveToBytes());
+    auto D = VlastniBludiste();
+    ASSERT_EQ(GenerateZvedy(*D, 1031, Z, Ponechat).Vysledek, 0);
+    EXPECT_NE(D->SaveToBytes(), B->SaveToBytes());
+  }
+}
+
+TEST(GenerateZvedyTest, WithoutSuccessTheMazeIsAsItWas) {
+  auto B = VlastniBludiste();
+  const std::string Pred = B->SaveToBytes();
+  TZadaniUrovne Z;
+  Z.Zvedu = 3;
+  Z.MinZdrzeni = 100000;
+  Z.Pokusu = 7;
+  const TUroven U = GenerateZvedy(*B, 1, Z, true);
+  EXPECT_EQ(U.Vysledek, 1);
+  EXPECT_EQ(U.Pokusu, 7);
+  EXPECT_EQ(B->SaveToBytes(), Pred);
+  EXPECT_EQ(B->PocetZvedu, 2);
+  // Out of range: more scouts than the table holds beside the kept ones, no tries, no maze.
+  Z.Zvedu = MaxZvedu - 1;
+  EXPECT_EQ(GenerateZvedy(*B, 1, Z, true).Vysledek, 2);
+  EXPECT_EQ(GenerateZvedy(*B, 1, Z, false).Vysledek, 1);  // 63 new ones fit without the two
+  EXPECT_EQ(B->SaveToBytes(), Pred);
+  Z.Zvedu = 1;
+  Z.Pokusu = 0;
+  EXPECT_EQ(GenerateZvedy(*B, 1, Z, true).Vysledek, 2);
+  auto Prazdne = std::make_unique<TBludiste>();
+  Z.Pokusu = 1;
+  EXPECT_EQ(GenerateZvedy(*Prazdne, 1, Z, false).Vysledek, 2);
+  // Too few free cells: a 3 x 1 maze has one beside the figures.
+  auto Male = std::make_unique<TBludiste>();
+  ASSERT_EQ(Male->NewBludiste({3, 1}), 0);
+  Z.Zvedu = 2;
+  EXPECT_EQ(GenerateZvedy(*Male, 1, Z, false).Vysledek, 2);
+  EXPECT_EQ(Male->PocetZvedu, 0);
 }
 
 }  // namespace
