@@ -149,6 +149,9 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   // Asked to quit by the system (the session ends), the work is kept at once.
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { Obnova->Zapis(); });
   setAcceptDrops(true);
+  OD_Open.Filter = SD_Save.Filter =
+      QStringLiteral("Bludiste (*.bludiste *.txt);;Vsechny soubory (*)");
+  SD_Save.DefaultSuffix = QStringLiteral("bludiste");
   SD_Export.Filter = QStringLiteral("Obrazek PNG (*.png)");
   SD_Export.DefaultSuffix = QStringLiteral("png");
   SD_ExportAnimace.Filter = QStringLiteral("Animace GIF (*.gif)");
