@@ -47,6 +47,7 @@
 #include "ui/Obnova.h"
 #include "ui/OrvelaPos.h"
 #include "ui/Podpora.h"
+#include "ui/Prirucka.h"
 #include "ui/Zved.h"
 
 namespace orvela {
@@ -335,6 +336,7 @@ void TF_Main::BuildMenu() {
     addAction(Action);
   }
   BuildKlavesy();
+  AddNapoveda(*this);
 }
 
 void TF_Main::ConnectCommands() {
