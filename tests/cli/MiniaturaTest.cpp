@@ -176,6 +176,16 @@ TEST(CliThumbnailErrors, BadSizesAndUnreadableFilesWriteNothing) {
   EXPECT_NE(Beh.Err.find("nahled.png"), std::string::npos) << Beh.Err;
 }
 
+TEST(CliThumbnailUsage, TheHelpAndTheManualPageNameTheCommand) {
+  EXPECT_NE(Spust({"--help"}).Out.find("thumbnail"), std::string::npos);
+  const TBeh Pomoc = Spust({"thumbnail", "--help"});
+  EXPECT_EQ(Pomoc.Kod, 0);
+  EXPECT_NE(Pomoc.Out.find("Pouziti: orvela-cli thumbnail"), std::string::npos) << Pomoc.Out;
+  const std::string Manual = cli_test::PrectiSoubor(ORVELA_CLI_MAN);
+  EXPECT_NE(Manual.find(".B thumbnail\n.I SOUBOR VYSTUP VELIKOST"), std::string::npos);
+  EXPECT_NE(Manual.find(".BI \"thumbnail \" \"SOUBOR VYSTUP VELIKOST\""), std::string::npos);
+}
+
 // The desktop's thumbnailers run the Exec line of the installed file with %i the maze, %o the
 // picture and %s the size: the same command run that way writes the thumbnail.
 TEST(CliThumbnailer, TheThumbnailersCommandLineWritesTheThumbnail) {
