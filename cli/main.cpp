@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/Miniatura.h"
 #include "cli/Navrh.h"
 #include "cli/Obraz.h"
 #include "cli/Prikazy.h"
@@ -415,6 +416,30 @@ int main(int argc, char** argv) {
       ->type_name("N")
       ->check(Tiche(CLI::Range(1, 1024)));
 
+  // The thumbnail that the desktop's file managers show for a maze file (the installed
+  // orvela.thumbnailer runs it).
+  std::string NahledSoubor;
+  std::string NahledVystup;
+  int NahledVelikost = 0;
+  CLI::App* Thumbnail =
+      Prikaz(App, "thumbnail", "Ulozi nahled bludiste do souboru PNG nejvys VELIKOST x VELIKOST");
+  Thumbnail->add_option("SOUBOR", NahledSoubor, "Soubor bludiste")->required()->type_name("");
+  Thumbnail->add_option("VYSTUP", NahledVystup, "Vystupni soubor PNG")->required()->type_name("");
+  Thumbnail
+      ->add_option("VELIKOST", NahledVelikost, "Nejvetsi sirka a vyska nahledu v pixelech, 1..4096")
+      ->required()
+      ->type_name("")
+      ->check(CLI::Validator(
+          [](std::string& Text) {
+            int Hodnota = 0;
+            const char* Konec = Text.data() + Text.size();
+            const auto [Kde, Chyba] = std::from_chars(Text.data(), Konec, Hodnota);
+            const bool Ok = Chyba == std::errc() && Kde == Konec && Hodnota >= 1 &&
+                            Hodnota <= MaxVelikostMiniatury;
+            return Ok ? std::string() : "'" + Text + "' neni cislo 1..4096";
+          },
+          ""));
+
   if (NeznamyPrikaz(App, argc, argv)) {
     VypisChybu(App, std::string("neznamy prikaz '") + argv[1] + "'", std::cerr);
     return KodChyba;
@@ -461,6 +486,8 @@ int main(int argc, char** argv) {
     Kod = RunDanger(Soubor, Json, std::cout, std::cerr);
   } else if (*Stats) {
     Kod = RunStats(Soubor, Json, std::cout, std::cerr);
+  } else if (*Thumbnail) {
+    Kod = RunThumbnail(NahledSoubor, NahledVystup, NahledVelikost, std::cerr);
   } else if (*Level) {
     Uroven.Algoritmus = *orvela::AlgoritmusOfName(Algoritmus);
     Kod = RunLevel(Uroven, std::cout, std::cerr);

@@ -47,6 +47,7 @@
 #include "ui/Obnova.h"
 #include "ui/OrvelaPos.h"
 #include "ui/Podpora.h"
+#include "ui/Prirucka.h"
 #include "ui/Zved.h"
 
 namespace orvela {
@@ -149,6 +150,9 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   // Asked to quit by the system (the session ends), the work is kept at once.
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { Obnova->Zapis(); });
   setAcceptDrops(true);
+  OD_Open.Filter = SD_Save.Filter =
+      QStringLiteral("Bludiste (*.bludiste *.txt);;Vsechny soubory (*)");
+  SD_Save.DefaultSuffix = QStringLiteral("bludiste");
   SD_Export.Filter = QStringLiteral("Obrazek PNG (*.png)");
   SD_Export.DefaultSuffix = QStringLiteral("png");
   SD_ExportAnimace.Filter = QStringLiteral("Animace GIF (*.gif)");
@@ -332,6 +336,7 @@ void TF_Main::BuildMenu() {
     addAction(Action);
   }
   BuildKlavesy();
+  AddNapoveda(*this);
 }
 
 void TF_Main::ConnectCommands() {

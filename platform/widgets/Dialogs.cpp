@@ -21,8 +21,12 @@ QMessageBox::Icon IconOf(unsigned Flags) {
   }
 }
 
-std::optional<QString> RunFileDialog(QFileDialog& Dialog, const QString& Proposed) {
+std::optional<QString> RunFileDialog(QFileDialog& Dialog, const QString& Proposed,
+                                     const QString& Filter) {
   Dialog.setFileMode(QFileDialog::AnyFile);
+  if (!Filter.isEmpty()) {
+    Dialog.setNameFilter(Filter);
+  }
   if (!Proposed.isEmpty()) {
     Dialog.selectFile(Proposed);
   }
@@ -76,10 +80,11 @@ class TQtDialogs final : public TDialogs {
     return Box.clickedButton() == Ano;
   }
 
-  std::optional<QString> OpenFileName(QWidget* Owner, const QString& Proposed) override {
+  std::optional<QString> OpenFileName(QWidget* Owner, const QString& Proposed,
+                                      const QString& Filter) override {
     QFileDialog Dialog(Owner);
     Dialog.setAcceptMode(QFileDialog::AcceptOpen);
-    return RunFileDialog(Dialog, Proposed);
+    return RunFileDialog(Dialog, Proposed, Filter);
   }
 
   std::optional<QString> SaveFileName(QWidget* Owner, const QString& Proposed,
@@ -87,10 +92,7 @@ class TQtDialogs final : public TDialogs {
     QFileDialog Dialog(Owner);
     Dialog.setAcceptMode(QFileDialog::AcceptSave);
     Dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    if (!Filter.isEmpty()) {
-      Dialog.setNameFilter(Filter);
-    }
-    return RunFileDialog(Dialog, Proposed);
+    return RunFileDialog(Dialog, Proposed, Filter);
   }
 };
 

@@ -31,12 +31,15 @@ class TDialogs {
   // A modal question box with the buttons "Ano" and "Ne" alone; true for "Ano". Closing the box
   // otherwise answers "Ne".
   virtual bool YesNoQuestion(QWidget* Owner, const QString& Text, const QString& Caption) = 0;
-  // A modal open dialog that accepts the name of a file that does not exist, offering
-  // Proposed; the chosen name, or nothing when the user cancelled.
-  virtual std::optional<QString> OpenFileName(QWidget* Owner, const QString& Proposed) = 0;
+  // A modal open dialog that accepts the name of a file that does not exist, offering Proposed
+  // and, unless Filter is empty, the files that Filter names (one or more filters separated by
+  // ";;", the first one chosen: "Bludiste (*.bludiste *.txt);;Vsechny soubory (*)"); the chosen
+  // name, or nothing when the user cancelled.
+  virtual std::optional<QString> OpenFileName(QWidget* Owner, const QString& Proposed,
+                                              const QString& Filter) = 0;
   // A modal save dialog that does not ask before overwriting, offering Proposed and, unless
-  // Filter is empty, only the files that Filter names ("Obrazek PNG (*.png)"); the chosen name,
-  // or nothing when the user cancelled.
+  // Filter is empty, the files that Filter names, as the open dialog does ("Obrazek PNG
+  // (*.png)"); the chosen name, or nothing when the user cancelled.
   virtual std::optional<QString> SaveFileName(QWidget* Owner, const QString& Proposed,
                                               const QString& Filter) = 0;
 };

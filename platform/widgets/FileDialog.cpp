@@ -9,7 +9,7 @@ namespace platform {
 
 bool TFileDialog::Execute(QWidget* Owner) {
   const std::optional<QString> Chosen = Kind_ == TKind::Open
-                                            ? Dialogs().OpenFileName(Owner, FileName)
+                                            ? Dialogs().OpenFileName(Owner, FileName, Filter)
                                             : Dialogs().SaveFileName(Owner, FileName, Filter);
   if (!Chosen) {
     return false;

@@ -18,8 +18,9 @@ class TFileDialog {
   bool Execute(QWidget* Owner);
 
   QString FileName;  // empty until the first choice
-  // The files a save dialog offers ("Obrazek PNG (*.png)"), and the extension ("png") given
-  // to a chosen name that has none; both empty for any file as it is named.
+  // The files the dialog offers ("Obrazek PNG (*.png)", or several separated by ";;"), and the
+  // extension ("png") a save dialog gives to a chosen name that has none; both empty for any
+  // file as it is named.
   QString Filter;
   QString DefaultSuffix;
 

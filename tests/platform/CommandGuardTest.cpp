@@ -101,7 +101,9 @@ class TOwnerRecorder : public platform::TDialogs {
     Owners.push_back(Owner);
     return false;
   }
-  std::optional<QString> OpenFileName(QWidget*, const QString&) override { return {}; }
+  std::optional<QString> OpenFileName(QWidget*, const QString&, const QString&) override {
+    return {};
+  }
   std::optional<QString> SaveFileName(QWidget*, const QString&, const QString&) override {
     return {};
   }

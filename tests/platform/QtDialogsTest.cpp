@@ -148,7 +148,7 @@ TEST_F(QtFileDialog, OpenAcceptsAFileThatDoesNotExist) {
     EXPECT_TRUE(Dialog->defaultSuffix().isEmpty());
     static_cast<QDialog*>(Dialog)->accept();  // QFileDialog checks the name here
   });
-  EXPECT_EQ(Dialogs().OpenFileName(nullptr, Missing), Missing);
+  EXPECT_EQ(Dialogs().OpenFileName(nullptr, Missing, QString()), Missing);
   EXPECT_TRUE(Answerer.Answered());
 }
 
@@ -173,13 +173,49 @@ TEST_F(QtFileDialog, SaveOverwritesWithoutAQuestion) {
   EXPECT_TRUE(Answerer.Answered());
 }
 
+// A filter of several types offers each, the first one chosen; an empty one offers every file.
+TEST_F(QtFileDialog, BothDialogsOfferTheFiltersGivenTheFirstChosen) {
+  const QString Filter = QStringLiteral("Bludiste (*.bludiste *.txt);;Vsechny soubory (*)");
+  const QStringList Offered = {QStringLiteral("Bludiste (*.bludiste *.txt)"),
+                               QStringLiteral("Vsechny soubory (*)")};
+  struct TCase {
+    const char* Name;
+    std::function<std::optional<QString>(const QString&, const QString&)> Show;
+  };
+  const TCase Cases[] = {
+      {"Open",
+       [](const QString& P, const QString& F) { return Dialogs().OpenFileName(nullptr, P, F); }},
+      {"Save",
+       [](const QString& P, const QString& F) { return Dialogs().SaveFileName(nullptr, P, F); }},
+  };
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(Case.Name);
+    for (const bool Filtered : {true, false}) {
+      TModalAnswerer Answerer([&](QWidget* Modal) {
+        auto* Dialog = qobject_cast<QFileDialog*>(Modal);
+        ASSERT_NE(Dialog, nullptr) << Modal->metaObject()->className();
+        if (Filtered) {
+          EXPECT_EQ(Dialog->nameFilters(), Offered);
+          EXPECT_EQ(Dialog->selectedNameFilter(), Offered.front());
+        } else {
+          EXPECT_EQ(Dialog->nameFilters().size(), 1);
+          EXPECT_FALSE(Dialog->nameFilters().join(QString()).contains(QStringLiteral("*.txt")));
+        }
+        Dialog->reject();
+      });
+      EXPECT_EQ(Case.Show(PathOf("m.bludiste"), Filtered ? Filter : QString()), std::nullopt);
+      EXPECT_TRUE(Answerer.Answered());
+    }
+  }
+}
+
 TEST_F(QtFileDialog, CancelAnswersNothing) {
   struct TCase {
     const char* Name;
     std::function<std::optional<QString>(const QString&)> Show;
   };
   const TCase Cases[] = {
-      {"Open", [](const QString& P) { return Dialogs().OpenFileName(nullptr, P); }},
+      {"Open", [](const QString& P) { return Dialogs().OpenFileName(nullptr, P, QString()); }},
       {"Save", [](const QString& P) { return Dialogs().SaveFileName(nullptr, P, QString()); }},
   };
   for (const TCase& Case : Cases) {

@@ -54,9 +54,10 @@ std::optional<QString> Next(std::deque<std::optional<QString>>& Answers) {
 }
 }  // namespace
 
-std::optional<QString> TRecordingDialogs::OpenFileName(QWidget* /*Owner*/,
-                                                       const QString& Proposed) {
+std::optional<QString> TRecordingDialogs::OpenFileName(QWidget* /*Owner*/, const QString& Proposed,
+                                                       const QString& Filter) {
   OpenProposed.push_back(Proposed);
+  OpenFilters.push_back(Filter);
   return Next(OpenAnswers);
 }
 

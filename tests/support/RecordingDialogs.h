@@ -28,7 +28,8 @@ class TRecordingDialogs : public platform::TDialogs {
   void MessageBox(QWidget* Owner, const QString& Text, const QString& Caption,
                   unsigned Flags) override;
   platform::TOdpoved Question(QWidget* Owner, const QString& Text, const QString& Caption) override;
-  std::optional<QString> OpenFileName(QWidget* Owner, const QString& Proposed) override;
+  std::optional<QString> OpenFileName(QWidget* Owner, const QString& Proposed,
+                                      const QString& Filter) override;
   bool YesNoQuestion(QWidget* Owner, const QString& Text, const QString& Caption) override;
   std::optional<QString> SaveFileName(QWidget* Owner, const QString& Proposed,
                                       const QString& Filter) override;
@@ -45,7 +46,8 @@ class TRecordingDialogs : public platform::TDialogs {
   // The name each file dialog offered, in order.
   std::vector<QString> OpenProposed;
   std::vector<QString> SaveProposed;
-  // The filter each save dialog offered, in order.
+  // The filter each open and each save dialog offered, in order.
+  std::vector<QString> OpenFilters;
   std::vector<QString> SaveFilters;
 };
 

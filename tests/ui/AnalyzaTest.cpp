@@ -59,7 +59,7 @@ TEST_F(AnalyzaTest, NewItemsComeAfterTheExistingOnes) {
                                       "Ulozit jako...", "Exportovat obrazek...",
                                       "Exportovat animaci...", "Posledni soubory", "-", "Konec"}));
   const QList<QAction*> Bar = Main.MM_Main->actions();
-  ASSERT_EQ(Bar.size(), 6);
+  ASSERT_EQ(Bar.size(), 7);
   EXPECT_EQ(Bar[3], Main.Dokumentace1);
   EXPECT_EQ(Bar[4], Main.MM_Analyza->menuAction());
   EXPECT_EQ(Bar[4]->text(), QStringLiteral("Analyza"));

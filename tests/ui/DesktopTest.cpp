@@ -238,12 +238,43 @@ TEST_F(DesktopTest, ExportDialogsOfferTheirTypeAndAddTheExtension) {
   Main.MI_ExportAnimace->trigger();
   EXPECT_EQ(Dialogs.SaveFilters.back(), QStringLiteral("Animace GIF (*.gif)"));
   EXPECT_TRUE(QFile::exists(Dir.filePath(QStringLiteral("animace.gif"))));
+}
 
-  // The maze's own dialogs stay as they are.
-  Dialogs.SaveAnswers.push_back(Dir.filePath(QStringLiteral("bludiste")));
+// The maze's dialogs offer the maze files (both extensions) and every file; a name chosen without
+// an extension is saved as a .bludiste file, any extension given stays, and both kinds open.
+TEST_F(DesktopTest, MazeDialogsOfferMazeFilesAndSaveANewNameAsBludiste) {
+  const QString Filter = QStringLiteral("Bludiste (*.bludiste *.txt);;Vsechny soubory (*)");
+  MakeCorridor();
+  const QByteArray Maze = QByteArray::fromStdString(Main.Dokument.Maze().SaveToBytes());
+  Dialogs.SaveAnswers.push_back(Dir.filePath(QStringLiteral("novy")));
+  Main.MI_Save->trigger();
+  ASSERT_EQ(Dialogs.SaveFilters.size(), 1u);
+  EXPECT_EQ(Dialogs.SaveFilters[0], Filter);
+  const QString Novy = Dir.filePath(QStringLiteral("novy.bludiste"));
+  EXPECT_EQ(Main.Dokument.FileName, Novy);
+  EXPECT_EQ(Read(Novy), Maze);
+  EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("novy"))));
+
+  Dialogs.SaveAnswers.push_back(Dir.filePath(QStringLiteral("stary.txt")));
   Main.MI_SaveAs->trigger();
-  EXPECT_EQ(Dialogs.SaveFilters.back(), QString());
-  EXPECT_TRUE(QFile::exists(Dir.filePath(QStringLiteral("bludiste"))));
+  EXPECT_EQ(Dialogs.SaveFilters.back(), Filter);
+  EXPECT_EQ(Read(Dir.filePath(QStringLiteral("stary.txt"))), Maze) << "a .txt name stays";
+  EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("stary.txt.bludiste"))));
+
+  const struct {
+    const char* Name;
+    QByteArray Bytes;
+  } Files[] = {{"a.bludiste", MazeBytes}, {"b.txt", "2 1\r\n&#\r\n"}};
+  for (const auto& F : Files) {
+    SCOPED_TRACE(F.Name);
+    const QString Path = Write(F.Name, F.Bytes);
+    Dialogs.OpenAnswers.push_back(Path);
+    Main.MI_Open->trigger();
+    EXPECT_EQ(Dialogs.OpenFilters.back(), Filter);
+    EXPECT_TRUE(Dialogs.Boxes.empty());
+    EXPECT_EQ(Main.Dokument.FileName, Path);
+    EXPECT_EQ(QByteArray::fromStdString(Main.Dokument.Maze().SaveToBytes()), F.Bytes);
+  }
 }
 
 TEST(QtTranslations, QtsOwnTextsAreCzechAndTheProductsStay) {

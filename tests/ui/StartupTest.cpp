@@ -181,7 +181,7 @@ TEST_F(StartupTest, MenuBarIsBuiltWhole) {
   EXPECT_EQ(Main.PM_Editace->objectName(), "PM_Editace");
 
   const QList<QAction*> Bar = Main.MM_Main->actions();
-  ASSERT_EQ(Bar.size(), 6);  // "Analyza" and "Zobrazeni" come last (see their tests)
+  ASSERT_EQ(Bar.size(), 7);  // "Analyza", "Zobrazeni" and "Napoveda" come last (see their tests)
   EXPECT_EQ(Bar[0], Main.Soubor1->menuAction());
   EXPECT_EQ(Bar[1], Main.MI_FindCesta);
   EXPECT_EQ(Bar[2], Main.PM_Editace->menuAction());

@@ -83,7 +83,7 @@ TEST_F(ViewTest, ZoomCommandsAndTheirShortcuts) {
 
 TEST_F(ViewTest, MenuComesAfterAnalyzaWithItsItems) {
   const QList<QAction*> Bar = Main.MM_Main->actions();
-  ASSERT_EQ(Bar.size(), 6);
+  ASSERT_EQ(Bar.size(), 7);
   EXPECT_EQ(Bar[4], Main.MM_Analyza->menuAction());
   EXPECT_EQ(Bar[5], Main.MM_Zobrazeni->menuAction());
   std::vector<std::string> Items;

@@ -1,0 +1,99 @@
+#include "ui/Prirucka.h"
+
+#include <QAction>
+#include <QFile>
+#include <QKeySequence>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+
+namespace orvela {
+
+namespace {
+
+// Where the README and its pictures lie among the program's resources (ui/CMakeLists.txt).
+const QString Zdroje = QStringLiteral(":/prirucka");
+
+QString ReadmeText() {
+  QFile Soubor(Zdroje + QStringLiteral("/README.md"));
+  if (!Soubor.open(QIODevice::ReadOnly)) {
+    return QString();
+  }
+  return QString::fromUtf8(Soubor.readAll());
+}
+
+}  // namespace
+
+QStringList VyvojarskeCasti() {
+  return {QStringLiteral("On a fresh Debian machine"), QStringLiteral("Installing"),
+          QStringLiteral("Layout")};
+}
+
+QString UzivatelskeCasti(const QString& Readme) {
+  const QStringList Vynechat = VyvojarskeCasti();
+  const QStringList Radky = Readme.split(QLatin1Char('\n'));
+  QString Zbyva;
+  bool VKodu = false;
+  bool Vynechava = false;
+  for (qsizetype i = 0; i < Radky.size(); ++i) {
+    const QString& Radek = Radky[i];
+    if (Radek.startsWith(QStringLiteral("```"))) {
+      VKodu = !VKodu;
+    } else if (!VKodu && Radek.startsWith(QStringLiteral("## "))) {
+      Vynechava = Vynechat.contains(Radek.mid(3).trimmed());
+    }
+    if (!Vynechava) {
+      // Each line with the line end that follows it.
+      Zbyva += Radek;
+      if (i + 1 < Radky.size()) {
+        Zbyva += QLatin1Char('\n');
+      }
+    }
+  }
+  return Zbyva;
+}
+
+TF_Prirucka::TF_Prirucka(QWidget* Parent) : QWidget(Parent, Qt::Window) {
+  setObjectName(QStringLiteral("F_Prirucka"));
+  setWindowTitle(QStringLiteral("Prirucka"));
+  // Wide enough for the screenshots at their own size.
+  resize(900, 700);
+  M_Prirucka = new QTextBrowser(this);
+  M_Prirucka->setObjectName(QStringLiteral("M_Prirucka"));
+  M_Prirucka->setOpenExternalLinks(true);
+  M_Prirucka->setSearchPaths({Zdroje});
+  M_Prirucka->setMarkdown(UzivatelskeCasti(ReadmeText()));
+  auto* Rozvrzeni = new QVBoxLayout(this);
+  Rozvrzeni->setContentsMargins(0, 0, 0, 0);
+  Rozvrzeni->addWidget(M_Prirucka);
+}
+
+void TF_Prirucka::ShowPrirucka() {
+  if (isMinimized()) {
+    setWindowState(windowState() & ~Qt::WindowMinimized);
+  }
+  show();
+  raise();
+  activateWindow();
+}
+
+QAction* AddNapoveda(QMainWindow& Main) {
+  QMenu* MM_Napoveda = Main.menuBar()->addMenu(QStringLiteral("Napoveda"));
+  MM_Napoveda->setObjectName(QStringLiteral("MM_Napoveda"));
+  QAction* MI_Prirucka = MM_Napoveda->addAction(QStringLiteral("Prirucka"));
+  MI_Prirucka->setObjectName(QStringLiteral("MI_Prirucka"));
+  MI_Prirucka->setShortcut(QKeySequence(Qt::Key_F1));
+  Main.addAction(MI_Prirucka);
+  QObject::connect(MI_Prirucka, &QAction::triggered, &Main, [&Main] {
+    auto* F_Prirucka = Main.findChild<TF_Prirucka*>(QString(), Qt::FindDirectChildrenOnly);
+    if (F_Prirucka == nullptr) {
+      F_Prirucka = new TF_Prirucka(&Main);
+    }
+    F_Prirucka->ShowPrirucka();
+  });
+  return MI_Prirucka;
+}
+
+}  // namespace orvela

@@ -1,0 +1,41 @@
+// The manual: the README's sections for the users of the application, rendered, in a window of
+// its own that "Napoveda" > "Prirucka" (F1) shows.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QWidget>
+
+class QAction;
+class QMainWindow;
+class QTextBrowser;
+
+namespace orvela {
+
+// The headings ("## ...") of the README's sections that are for those who build, install or
+// work on the application; the manual leaves them out.
+QStringList VyvojarskeCasti();
+
+// Readme, a Markdown text, without the sections whose "## " headings VyvojarskeCasti names, each
+// up to the next "## " heading; the lines inside code fences are never headings.
+QString UzivatelskeCasti(const QString& Readme);
+
+class TF_Prirucka : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TF_Prirucka(QWidget* Parent = nullptr);
+
+  // The manual, read from the README compiled into the program; its pictures come from there
+  // too.
+  QTextBrowser* M_Prirucka = nullptr;
+
+  // Shows the window without making it modal, or brings it to the front when it is shown.
+  void ShowPrirucka();
+};
+
+// Adds the menu "Napoveda" (MM_Napoveda) with "Prirucka" (MI_Prirucka, F1) after the last menu
+// of Main's menu bar. The command works wherever the focus is in Main and shows the manual's
+// window, a child of Main made at the first showing and kept when closed. Returns the command.
+QAction* AddNapoveda(QMainWindow& Main);
+
+}  // namespace orvela
