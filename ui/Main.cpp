@@ -306,6 +306,12 @@ void TF_Main::BuildMenu() {
   MI_Napoveda->setEnabled(false);
   addAction(MI_Napoveda);
   RizeniHry = new TRizeniHry(*this);
+  connect(RizeniHry, &TRizeniHry::BehZmenen, this, &TF_Main::HraBezi);
+  connect(RizeniHry, &TRizeniHry::KrokZobrazen, this,
+          [this](qint64 Krok) { SetCaption(L_AktualniKrok, QString::number(Krok)); });
+  connect(RizeniHry, &TRizeniHry::KonecHry, this, [](const QString& Zprava) {
+    platform::ApplicationMessageBox(Zprava, QStringLiteral("Konec hry"), platform::MB_OK);
+  });
   F_Generovani = new TF_Generovani(Dokument, this);
 
   MM_Zobrazeni = MM_Main->addMenu(QStringLiteral("Zobrazeni"));
@@ -472,7 +478,28 @@ void TF_Main::ReleaseAndPresent() {
   DXD_Main->Present();
 }
 
+void TF_Main::HraBezi(bool Bezi) {
+  MI_Hrat->setChecked(Bezi);
+  MI_Napoveda->setEnabled(Bezi);
+  if (Bezi) {
+    RizeniKroku.Stop();
+  }
+  // The game shows its own steps: the timeline's step commands wait until it ends.
+  for (QAction* Action : {MI_Play, MI_StepForward, MI_StepBack, MI_FirstStep, MI_WholeTimeline}) {
+    Action->setEnabled(!Bezi);
+  }
+  for (QPushButton* Button : {B_Vpred, B_Vzad, B_Prehrat}) {
+    Button->setEnabled(!Bezi);
+  }
+  UpdateSlider();
+}
+
 void TF_Main::Prekreslit(bool ZachovatKrok) {
+  // While a game runs the view shows the game.
+  if (RizeniHry != nullptr && RizeniHry->Bezi()) {
+    RizeniHry->Prekresli();
+    return;
+  }
   if (!ZachovatKrok) {
     RizeniKroku.Stop();
     RizeniKroku.SetOsa(nullptr, TRizeniKroku::TDruh::Hledani);
@@ -515,7 +542,7 @@ void TF_Main::UpdateSlider() {
   NastavujeSlider_ = true;
   TB_Krok->setRange(-1, std::max(Posledni, -1));
   TB_Krok->setValue(std::clamp(RizeniKroku.Krok(), -1, std::max(Posledni, -1)));
-  TB_Krok->setEnabled(Posledni >= 0);
+  TB_Krok->setEnabled(Posledni >= 0 && (RizeniHry == nullptr || !RizeniHry->Bezi()));
   NastavujeSlider_ = false;
 }
 
@@ -530,6 +557,7 @@ void TF_Main::B_PaintClick() {
 }
 
 void TF_Main::MI_FindCestaClick() {
+  RizeniHry->End();
   RizeniKroku.Stop();
   // The result of another search stays no longer in the view: the path is drawn over a fresh
   // picture of the maze.
@@ -978,7 +1006,7 @@ void TF_Main::MI_FindPrekazkyClick() {
                                     platform::MB_ICONWARNING);
     return;
   }
-  Prekreslit(false);
+  NovyPohled();  // a search result ends a game
   SetOsa(std::make_shared<TOsaPrekazek>(*Prekazky));
   SetCaption(L_DelkaCesty,
              QStringLiteral("Prekazek k odstraneni: ") + QString::number(Prekazky->Pocet));
@@ -993,7 +1021,7 @@ void TF_Main::MI_FindBezpecnaCestaClick() {
                                     QStringLiteral("Varovani"), platform::MB_ICONWARNING);
     return;
   }
-  Prekreslit(false);
+  NovyPohled();  // a search result ends a game
   const std::int32_t Kroku = Cesta.Kroku;
   SetOsa(std::make_shared<TOsaBezpecne>(std::move(Cesta)));
   SetCaption(L_DelkaCesty, QStringLiteral("Kroku mimo zvedy: ") + QString::number(Kroku));
@@ -1008,7 +1036,7 @@ void TF_Main::MI_FindSireniClick() {
                                     platform::MB_ICONWARNING);
     return;
   }
-  Prekreslit(false);
+  NovyPohled();  // a search result ends a game
   const std::int32_t Delka = Osa->PosledniKrok(Zobrazeni.Data) + 1;
   SetOsa(std::move(Osa));
   SetCaption(L_DelkaCesty, QStringLiteral("Delka cesty: ") + QString::number(Delka));
@@ -1023,7 +1051,7 @@ void TF_Main::MI_FindDosahClick() {
                                     QStringLiteral("Varovani"), platform::MB_ICONWARNING);
     return;
   }
-  Prekreslit(false);
+  NovyPohled();  // a search result ends a game
   const TDosah& Dosah = Osa->Dosah();
   const QString Popis = Dosah.Kroku >= 0
                             ? QStringLiteral("Kroku mimo zvedy: ") + QString::number(Dosah.Kroku)
@@ -1035,7 +1063,7 @@ void TF_Main::MI_FindDosahClick() {
 }
 
 void TF_Main::MI_ShowNebezpeciClick() {
-  Prekreslit(false);
+  NovyPohled();  // a search result ends a game
   const TNebezpeci Nebezpeci = CountNebezpeci(Zobrazeni.Data);
   DrawNebezpeci(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data, Nebezpeci);
   SetCaption(L_DelkaCesty, QStringLiteral("Perioda hlidek: ") + QString::number(Nebezpeci.Perioda));

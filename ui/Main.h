@@ -303,6 +303,8 @@ class TF_Main : public QMainWindow {
   // The position dialog in Rezim; the view is redrawn whether it changed the maze or not.
   void ShowPozice(std::uint8_t Rezim);
   void UpdateTitle();
+  // A game began or ended: the game's commands and the step commands follow.
+  void HraBezi(bool Bezi);
   // A step button, or a tick of playing, with Tag (1 on, -1 back).
   void Step(int Tag);
   // A step button while the steps walk a result other than the find-path command's.
