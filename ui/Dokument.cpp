@@ -32,6 +32,8 @@ class TKrok final : public QUndoCommand {
     }
     ApplyZmena(Dokument_.Maze(), Zmena_);
   }
+  // The TDokument::TCo bits of what the step changes.
+  unsigned Co() const { return CoZmenilo(Zmena_); }
   std::size_t Pamet() const {
     return sizeof(*this) + Zmena_.Pamet() - sizeof(Zmena_) +
            static_cast<std::size_t>(text().capacity()) * sizeof(QChar);
@@ -54,13 +56,6 @@ struct TMeni {
   TDokument& D;
 };
 
-namespace {
-
-// The number of steps kept.
-constexpr int PocetKroku = 500;
-
-}  // namespace
-
 std::filesystem::path ToPath(const QString& Name) {
   const QByteArray Bytes = QFile::encodeName(Name);
   return std::filesystem::path(std::string(Bytes.constData(), static_cast<size_t>(Bytes.size())));
@@ -74,20 +69,57 @@ bool StejnyObsah(const TBludisteData& A, const TBludisteData& B) {
          std::equal(std::begin(A.Zvedove), std::end(A.Zvedove), std::begin(B.Zvedove), StejnyZved);
 }
 
-TDokument::TDokument() {
+unsigned CoZmenilo(const TZmenaObsahu& Zmena) {
+  const auto Jiny = [](const TZmenaBodu& B) { return B.Zmenen && !(B.Stary == B.Novy); };
+  unsigned Co = 0;
+  if (!Zmena.Bunky.empty()) {
+    Co |= TDokument::Bunky;
+  }
+  if (Jiny(Zmena.Orvela) || Jiny(Zmena.Televizor) || !Zmena.Zvedove.empty()) {
+    Co |= TDokument::Figury;
+  }
+  if (Jiny(Zmena.Velikost)) {
+    Co |= TDokument::Velikost;
+  }
+  return Co;
+}
+
+TDokument::TDokument(QObject* Parent) : QObject(Parent) {
   Kroky.setUndoLimit(PocetKroku);
+  // A step chosen elsewhere (the history window): the whole content may have changed.
+  connect(&Kroky, &QUndoStack::indexChanged, this, [this] {
+    if (!Meni() && Bludiste != nullptr) {
+      Oznam(Vse & ~Jmeno);
+    }
+  });
+}
+
+TDokument::~TDokument() {
+  ++Meni_;
+}
+
+void TDokument::Oznam(unsigned Co) {
+  ++Revize_;
+  emit Zmeneno(Co);
 }
 
 void TDokument::Create() {
   Bludiste = std::make_unique<TBludiste>();
   FileName.clear();
   Pojmenovany = false;
-  ZacniZnovu();
+  Nove_ = false;
+  {
+    const TMeni M(*this);
+    Kroky.clear();
+  }
+  Oznam(Vse);
 }
 
 void TDokument::Close() {
   Bludiste.reset();
-  ZacniZnovu();
+  Nove_ = false;
+  const TMeni M(*this);
+  Kroky.clear();
 }
 
 TBludiste& TDokument::Maze() {
@@ -97,42 +129,39 @@ TBludiste& TDokument::Maze() {
   return *Bludiste;
 }
 
-std::uint8_t TDokument::Proved(const QString& Popis, bool ZNastroje,
+std::uint8_t TDokument::Proved(const QString& Popis,
                                const std::function<std::uint8_t(TBludiste&)>& Zmena,
                                bool* Zmeneno) {
   TBludiste& B = Maze();
-  const TBludisteData Pred = B;
+  const auto Pred = std::make_unique<TBludisteData>(B);
   const std::uint8_t Vysledek = Zmena(B);
-  const bool Zmenil = Vysledek == 0 && !StejnyObsah(Pred, B);
-  if (Zmenil) {
-    const TMeni M(*this);
-    Kroky.push(new TKrok(*this, Popis, DiffObsah(Pred, B)));
-    Neulozeno_ = Neulozeno_ || ZNastroje;
-  }
+  const bool Zmenil = Vysledek == 0 && !StejnyObsah(*Pred, B);
   if (Zmeneno != nullptr) {
     *Zmeneno = Zmenil;
+  }
+  if (Zmenil) {
+    Zaznamenej(Popis, DiffObsah(*Pred, B));
   }
   return Vysledek;
 }
 
-void TDokument::Zaznamenej(const QString& Popis, const TBludisteData& Pred) {
-  const TBludiste& B = Maze();
-  if (!StejnyObsah(Pred, B)) {
-    const TMeni M(*this);
-    Kroky.push(new TKrok(*this, Popis, DiffObsah(Pred, B)));
-    Neulozeno_ = true;
-  }
-}
-
-bool TDokument::Zaznamenej(const QString& Popis, TZmenaObsahu Zmena, bool ZNastroje) {
+bool TDokument::Zaznamenej(const QString& Popis, TZmenaObsahu Zmena, bool Oznameno) {
   Maze();
   if (Zmena.Prazdna()) {
     return false;
   }
-  const TMeni M(*this);
-  Kroky.push(new TKrok(*this, Popis, std::move(Zmena)));
-  Neulozeno_ = Neulozeno_ || ZNastroje;
+  const unsigned Co = Oznameno ? 0u : CoZmenilo(Zmena);
+  {
+    const TMeni M(*this);
+    Kroky.push(new TKrok(*this, Popis, std::move(Zmena)));
+  }
+  Oznam(Co | Stav);
   return true;
+}
+
+void TDokument::Upraveno(unsigned Co) {
+  Maze();
+  Oznam(Co);
 }
 
 std::size_t TDokument::PametKroku(int Index) const {
@@ -143,41 +172,102 @@ std::size_t TDokument::PametKroku(int Index) const {
 void TDokument::Undo() {
   Maze();
   if (Kroky.canUndo()) {
-    const TMeni M(*this);
-    Kroky.undo();
-    Neulozeno_ = !Kroky.isClean();
+    const auto* Krok = dynamic_cast<const TKrok*>(Kroky.command(Kroky.index() - 1));
+    {
+      const TMeni M(*this);
+      Kroky.undo();
+    }
+    Oznam((Krok != nullptr ? Krok->Co() : Obsah) | Stav);
   }
 }
 
 void TDokument::Redo() {
   Maze();
   if (Kroky.canRedo()) {
-    const TMeni M(*this);
-    Kroky.redo();
-    Neulozeno_ = !Kroky.isClean();
+    const auto* Krok = dynamic_cast<const TKrok*>(Kroky.command(Kroky.index()));
+    {
+      const TMeni M(*this);
+      Kroky.redo();
+    }
+    Oznam((Krok != nullptr ? Krok->Co() : Obsah) | Stav);
   }
 }
 
+std::uint8_t TDokument::Novy(TPoint Rozmery) {
+  const std::uint8_t Vysledek = Maze().NewBludiste(Rozmery);
+  if (Vysledek == 0) {
+    Pojmenovany = false;
+    Nove_ = false;
+    {
+      const TMeni M(*this);
+      Kroky.clear();
+    }
+    Oznam(Vse);
+  }
+  return Vysledek;
+}
+
+void TDokument::Nahrad(const TBludisteData& Obsah, const QString& Jmeno) {
+  static_cast<TBludisteData&>(Maze()) = Obsah;
+  FileName = Jmeno;
+  Pojmenovany = true;
+  Nove_ = false;
+  {
+    const TMeni M(*this);
+    Kroky.clear();
+  }
+  Oznam(Vse);
+}
+
+void TDokument::SetJmeno(const QString& Jmeno, bool JehoObsah) {
+  FileName = Jmeno;
+  Pojmenovany = JehoObsah;
+  Oznam(TDokument::Jmeno);
+}
+
+bool TDokument::Neulozeno() const {
+  return Bludiste != nullptr && (Nove_ || !Kroky.isClean());
+}
+
 void TDokument::Ulozeno() {
-  const TMeni M(*this);
-  Kroky.setClean();
-  Neulozeno_ = false;
+  {
+    const TMeni M(*this);
+    Kroky.setClean();
+  }
+  Nove_ = false;
+  Pojmenovany = true;
+  Oznam(Stav | Jmeno);
 }
 
 void TDokument::NovyObsah() {
-  ZacniZnovu();
   Pojmenovany = false;
+  Nove_ = true;
+  {
+    const TMeni M(*this);
+    Kroky.clear();
+  }
+  Oznam(Vse);
 }
 
-void TDokument::Obnoveno() {
-  Kroky.clear();
-  Neulozeno_ = true;
+void TDokument::Obnoveno(const TBludisteData& Obsah, const QString& Jmeno, bool JehoObsah) {
+  static_cast<TBludisteData&>(Maze()) = Obsah;
+  FileName = Jmeno;
+  Pojmenovany = JehoObsah;
+  Nove_ = true;
+  {
+    const TMeni M(*this);
+    Kroky.clear();
+  }
+  Oznam(Vse);
 }
 
 void TDokument::ZacniZnovu() {
-  const TMeni M(*this);
-  Kroky.clear();
-  Neulozeno_ = false;
+  Nove_ = false;
+  {
+    const TMeni M(*this);
+    Kroky.clear();
+  }
+  Oznam(Stav);
 }
 
 }  // namespace orvela

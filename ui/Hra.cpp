@@ -1,10 +1,7 @@
 #include "ui/Hra.h"
 
 #include <QAction>
-#include <QApplication>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QWidget>
+#include <QKeySequence>
 #include <algorithm>
 #include <limits>
 
@@ -14,21 +11,31 @@
 
 namespace orvela {
 
-TRizeniHry::TRizeniHry(TF_Main& Okno) : QObject(&Okno), Okno_(Okno) {}
-
-TRizeniHry::~TRizeniHry() {
-  if (Bezi()) {
-    qApp->removeEventFilter(this);
+TRizeniHry::TRizeniHry(TF_Main& Okno) : QObject(&Okno), Okno_(Okno) {
+  const int Keys[] = {Qt::Key_Left,  Qt::Key_Right,     Qt::Key_Up,    Qt::Key_Down,
+                      Qt::Key_Space, Qt::Key_Backspace, Qt::Key_Escape};
+  for (const int Key : Keys) {
+    auto* Action = new QAction(this);
+    Action->setObjectName(QStringLiteral("MI_HraKlavesa%1").arg(Key));
+    Action->setShortcut(QKeySequence(Key));
+    Action->setShortcutContext(Qt::WindowShortcut);
+    Action->setEnabled(false);
+    connect(Action, &QAction::triggered, this, [this, Key] { Klavesa(Key); });
+    Okno_.addAction(Action);
+    Klavesy_.push_back(Action);
   }
 }
+
+TRizeniHry::~TRizeniHry() = default;
 
 void TRizeniHry::Start() {
   End();
   Okno_.Prekreslit(false);
   Hra_ = std::make_unique<THra>(Okno_.Dokument.Maze());
-  qApp->installEventFilter(this);
-  Okno_.MI_Hrat->setChecked(true);
-  Okno_.MI_Napoveda->setEnabled(true);
+  for (QAction* Action : Klavesy_) {
+    Action->setEnabled(true);
+  }
+  emit BehZmenen(true);
   Draw();
   if (Hra_->Stav() != TStavHry::Hraje) {
     OznamKonec();
@@ -37,13 +44,14 @@ void TRizeniHry::Start() {
 
 void TRizeniHry::End() {
   if (!Bezi()) {
-    Okno_.MI_Hrat->setChecked(false);
+    emit BehZmenen(false);
     return;
   }
-  qApp->removeEventFilter(this);
   Hra_.reset();
-  Okno_.MI_Hrat->setChecked(false);
-  Okno_.MI_Napoveda->setEnabled(false);
+  for (QAction* Action : Klavesy_) {
+    Action->setEnabled(false);
+  }
+  emit BehZmenen(false);
   Okno_.Prekreslit(false);
 }
 
@@ -101,18 +109,6 @@ void TRizeniHry::Napoveda() {
   Draw(Dalsi);
 }
 
-bool TRizeniHry::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Event->type() == QEvent::KeyPress && Bezi()) {
-    auto* Widget = qobject_cast<QWidget*>(Watched);
-    const auto* Klic = static_cast<QKeyEvent*>(Event);
-    if (Widget != nullptr && Widget->window() == &Okno_ &&
-        (Klic->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-      return Klavesa(Klic->key());
-    }
-  }
-  return QObject::eventFilter(Watched, Event);
-}
-
 void TRizeniHry::Draw(std::optional<TPoint> Navic) {
   const std::int64_t Krok =
       std::min<std::int64_t>(Hra_->Krok(), std::numeric_limits<std::int32_t>::max() - 1);
@@ -127,10 +123,9 @@ void TRizeniHry::Draw(std::optional<TPoint> Navic) {
     Okno_.Renderer.DrawBunky(Surface.Canvas(), &*Navic, 1, BarvaCesty);
     Okno_.Renderer.DrawFigures(Surface.Canvas(), Hra_->Data());
   }
-  Okno_.L_AktualniKrok->setText(QString::number(Hra_->Krok()));
-  Okno_.L_AktualniKrok->adjustSize();
   Surface.Canvas().Release();
   Okno_.DXD_Main->Present();
+  emit KrokZobrazen(Hra_->Krok());
 }
 
 void TRizeniHry::OznamKonec() {
@@ -139,7 +134,7 @@ void TRizeniHry::OznamKonec() {
                            : QStringLiteral("Dosazeno za %1 kroku (nejmene %2).")
                                  .arg(Hra_->Krok())
                                  .arg(Hra_->NejmeneKroku());
-  platform::ApplicationMessageBox(Text, QStringLiteral("Konec hry"), platform::MB_OK);
+  emit KonecHry(Text);
 }
 
 }  // namespace orvela

@@ -5,14 +5,16 @@
 #pragma once
 
 #include <QObject>
+#include <QString>
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "maze/Blud.h"
 #include "maze/Hra.h"
 
-class QEvent;
+class QAction;
 
 namespace orvela {
 
@@ -34,15 +36,23 @@ class TRizeniHry : public QObject {
   // Ends the game, if one runs: "Hrat" unchecked, the maze redrawn without the game.
   void End();
   // A key while the game runs: the arrows move, Space waits, Backspace takes the latest step
-  // back, Escape ends the game. true when the key was one of them (it is then used up).
+  // back, Escape ends the game. true when the key was one of them (it is then used up). The
+  // keys reach it as the window's actions, enabled while the game runs, wherever the focus is.
   bool Klavesa(int Key);
+  // Draws the game's latest step again (the view redrawn while the game runs).
+  void Prekresli() { Draw(); }
   // Shows the next cell of a fewest-steps safe way from the current state in aqua, or warns
   // that there is none.
   void Napoveda();
 
- protected:
-  // While the game runs, the keys of the window reach it wherever the focus is.
-  bool eventFilter(QObject* Watched, QEvent* Event) override;
+ signals:
+  // A game began (true) or ended (false).
+  void BehZmenen(bool Bezi);
+  // The view shows step Krok of the game.
+  void KrokZobrazen(qint64 Krok);
+  // The game is over by its latest step: she was caught or reached the television; Zprava says
+  // which.
+  void KonecHry(const QString& Zprava);
 
  private:
   // The view at the game's latest step, Navic (the hint) over it in aqua.
@@ -52,6 +62,7 @@ class TRizeniHry : public QObject {
 
   TF_Main& Okno_;
   std::unique_ptr<THra> Hra_;
+  std::vector<QAction*> Klavesy_;  // the game's keys as actions of the window
 };
 
 }  // namespace orvela

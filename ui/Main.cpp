@@ -144,9 +144,9 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   F_Zved = new TF_Zved(this);
   F_Zved->hide();
 
-  // Unsaved work is kept every 30 seconds; ORVELA_OBNOVA_MS sets another interval (for tests).
+  // Unsaved work is kept a second after a change; ORVELA_OBNOVA_MS sets another delay (for tests).
   const int Interval = qEnvironmentVariableIntValue("ORVELA_OBNOVA_MS");
-  Obnova = new TObnova(Dokument, Interval > 0 ? Interval : 30000, this);
+  Obnova = new TObnova(Dokument, Interval > 0 ? Interval : 1000, this);
   // Asked to quit by the system (the session ends), the work is kept at once.
   connect(qApp, &QGuiApplication::commitDataRequest, this, [this] { Obnova->Zapis(); });
   setAcceptDrops(true);
@@ -168,9 +168,27 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   FitToScreen();
 
   FormCreate();
+  // The view, the title and the game follow the document from here on.
+  connect(&Dokument, &TDokument::Zmeneno, this, &TF_Main::DokumentZmenen);
 }
 
 TF_Main::~TF_Main() = default;
+
+void TF_Main::DokumentZmenen(unsigned Co) {
+  if ((Co & TDokument::Obsah) != 0) {
+    NovyPohled();
+  }
+  UpdateTitle();
+}
+
+void TF_Main::NovyPohled() {
+  // A game on the maze ends with a change; its end redraws the maze.
+  if (RizeniHry != nullptr && RizeniHry->Bezi()) {
+    RizeniHry->End();
+  } else {
+    Prekreslit(false);
+  }
+}
 
 int DalsiZvetseni(int Procent, int Smer) {
   if (Smer > 0) {
@@ -292,6 +310,12 @@ void TF_Main::BuildMenu() {
   MI_Napoveda->setEnabled(false);
   addAction(MI_Napoveda);
   RizeniHry = new TRizeniHry(*this);
+  connect(RizeniHry, &TRizeniHry::BehZmenen, this, &TF_Main::HraBezi);
+  connect(RizeniHry, &TRizeniHry::KrokZobrazen, this,
+          [this](qint64 Krok) { SetCaption(L_AktualniKrok, QString::number(Krok)); });
+  connect(RizeniHry, &TRizeniHry::KonecHry, this, [](const QString& Zprava) {
+    platform::ApplicationMessageBox(Zprava, QStringLiteral("Konec hry"), platform::MB_OK);
+  });
   F_Generovani = new TF_Generovani(Dokument, this);
 
   MM_Zobrazeni = MM_Main->addMenu(QStringLiteral("Zobrazeni"));
@@ -459,7 +483,28 @@ void TF_Main::ReleaseAndPresent() {
   DXD_Main->Present();
 }
 
+void TF_Main::HraBezi(bool Bezi) {
+  MI_Hrat->setChecked(Bezi);
+  MI_Napoveda->setEnabled(Bezi);
+  if (Bezi) {
+    RizeniKroku.Stop();
+  }
+  // The game shows its own steps: the timeline's step commands wait until it ends.
+  for (QAction* Action : {MI_Play, MI_StepForward, MI_StepBack, MI_FirstStep, MI_WholeTimeline}) {
+    Action->setEnabled(!Bezi);
+  }
+  for (QPushButton* Button : {B_Vpred, B_Vzad, B_Prehrat}) {
+    Button->setEnabled(!Bezi);
+  }
+  UpdateSlider();
+}
+
 void TF_Main::Prekreslit(bool ZachovatKrok) {
+  // While a game runs the view shows the game.
+  if (RizeniHry != nullptr && RizeniHry->Bezi()) {
+    RizeniHry->Prekresli();
+    return;
+  }
   if (!ZachovatKrok) {
     RizeniKroku.Stop();
     RizeniKroku.SetOsa(nullptr, TRizeniKroku::TDruh::Hledani);
@@ -502,7 +547,7 @@ void TF_Main::UpdateSlider() {
   NastavujeSlider_ = true;
   TB_Krok->setRange(-1, std::max(Posledni, -1));
   TB_Krok->setValue(std::clamp(RizeniKroku.Krok(), -1, std::max(Posledni, -1)));
-  TB_Krok->setEnabled(Posledni >= 0);
+  TB_Krok->setEnabled(Posledni >= 0 && (RizeniHry == nullptr || !RizeniHry->Bezi()));
   NastavujeSlider_ = false;
 }
 
@@ -517,6 +562,7 @@ void TF_Main::B_PaintClick() {
 }
 
 void TF_Main::MI_FindCestaClick() {
+  RizeniHry->End();
   RizeniKroku.Stop();
   // The result of another search stays no longer in the view: the path is drawn over a fresh
   // picture of the maze.
@@ -669,11 +715,18 @@ void TF_Main::MI_NewClick() {
   if (!ConfirmZmeny()) {
     return;
   }
+  ShowPozice(2);
+}
+
+void TF_Main::ShowPozice(std::uint8_t Rezim) {
+  // Applied, the document's change redraws; cancelled, the view is redrawn all the same.
+  const std::uint64_t Pred = Dokument.Revize();
   if (F_OrvelaPos != nullptr) {
-    F_OrvelaPos->ShowPozice(2);
+    F_OrvelaPos->ShowPozice(Rezim);
   }
-  Prekreslit(false);
-  UpdateTitle();
+  if (Dokument.Revize() == Pred) {
+    NovyPohled();
+  }
 }
 
 void TF_Main::MI_OpenClick() {
@@ -686,23 +739,46 @@ void TF_Main::MI_OpenClick() {
   OpenSoubor(OD_Open.FileName);
 }
 
+namespace {
+
+// Reads the maze file Name into Nove as "Otevrit" takes it: 0, or the code of the error box.
+std::uint8_t NactiBludiste(const QString& Name, TBludiste& Nove) {
+  std::uint8_t Result = Nove.LoadFromFile(ToPath(Name));
+  // A file read whole whose sizes lie outside 1..80 (one that is not a maze) is refused as one
+  // that ends early; larger sizes the reader refuses itself.
+  if (Result == 0 &&
+      (Nove.Sirka < 1 || Nove.Sirka > MaxRozmer || Nove.Vyska < 1 || Nove.Vyska > MaxRozmer)) {
+    Result = 2;
+  }
+  return Result;
+}
+
+}  // namespace
+
 void TF_Main::OpenSoubor(const QString& Name) {
   RizeniKroku.Stop();
-  Dokument.FileName = Name;
-  Dokument.Pojmenovany = true;
-  const std::uint8_t Result = Dokument.Maze().LoadFromFile(ToPath(Dokument.FileName));
+  // Read into a maze of its own: the open document changes only once the file is read.
+  const auto Nove = std::make_unique<TBludiste>();
+  const std::uint8_t Result = NactiBludiste(Name, *Nove);
   if (Result != 0) {
+    // A file that does not exist becomes the file name all the same, so that "Ulozit" creates it.
+    if (Result == 1) {
+      Dokument.SetJmeno(Name, true);
+    }
     platform::ApplicationMessageBox(
         QStringLiteral("Chyba pri otvirani soubor - chyba ") + QString::number(Result),
         QStringLiteral("Chyba"), platform::MB_ICONERROR);
     return;
   }
-  Dokument.ZacniZnovu();
+  // The results of the previous maze go with it.
+  Zobrazeni.Cesta = TCesta{};
+  OsaCesty_ = std::make_shared<TOsaCesty>(Zobrazeni.Cesta);
+  RizeniKroku.SetOsa(nullptr, TRizeniKroku::TDruh::Hledani);
+  SetCaption(L_DelkaCesty, QStringLiteral("L_DelkaCesty"));
+  Dokument.Nahrad(*Nove, Name);
   Obnova->Odstran();
   Posledni.Pridej(Name);
   UpdatePosledniSoubory();
-  Prekreslit(false);
-  UpdateTitle();
 }
 
 void TF_Main::OpenFromOutside(const QString& Name) {
@@ -735,7 +811,8 @@ void TF_Main::ObnovitPraci() {
     TObnova::Zahod(*Nalez);
     return;
   }
-  const std::uint8_t Result = Dokument.Maze().LoadFromBytes(
+  const auto Nove = std::make_unique<TBludiste>();
+  const std::uint8_t Result = Nove->LoadFromBytes(
       std::string_view(Nalez->Obsah.constData(), static_cast<std::size_t>(Nalez->Obsah.size())),
       Nalez->FileName.toStdString());
   TObnova::Zahod(*Nalez);
@@ -745,11 +822,7 @@ void TF_Main::ObnovitPraci() {
         QStringLiteral("Chyba"), platform::MB_ICONERROR);
     return;
   }
-  Dokument.FileName = Nalez->FileName;
-  Dokument.Pojmenovany = Nalez->Pojmenovany;
-  Dokument.Obnoveno();
-  Prekreslit(false);
-  UpdateTitle();
+  Dokument.Obnoveno(*Nove, Nalez->FileName, Nalez->Pojmenovany);
   Obnova->Zapis();
 }
 
@@ -785,18 +858,17 @@ void TF_Main::MI_SaveClick() {
 
 void TF_Main::Saved() {
   Dokument.Ulozeno();
-  Dokument.Pojmenovany = true;
   Obnova->Odstran();
   Posledni.Pridej(Dokument.FileName);
   UpdatePosledniSoubory();
-  UpdateTitle();
 }
 
 void TF_Main::MI_SaveAsClick() {
   if (!SD_Save.Execute(this)) {
     return;
   }
-  Dokument.FileName = SD_Save.FileName;
+  // The name chosen stays, even when the save fails.
+  Dokument.SetJmeno(SD_Save.FileName, Dokument.Pojmenovany);
   Dokument.Maze().SaveToFile(ToPath(Dokument.FileName));
   Saved();
 }
@@ -806,17 +878,11 @@ void TF_Main::MI_EndClick() {
 }
 
 void TF_Main::PM_OrvelaChangeClick() {
-  if (F_OrvelaPos != nullptr) {
-    F_OrvelaPos->ShowPozice(0);
-  }
-  Prekreslit(false);
+  ShowPozice(0);
 }
 
 void TF_Main::PM_TChangeClick() {
-  if (F_OrvelaPos != nullptr) {
-    F_OrvelaPos->ShowPozice(1);
-  }
-  Prekreslit(false);
+  ShowPozice(1);
 }
 
 void TF_Main::Dokumentace1Click() {
@@ -825,16 +891,7 @@ void TF_Main::Dokumentace1Click() {
   }
 }
 
-void TF_Main::PoZmene() {
-  Prekreslit(false);
-  UpdateTitle();
-}
-
 void TF_Main::UpdateTitle() {
-  // Every edit and file command ends here: it ends the game too.
-  if (RizeniHry != nullptr) {
-    RizeniHry->End();
-  }
   const bool Neulozeno = Dokument.Neulozeno() || (Nastroje != nullptr && Nastroje->Rozpracovano());
   setWindowTitle(Neulozeno ? QStringLiteral("Orvela*") : QStringLiteral("Orvela"));
 }
@@ -873,21 +930,18 @@ void TF_Main::DXD_MainMouseUp(QPoint Pixel, Qt::MouseButton Button) {
 void TF_Main::PM_UndoClick() {
   Nastroje->Cancel();
   Dokument.Undo();
-  PoZmene();
 }
 
 void TF_Main::PM_RedoClick() {
   Nastroje->Cancel();
   Dokument.Redo();
-  PoZmene();
 }
 
 void TF_Main::MI_GenerateClick() {
+  // The generated maze replaces the document's, which redraws the view.
   if (!ConfirmZmeny() || !F_Generovani->ShowGenerovani()) {
     return;
   }
-  Prekreslit(false);
-  UpdateTitle();
   SetCaption(L_DelkaCesty, QStringLiteral("Seed: ") + QString::number(F_Generovani->Semeno()));
 }
 
@@ -957,7 +1011,7 @@ void TF_Main::MI_FindPrekazkyClick() {
                                     platform::MB_ICONWARNING);
     return;
   }
-  Prekreslit(false);
+  NovyPohled();  // a search result ends a game
   SetOsa(std::make_shared<TOsaPrekazek>(*Prekazky));
   SetCaption(L_DelkaCesty,
              QStringLiteral("Prekazek k odstraneni: ") + QString::number(Prekazky->Pocet));
@@ -972,7 +1026,7 @@ void TF_Main::MI_FindBezpecnaCestaClick() {
                                     QStringLiteral("Varovani"), platform::MB_ICONWARNING);
     return;
   }
-  Prekreslit(false);
+  NovyPohled();  // a search result ends a game
   const std::int32_t Kroku = Cesta.Kroku;
   SetOsa(std::make_shared<TOsaBezpecne>(std::move(Cesta)));
   SetCaption(L_DelkaCesty, QStringLiteral("Kroku mimo zvedy: ") + QString::number(Kroku));
@@ -987,7 +1041,7 @@ void TF_Main::MI_FindSireniClick() {
                                     platform::MB_ICONWARNING);
     return;
   }
-  Prekreslit(false);
+  NovyPohled();  // a search result ends a game
   const std::int32_t Delka = Osa->PosledniKrok(Zobrazeni.Data) + 1;
   SetOsa(std::move(Osa));
   SetCaption(L_DelkaCesty, QStringLiteral("Delka cesty: ") + QString::number(Delka));
@@ -1002,7 +1056,7 @@ void TF_Main::MI_FindDosahClick() {
                                     QStringLiteral("Varovani"), platform::MB_ICONWARNING);
     return;
   }
-  Prekreslit(false);
+  NovyPohled();  // a search result ends a game
   const TDosah& Dosah = Osa->Dosah();
   const QString Popis = Dosah.Kroku >= 0
                             ? QStringLiteral("Kroku mimo zvedy: ") + QString::number(Dosah.Kroku)
@@ -1014,7 +1068,7 @@ void TF_Main::MI_FindDosahClick() {
 }
 
 void TF_Main::MI_ShowNebezpeciClick() {
-  Prekreslit(false);
+  NovyPohled();  // a search result ends a game
   const TNebezpeci Nebezpeci = CountNebezpeci(Zobrazeni.Data);
   DrawNebezpeci(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data, Nebezpeci);
   SetCaption(L_DelkaCesty, QStringLiteral("Perioda hlidek: ") + QString::number(Nebezpeci.Perioda));

@@ -295,10 +295,16 @@ class TF_Main : public QMainWindow {
   void ConnectCommands();
   // Ends the drawing of a command: releases the canvas and presents the surface.
   void ReleaseAndPresent();
-  // After a change of the maze's content: the whole maze redrawn with the step back at -1, the
-  // window's text showing whether work is unsaved.
-  void PoZmene();
+  // The document changed (Co its TDokument::TCo bits): a change of the maze redraws the whole
+  // maze with the step back at -1 and ends a game; the title shows whether work is unsaved.
+  void DokumentZmenen(unsigned Co);
+  // The view afresh after a change: the game ends (and redraws), or the maze is redrawn.
+  void NovyPohled();
+  // The position dialog in Rezim; the view is redrawn whether it changed the maze or not.
+  void ShowPozice(std::uint8_t Rezim);
   void UpdateTitle();
+  // A game began or ended: the game's commands and the step commands follow.
+  void HraBezi(bool Bezi);
   // A step button, or a tick of playing, with Tag (1 on, -1 back).
   void Step(int Tag);
   // A step button while the steps walk a result other than the find-path command's.

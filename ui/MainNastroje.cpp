@@ -143,7 +143,6 @@ QIcon IkonaNastroje(int Index) {
 void TF_Main::BuildNastroje() {
   TKontextNastroju Kontext;
   Kontext.Dokument = &Dokument;
-  Kontext.Zmeneno = [this] { PoZmene(); };
   Kontext.Nahled = [this] { Prekreslit(false); };
   Kontext.Varuj = [](const QString& Text) {
     platform::ApplicationMessageBox(Text, QStringLiteral("Varovani"), platform::MB_ICONWARNING);
@@ -254,12 +253,11 @@ void TF_Main::ConnectNastroje() {
   connect(DXD_Main, &platform::TDXDraw::KeyPressed, this, [this](QKeyEvent* Event, bool& Prijato) {
     platform::RunCommand([&] { KeyView(Event, Prijato); });
   });
-  // A step chosen in the history window.
+  // A step chosen in the history window ends what a tool holds (the document announces the
+  // change itself).
   connect(&Dokument.Kroky, &QUndoStack::indexChanged, this, [this] {
     if (!Dokument.Meni() && Dokument.Bludiste != nullptr) {
       Nastroje->Cancel();
-      Dokument.Skoceno();
-      PoZmene();
     }
   });
 
@@ -404,9 +402,7 @@ void TF_Main::PM_VelikostClick() {
       return;
   }
   Vybrat->SetVyber(std::nullopt);
-  if (Dokument.Zaznamenej(QStringLiteral("Zmenit velikost bludiste"), std::move(Zmena))) {
-    PoZmene();
-  }
+  Dokument.Zaznamenej(QStringLiteral("Zmenit velikost bludiste"), std::move(Zmena));
 }
 
 void TF_Main::PM_HistorieClick() {

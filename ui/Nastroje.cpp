@@ -34,11 +34,7 @@ TBludiste& TNastroj::Maze() const {
 }
 
 bool TNastroj::Zaznamenej(TZmenaObsahu Zmena) {
-  if (!Kontext.Dokument->Zaznamenej(Nazev(), std::move(Zmena))) {
-    return false;
-  }
-  Kontext.Zmeneno();
-  return true;
+  return Kontext.Dokument->Zaznamenej(Nazev(), std::move(Zmena));
 }
 
 // --- painting ---
@@ -49,7 +45,7 @@ void TNastrojMalovani::PaintTo(TPoint Bunka) {
   Od_ = Bunka;
   Posledni = Bunka;
   if (Zmena_.Bunky.size() != Pred) {
-    Kontext.Zmeneno();
+    Kontext.Dokument->Upraveno(TDokument::Bunky);
   }
 }
 
@@ -86,7 +82,7 @@ void TNastrojMalovani::Cancel() {
   // Named after what the stroke painted, whichever button painted it.
   const QString Popis =
       Aktualni_ == u'X' ? QStringLiteral("Kreslit zed") : QStringLiteral("Kreslit volno");
-  Kontext.Dokument->Zaznamenej(Popis, std::move(Zmena_));
+  Kontext.Dokument->Zaznamenej(Popis, std::move(Zmena_), true);
   Zmena_ = TZmenaObsahu{};
 }
 
@@ -369,9 +365,7 @@ bool TNastrojVybrat::Copy(TBlok& Blok) const {
 }
 
 TStavUpravy TNastrojVybrat::Record(const QString& Popis, TStavUpravy Stav, TZmenaObsahu Zmena) {
-  if (Stav == TStavUpravy::Hotovo && Kontext.Dokument->Zaznamenej(Popis, std::move(Zmena))) {
-    Kontext.Zmeneno();
-  } else {
+  if (Stav != TStavUpravy::Hotovo || !Kontext.Dokument->Zaznamenej(Popis, std::move(Zmena))) {
     Kontext.Nahled();
   }
   return Stav;

@@ -40,8 +40,6 @@ struct TUdalost {
 // What the tools may use of the window.
 struct TKontextNastroju {
   TDokument* Dokument = nullptr;
-  // The maze's content changed: the window redraws it and updates its title.
-  std::function<void()> Zmeneno;
   // The preview changed: the window redraws the view with the preview over it.
   std::function<void()> Nahled;
   // A warning box under "Varovani".
@@ -78,13 +76,12 @@ class TNastroj {
   virtual void Hover(TPoint) {}
   // The preview over the view, in surface pixels; nothing by default.
   virtual void DrawNahled(QImage&) const {}
-  // True when every action of the tool records one undo step.
-  virtual bool JedenKrok() const { return true; }
 
  protected:
   TKontextNastroju& Kontext;
   TBludiste& Maze() const;
-  // Records Zmena as one step named after the tool and tells the window; false when empty.
+  // Records Zmena as one step named after the tool (the document announces it); false when
+  // empty.
   bool Zaznamenej(TZmenaObsahu Zmena);
 };
 

@@ -131,11 +131,17 @@ TObnova::TObnova(TDokument& Dokument, int IntervalMs, QObject* Parent)
   Soubor_ =
       Slozka() +
       QStringLiteral("/obnova-%1-%2.txt").arg(QCoreApplication::applicationPid()).arg(Poradi++);
-  connect(&Dokument_.Kroky, &QUndoStack::indexChanged, this, [this] { Zapsano_ = false; });
-  connect(&Dokument_.Kroky, &QUndoStack::cleanChanged, this, [this] { Zapsano_ = false; });
+  // Each change of the document is kept IntervalMs after the first change since the copy was
+  // last written: soon after the last change, and never more often while the user edits.
+  connect(&Dokument_, &TDokument::Zmeneno, this, [this] {
+    Zapsano_ = false;
+    if (!Timer_.isActive()) {
+      Timer_.start();
+    }
+  });
+  Timer_.setSingleShot(true);
   Timer_.setInterval(IntervalMs);
   connect(&Timer_, &QTimer::timeout, this, &TObnova::Zapis);
-  Timer_.start();
 }
 
 TObnova::~TObnova() = default;

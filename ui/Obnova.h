@@ -24,8 +24,9 @@ class TObnova : public QObject {
   // The recovery files' folder: "obnova" in the application's data folder.
   static QString Slozka();
 
-  // Keeps Dokument's unsaved work at most every Interval milliseconds.
-  explicit TObnova(TDokument& Dokument, int IntervalMs = 30000, QObject* Parent = nullptr);
+  // Keeps Dokument's unsaved work IntervalMs milliseconds after it changed, at most once in
+  // that time.
+  explicit TObnova(TDokument& Dokument, int IntervalMs = 1000, QObject* Parent = nullptr);
   ~TObnova() override;
 
   // Writes the recovery file now when the maze holds unsaved work that is not written yet

@@ -14,7 +14,6 @@
 #include <string_view>
 
 #include "maze/Cisla.h"
-#include "maze/Generator.h"
 #include "maze/Kontrola.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
@@ -169,7 +168,7 @@ void TF_OrvelaPos::B_SaveClick() {
   switch (Rezim) {
     case 0:
       if (const TPoint P{ReadNumber(*E_X, Data.OrvelaX), ReadNumber(*E_Y, Data.OrvelaY)};
-          Dokument_.Proved(QStringLiteral("Zmenit pozici Orvela"), false, [P](TBludiste& B) {
+          Dokument_.Proved(QStringLiteral("Zmenit pozici Orvela"), [P](TBludiste& B) {
             return PolohaFigury(B, P, TFigura::Orvela) ? B.SetOrvela(P) : std::uint8_t{2};
           }) != 0) {
         Warn("Sem nelze objekt umistit!");
@@ -178,7 +177,7 @@ void TF_OrvelaPos::B_SaveClick() {
       break;
     case 1:
       if (const TPoint P{ReadNumber(*E_X, Data.TelevizorX), ReadNumber(*E_Y, Data.TelevizorY)};
-          Dokument_.Proved(QStringLiteral("Zmenit pozici televizoru"), false, [P](TBludiste& B) {
+          Dokument_.Proved(QStringLiteral("Zmenit pozici televizoru"), [P](TBludiste& B) {
             return PolohaFigury(B, P, TFigura::Televizor) ? B.SetTelevizor(P) : std::uint8_t{2};
           }) != 0) {
         Warn("Sem nelze objekt umistit!");
@@ -186,21 +185,11 @@ void TF_OrvelaPos::B_SaveClick() {
       }
       break;
     case 2:
-      if (Dokument_.Maze().NewBludiste(
-              {ReadNumber(*E_X, Data.TelevizorX), ReadNumber(*E_Y, Data.TelevizorY)}) != 0) {
+      if (Dokument_.Novy({ReadNumber(*E_X, Data.TelevizorX), ReadNumber(*E_Y, Data.TelevizorY)}) !=
+          0) {
         Warn("Neplatne rozmery!");
         return;
       }
-      Dokument_.NovyObsah();
-      break;
-    case 3:
-      if (GenerateBludiste(Dokument_.Maze(),
-                           {ReadNumber(*E_X, Data.TelevizorX), ReadNumber(*E_Y, Data.TelevizorY)},
-                           Semeno) != 0) {
-        Warn("Neplatne rozmery!");
-        return;
-      }
-      Dokument_.NovyObsah();
       break;
     default:
       break;

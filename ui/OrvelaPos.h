@@ -32,10 +32,8 @@ class TF_OrvelaPos : public QDialog {
   QLineEdit* E_Y = nullptr;
   QPushButton* B_Save = nullptr;
   QPushButton* B_Storno = nullptr;
-  // 0 heroine, 1 television, 2 size of a new maze, 3 size of a generated maze
+  // 0 heroine, 1 television, 2 size of a new maze
   std::uint8_t Rezim = 0;
-  // The seed of the maze that mode 3 generates; the caller sets it before showing.
-  std::uint64_t Semeno = 0;
 
   // Fills both edits for the mode and shows the dialog modally; returns once it has closed.
   void ShowPozice(std::uint8_t NewRezim);

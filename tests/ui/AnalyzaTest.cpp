@@ -207,7 +207,8 @@ TEST_F(AnalyzaTest, GenerateMakesAPerfectMazeOfTheSizeAndAFreshOneEachTime) {
   }
   EXPECT_EQ(Joints, Free - 1);  // a tree: with all rooms free, one way between any two cells
   EXPECT_GT(Main.Dokument.Bludiste->FindCesta().Delka, 0);
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*")) << "a generated maze is unsaved";
+  Dialogs.QuestionAnswers.push_back(platform::TOdpoved::Ne);
   ASSERT_FALSE(Generate("21", "15").ForcedClose);
   EXPECT_FALSE(orvela::StejnyObsah(First, Main.Zobrazeni.Data));
 }

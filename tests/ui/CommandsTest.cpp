@@ -183,7 +183,7 @@ class CommandsOpenError : public CommandsTest,
                           public ::testing::WithParamInterface<TOpenErrorCase> {};
 
 // With a path found and its first step shown, a file that fails to load leaves the view, the
-// step and the snapshot alone, and keeps the name it was chosen by.
+// step, the snapshot and the model alone; only a file that does not exist becomes the name.
 TEST_P(CommandsOpenError, BoxNoRedrawAndTheNewName) {
   const TOpenErrorCase& C = GetParam();
   MakeCorridor();
@@ -202,14 +202,14 @@ TEST_P(CommandsOpenError, BoxNoRedrawAndTheNewName) {
   EXPECT_EQ(Main.AktualniKrok(), 0);
   EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 5) << "the snapshot stays that of the last redraw";
   EXPECT_EQ(Main.Zobrazeni.Data.Vyska, 3);
-  EXPECT_EQ(Main.Dokument.FileName, PathOf("b.txt"));
+  EXPECT_EQ(Main.Dokument.FileName, C.Contents == nullptr ? PathOf("b.txt") : QString());
   EXPECT_EQ(Main.Dokument.Bludiste->Sirka, C.ModelSize.X);
   EXPECT_EQ(Main.Dokument.Bludiste->Vyska, C.ModelSize.Y);
 }
 
 INSTANTIATE_TEST_SUITE_P(Files, CommandsOpenError,
                          ::testing::Values(TOpenErrorCase{"Missing", nullptr, 1, {5, 3}},
-                                           TOpenErrorCase{"Short", "3 3\r\n#..\r\n", 2, {3, 3}},
+                                           TOpenErrorCase{"Short", "3 3\r\n#..\r\n", 2, {5, 3}},
                                            TOpenErrorCase{
                                                "TooWide", "81 2\r\n..\r\n..\r\n", 3, {5, 3}},
                                            TOpenErrorCase{"TooTall", "2 81\r\n..\r\n", 3, {5, 3}}),
@@ -388,7 +388,7 @@ TEST_F(CommandsTest, ErrorWhileLoadingBecomesAnErrorBoxAndTheWindowGoesOn) {
   EXPECT_EQ(Dialogs.Boxes[0].Caption, QCoreApplication::applicationName());
   EXPECT_EQ(Dialogs.Boxes[0].Flags, platform::MB_ICONERROR);
   EXPECT_FALSE(Dialogs.Boxes[0].Text.isEmpty());
-  EXPECT_EQ(Main.Dokument.FileName, PathOf("header.txt"));
+  EXPECT_EQ(Main.Dokument.FileName, PathOf("a.txt")) << "the open maze keeps its name";
   EXPECT_EQ(Presents(), Before);
   EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 4);
 
@@ -641,6 +641,12 @@ TEST_P(CommandsStepDisplay, StepAndLastPath) {
   EXPECT_EQ(Presents() - Before, C.Redraw ? 1 : 0);
   EXPECT_EQ(Main.AktualniKrok(), C.Redraw ? -1 : 0);
   EXPECT_EQ(Main.L_AktualniKrok->text(), C.Redraw ? QStringLiteral("-1") : QStringLiteral("0"));
+  if (C.Command == TCommand::OtevritLoaded) {
+    // Another maze: nothing of the previous one's results, as at start-up.
+    EXPECT_EQ(Main.Zobrazeni.Cesta.Delka, orvela::TCesta{}.Delka);
+    EXPECT_EQ(Main.L_DelkaCesty->text(), QStringLiteral("L_DelkaCesty"));
+    return;
+  }
   EXPECT_EQ(Main.Zobrazeni.Cesta.Delka, 5);
   EXPECT_EQ(Main.Zobrazeni.Cesta.Body[4], PathEnd);
   EXPECT_EQ(Main.L_DelkaCesty->text(), LengthText);

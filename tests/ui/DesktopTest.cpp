@@ -174,7 +174,7 @@ TEST_F(DesktopTest, WorkLeftByAnotherInstanceIsOfferedBackAtStartUp) {
     ASSERT_EQ(Jiny.Maze().LoadFromFile(A.toStdString()), 0);
     Jiny.FileName = A;
     Jiny.Pojmenovany = true;
-    Jiny.Proved(QStringLiteral("Kreslit zed"), true, [](orvela::TBludiste& B) {
+    Jiny.Proved(QStringLiteral("Kreslit zed"), [](orvela::TBludiste& B) {
       return B.SetBunka({1, 0}, u'X');
     });
     ASSERT_TRUE(Jiny.Neulozeno());

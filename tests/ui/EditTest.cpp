@@ -415,7 +415,7 @@ TEST_F(EditTest, TitleShowsUnsavedWorkUntilSavedAndUndoBackToTheSavedState) {
   EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
   Main.PM_Redo->trigger();  // back at the saved content
   EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
-  // The position dialog alone leaves nothing unsaved.
+  // A move in the position dialog is unsaved work too.
   testing_support::RunModal(
       Pozice, [&] { Main.PM_OrvelaChange->trigger(); },
       [&] {
@@ -423,7 +423,7 @@ TEST_F(EditTest, TitleShowsUnsavedWorkUntilSavedAndUndoBackToTheSavedState) {
         QTest::mouseClick(Pozice.B_Save, Qt::LeftButton);
       });
   EXPECT_EQ(Maze().OrvelaX, 1);
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
   EXPECT_TRUE(Main.PM_Undo->isEnabled());
 }
 

@@ -79,6 +79,7 @@ TEST_F(GenerovaniTest, SeedAlgorithmAndBraidGiveTheirMaze) {
                  {4, orvela::TAlgoritmus::Division, 50}};
   for (const auto& P : Pripady) {
     SCOPED_TRACE(P.Algoritmus);
+    Dialogs.QuestionAnswers.push_back(platform::TOdpoved::Ne);  // the previous one is unsaved
     ASSERT_FALSE(
         Generate([&] { Fill("21", "15", P.Algoritmus, P.Braid, 0, 0, "12345"); }).ForcedClose);
     auto Model = std::make_unique<orvela::TBludiste>();
@@ -88,7 +89,7 @@ TEST_F(GenerovaniTest, SeedAlgorithmAndBraidGiveTheirMaze) {
     EXPECT_EQ(Main.Zobrazeni.Data.TelevizorX, Model->TelevizorX);
     EXPECT_EQ(Main.Zobrazeni.Data.TelevizorY, Model->TelevizorY);
     EXPECT_EQ(Main.L_DelkaCesty->text(), QStringLiteral("Seed: 12345"));
-    EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
+    EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*")) << "unsaved from the start";
   }
   EXPECT_TRUE(Dialogs.Boxes.empty());
 }

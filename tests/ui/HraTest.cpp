@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
+#include <QSlider>
 #include <QTest>
 
 #include "maze/Hra.h"
@@ -215,6 +216,73 @@ TEST_F(HraTest, EscapeUncheckingAndEditsEndTheGame) {
   Dialogs.QuestionAnswers.push_back(platform::TOdpoved::Ne);
   Main.MI_New->trigger();
   EXPECT_FALSE(Main.RizeniHry->Bezi());
+}
+
+// While a game runs the view shows the game alone: the timeline's step commands, its keys and
+// the slider are disabled, and come back when the game ends.
+TEST_F(HraTest, StepCommandsWaitWhileTheGameRuns) {
+  MakeLevel();
+  Click(Main.B_FindCesta);
+  ASSERT_TRUE(Main.TB_Krok->isEnabled()) << "the patrols can be stepped";
+  Main.MI_Hrat->trigger();
+  Key(Qt::Key_Right);
+  ASSERT_EQ(Krok(), 1);
+  const QImage Before = Back();
+  QAction* const Commands[] = {Main.MI_Play, Main.MI_StepForward, Main.MI_StepBack,
+                               Main.MI_FirstStep, Main.MI_WholeTimeline};
+  QWidget* const Controls[] = {Main.B_Vpred, Main.B_Vzad, Main.B_Prehrat, Main.TB_Krok};
+  for (QAction* A : Commands) {
+    EXPECT_FALSE(A->isEnabled()) << A->objectName().toStdString();
+  }
+  for (QWidget* W : Controls) {
+    EXPECT_FALSE(W->isEnabled()) << W->objectName().toStdString();
+  }
+  QTest::keyClick(&Main, Qt::Key_Right, Qt::ControlModifier);
+  QTest::keyClick(&Main, Qt::Key_Left, Qt::ControlModifier);
+  QTest::keyClick(&Main, Qt::Key_Home, Qt::ControlModifier);
+  QTest::keyClick(&Main, Qt::Key_Up, Qt::ControlModifier);
+  QTest::keyClick(&Main, Qt::Key_F5);
+  Click(Main.B_Vpred);
+  Click(Main.B_Vzad);
+  Click(Main.B_Prehrat);
+  EXPECT_TRUE(Main.RizeniHry->Bezi());
+  EXPECT_FALSE(Main.RizeniKroku.Hraje());
+  EXPECT_EQ(Krok(), 1);
+  EXPECT_EQ(Main.AktualniKrok(), -1);
+  EXPECT_EQ(Main.L_AktualniKrok->text(), QStringLiteral("1"));
+  EXPECT_EQ(Back(), Before) << "no patrol step drawn over the game";
+
+  Key(Qt::Key_Escape);
+  for (QAction* A : Commands) {
+    EXPECT_TRUE(A->isEnabled()) << A->objectName().toStdString();
+  }
+  for (QWidget* W : Controls) {
+    EXPECT_TRUE(W->isEnabled()) << W->objectName().toStdString();
+  }
+  QTest::keyClick(&Main, Qt::Key_Right, Qt::ControlModifier);
+  EXPECT_EQ(Main.AktualniKrok(), 0) << "the steps work again";
+}
+
+// A click of a tool that changes nothing leaves the game running and shown.
+TEST_F(HraTest, AClickThatChangesNothingKeepsTheGame) {
+  for (QAction* Tool : {Main.PM_Vybrat, Main.PM_DrawZed, Main.PM_PlaceOrvela}) {
+    SCOPED_TRACE(Tool->objectName().toStdString());
+    MakeLevel();
+    Main.MI_Hrat->trigger();
+    Key(Qt::Key_Right);
+    Tool->trigger();
+    // A cell of the wall row: selected alone, already a wall, no place for her.
+    QTest::mouseClick(Main.DXD_Main, Qt::LeftButton, Qt::NoModifier, Centre({0, 1}));
+    EXPECT_TRUE(Main.RizeniHry->Bezi());
+    EXPECT_TRUE(Main.MI_Hrat->isChecked());
+    EXPECT_EQ(Krok(), 1);
+    EXPECT_TRUE(ShowsState());
+    EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
+    Key(Qt::Key_Right);
+    EXPECT_EQ(Krok(), 2) << "the keys still play";
+    Key(Qt::Key_Escape);
+    Dialogs.Boxes.clear();
+  }
 }
 
 }  // namespace
