@@ -414,7 +414,7 @@ int main(int argc, char** argv) {
   // level --jobs: the threads that draw the candidates.
   Level->add_option("--jobs", Uroven.Vlaken, "Pocet vlaken (jinak pocet jader)")
       ->type_name("N")
-      ->check(Tiche(CLI::Range(1, 1024)));
+      ->check(Rozsah(1, 1024));
 
   // The thumbnail that the desktop's file managers show for a maze file (the installed
   // orvela.thumbnailer runs it).
