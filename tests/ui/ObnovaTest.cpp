@@ -191,7 +191,7 @@ TEST_F(ObnovaTest, RecoveredWorkKeepsItsAbsoluteFileName) {
     ASSERT_EQ(Jiny.Maze().LoadFromFile("m.txt"), 0);
     Jiny.FileName = QStringLiteral("m.txt");  // as typed on the command line
     Jiny.Pojmenovany = true;
-    Jiny.Proved(QStringLiteral("Kreslit zed"), true, [](orvela::TBludiste& B) {
+    Jiny.Proved(QStringLiteral("Kreslit zed"), [](orvela::TBludiste& B) {
       return B.SetBunka({1, 0}, u'X');
     });
     orvela::TObnova Obnova(Jiny);
@@ -305,7 +305,7 @@ TEST_F(ObnovaTest, FileSizeLimitFailsTheWritesWithoutKillingTheWindow) {
   Write(M, MazeBytes);
   Main.OpenFromOutside(M);
   // The maze grown to 80 x 80 with a wall: over twice the limit of 2 kB.
-  Main.Dokument.Proved(QStringLiteral("Zmenit velikost"), true, [](orvela::TBludiste& B) {
+  Main.Dokument.Proved(QStringLiteral("Zmenit velikost"), [](orvela::TBludiste& B) {
     B.Sirka = 80;
     B.Vyska = 80;
     return B.SetBunka({1, 0}, u'X');
