@@ -220,7 +220,8 @@ int main(int argc, char** argv) {
   App.footer(
       "Navratovy kod: 0 hotovo, 1 cesta nenalezena (blockers: zbyvaji prekazky), 2 chyba souboru\n"
       "nebo argumentu.\n"
-      "Napoveda k prikazu: orvela-cli PRIKAZ --help");
+      "Napoveda k prikazu: orvela-cli PRIKAZ --help\n"
+      "In English: this tool speaks Czech only; see the manual page orvela-cli(1).");
 
   bool Json = false;
 

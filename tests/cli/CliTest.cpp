@@ -68,6 +68,9 @@ TEST(CliUsage, HelpOfTheToolAndOfEachCommandGoesToStandardOutput) {
         << Pomoc.Out;
   }
   EXPECT_NE(Spust({"generate", "--help"}).Out.find("--seed"), std::string::npos);
+  // One line says in English that the tool speaks Czech, for those who cannot read the rest.
+  EXPECT_NE(Beh.Out.find("\nIn English: this tool speaks Czech only"), std::string::npos)
+      << Beh.Out;
 }
 
 // Every command and every long option that a command's help lists is in the manual page.

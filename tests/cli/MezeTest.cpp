@@ -172,6 +172,9 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The largest pictures the tool accepts, of the examples' longest timeline, stay within 300 MB.
 TEST(CliBounds, LargestScalesStayWithin300Mb) {
+#ifdef ORVELA_SANITIZED
+  GTEST_SKIP() << "a sanitized tool's memory is its shadow's, not its own";
+#endif
   TSlozka Slozka;
   const std::vector<std::string> Pripady[] = {
       {"render", Example("labyrinth.txt"), "--path", "--scale", "8", "-o",
