@@ -43,7 +43,7 @@ class TF_Generovani : public QDialog {
   QSpinBox* SE_MinZdrzeni = nullptr;   // the least delay of a level with scouts
   QLineEdit* E_Seed = nullptr;         // empty: a fresh seed
   // "Jen zvedy do tohoto bludiste": the open maze's walls and figures stay, only SE_Zvedu new
-  // scouts are drawn into it (as `orvela-cli level --into`); the size, algorithm and braid are
+  // scouts are drawn into it (GenerateZvedy); the size, algorithm and braid are
   // then not used. "Ponechat jeho zvedy": its scouts stay too, first (--keep-scouts).
   QCheckBox* CHB_JenZvedy = nullptr;
   QCheckBox* CHB_PonechatZvedy = nullptr;
