@@ -222,7 +222,10 @@ void TF_Generovani::B_GenerovatClick() {
   const bool JenZvedy = CHB_JenZvedy->isChecked();
   const std::optional<int> Sirka = Rozmer(*E_X);
   const std::optional<int> Vyska = Rozmer(*E_Y);
-  if (!JenZvedy && (!Sirka || !Vyska)) {
+  // Scouts into the open maze need one: the window starts without.
+  const TBludiste& Otevrene = Dokument_.Maze();
+  const bool ZadneBludiste = Otevrene.Sirka < 1 || Otevrene.Vyska < 1;
+  if (JenZvedy ? ZadneBludiste : (!Sirka || !Vyska)) {
     Warn("Neplatne rozmery!");
     return;
   }

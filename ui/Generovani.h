@@ -69,12 +69,12 @@ class TF_Generovani : public QDialog {
   // True while a level's candidates are drawn.
   bool Generuje() const { return Zastavit_ != nullptr; }
 
-  // Generates as the dialog's fields say; warns and stays open on a size outside 1..80, a seed
-  // that is not a number, or scouts that do not fit or no level that meets the least delay in
-  // Pokusu candidates (the maze is then left as it was). A level's candidates are drawn on a
-  // thread of their own while this call runs the events, so the window keeps drawing; the
-  // call returns once the search ended. Stopped, it leaves the maze as it was and the dialog
-  // open.
+  // Generates as the dialog's fields say; warns and stays open on a size outside 1..80 (or no
+  // open maze to draw scouts into), a seed that is not a number, or scouts that do not fit or
+  // no level that meets the least delay in Pokusu candidates (the maze is then left as it
+  // was). A level's candidates are drawn on a thread of their own while this call runs the
+  // events, so the window keeps drawing; the call returns once the search ended. Stopped, it
+  // leaves the maze as it was and the dialog open.
   void B_GenerovatClick();
 
   // Closing the dialog stops a search that runs.

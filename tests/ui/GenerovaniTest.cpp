@@ -368,6 +368,21 @@ TEST_F(GenerovaniTest, ScoutsIntoThisMazeAreOneStep) {
     Dialog().CHB_JenZvedy->setChecked(false);
   }
 
+  // Without a maze open there is none to draw scouts into.
+  Main.Dokument.Nahrad(orvela::TBludisteData{}, QString());
+  Dialogs.Boxes.clear();
+  ASSERT_FALSE(Generate(
+                   [&] {
+                     Fill("80", "80", 0, 0, 3, 0, "1");
+                     Dialog().CHB_JenZvedy->setChecked(true);
+                   },
+                   [&] { QTest::mouseClick(Dialog().B_Storno, Qt::LeftButton); })
+                   .ForcedClose);
+  ASSERT_EQ(Dialogs.Boxes.size(), 1u);
+  EXPECT_EQ(Dialogs.Boxes[0].Text, QStringLiteral("Neplatne rozmery!"));
+  EXPECT_EQ(Maze().Sirka, 0);
+  EXPECT_EQ(Maze().PocetZvedu, 0);
+
   // More scouts than a maze takes beside its own: refused, the maze as it was.
   Main.Dokument.Nahrad(*Puvodni, QString());
   Dialogs.Boxes.clear();
