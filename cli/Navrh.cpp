@@ -176,9 +176,9 @@ int RunStats(const std::string& Soubor, bool Json, std::ostream& Out, std::ostre
 
 int VlakenUrovne(int Vlaken) {
   if (Vlaken >= 1) {
-    return Vlaken;
+    return std::min(Vlaken, MaxVlakenUrovne);
   }
-  return std::max(1u, std::thread::hardware_concurrency());
+  return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MaxVlakenUrovne);
 }
 
 TUroven GenerateUrovenNaVlaknech(TBludiste& B, TPoint Size, std::uint64_t Seed,

@@ -59,8 +59,13 @@ struct TVolbyUrovne {
 TUroven GenerateUrovenNaVlaknech(TBludiste& B, TPoint Size, std::uint64_t Seed,
                                  const TZadaniUrovne& Zadani, int Vlaken);
 
+// The most threads level draws on: each measures its candidates in memory of its own (32
+// threads took 228 MB at the peak, 64 took 260 MB for only 100 candidates), so that 16 stay
+// well within the tool's 300 MB.
+constexpr int MaxVlakenUrovne = 16;
+
 // The threads level uses when asked for Vlaken: Vlaken itself when it is 1 or more, otherwise
-// the machine's cores (1 when they are not known).
+// the machine's cores (1 when they are not known); at most MaxVlakenUrovne.
 int VlakenUrovne(int Vlaken);
 
 // Draws levels (GenerateUrovenNaVlaknech on VlakenUrovne(V.Vlaken) threads) until one meets the

@@ -147,9 +147,10 @@ CLI::Validator CeleCislo() {
 }
 
 // The upper bounds that keep every command within 30 s and 300 MB on an 80 x 80 maze: a level
-// candidate with 64 scouts takes up to some 4 ms, an animation frame at a scale of N some N^2
-// times a frame at 1.
-constexpr std::int64_t MaxPokusu = 5000;
+// candidate with 64 scouts takes up to some 4 ms (6 to 7 ms of processor time on a busy
+// machine, where 5000 of them took 31 s), an animation frame at a scale of N some N^2 times a
+// frame at 1.
+constexpr std::int64_t MaxPokusu = 2000;
 constexpr std::int64_t MaxMeritkaAnimace = 2;
 
 // A whole decimal number in Min..Max (a '+' allowed before it), else "musi lezet v rozsahu
@@ -415,7 +416,7 @@ int main(int argc, char** argv) {
   // level --jobs: the threads that draw the candidates.
   Level->add_option("--jobs", Uroven.Vlaken, "Pocet vlaken (jinak pocet jader)")
       ->type_name("N")
-      ->check(Rozsah(1, 1024));
+      ->check(Rozsah(1, MaxVlakenUrovne));
 
   // The thumbnail that the desktop's file managers show for a maze file (the installed
   // orvela.thumbnailer runs it).

@@ -91,8 +91,12 @@ void CheckBezpecna(const orvela::TBludiste& B, const orvela::TBezpecnaCesta& C, 
   }
 }
 
-// A bound of the states the way past the scouts may search: cells times the common period.
+// A bound of the states the way past the scouts may search: cells times the common period. A
+// size outside 1..80 is refused before any search, whatever its product: no states.
 long long Stavu(const orvela::TBludiste& B) {
+  if (B.Sirka < 1 || B.Sirka > orvela::MaxRozmer || B.Vyska < 1 || B.Vyska > orvela::MaxRozmer) {
+    return 0;
+  }
   long long Perioda = 1;
   for (int k = 0; k < std::clamp(B.PocetZvedu, 0, orvela::MaxZvedu); ++k) {
     Perioda = std::lcm(Perioda, 2LL * std::clamp(B.Zvedove[k].DelkaTrasy, 1, orvela::MaxTrasa));
@@ -113,7 +117,8 @@ void CheckAnalysis(orvela::TBludiste& B) {
   std::unique_ptr<orvela::TBludiste> Kopie;
   if (Stavu(B) > MaxStavu) {
     Kopie = std::make_unique<orvela::TBludiste>(B);
-    while (Stavu(*Kopie) > MaxStavu) {
+    // Without scouts the period is 1 and 6,400 cells lie within the bound: this ends.
+    while (Kopie->PocetZvedu > 0 && Stavu(*Kopie) > MaxStavu) {
       --Kopie->PocetZvedu;
     }
     Hledane = Kopie.get();

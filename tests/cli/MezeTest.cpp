@@ -31,6 +31,7 @@ struct TKonec {
   int Kod = -1;       // the exit status, -1 when a signal ended it
   int Signal = 0;     // the signal that ended it
   long MaxRssKb = 0;  // its peak memory
+  double Sekund = 0;  // the processor time of all its threads, user and system
   std::string Err;
 };
 
@@ -66,6 +67,8 @@ TKonec SpustSLimitem(const std::vector<std::string>& Argumenty, rlim_t Limit, co
   K.Kod = WIFEXITED(Stav) ? WEXITSTATUS(Stav) : -1;
   K.Signal = WIFSIGNALED(Stav) ? WTERMSIG(Stav) : 0;
   K.MaxRssKb = Spotreba.ru_maxrss;
+  const auto Cas = [](const timeval& T) { return static_cast<double>(T.tv_sec) + T.tv_usec / 1e6; };
+  K.Sekund = Cas(Spotreba.ru_utime) + Cas(Spotreba.ru_stime);
   K.Err = PrectiSoubor(Err);
   return K;
 }
@@ -141,11 +144,13 @@ INSTANTIATE_TEST_SUITE_P(
         TRozsah{"ScoutsNotANumber",
                 {"level", "9", "9", "--scouts", "x"},
                 "--scouts musi lezet v rozsahu 0..64"},
-        TRozsah{"TriesZero", S(Level, {"--tries", "0"}), "--tries musi lezet v rozsahu 1..5000"},
-        TRozsah{"TriesAbove", S(Level, {"--tries", "5001"}),
-                "--tries musi lezet v rozsahu 1..5000"},
+        TRozsah{"TriesZero", S(Level, {"--tries", "0"}), "--tries musi lezet v rozsahu 1..2000"},
+        TRozsah{"TriesAbove", S(Level, {"--tries", "2001"}),
+                "--tries musi lezet v rozsahu 1..2000"},
         TRozsah{"TriesHuge", S(Level, {"--tries", "2147483647"}),
-                "--tries musi lezet v rozsahu 1..5000"},
+                "--tries musi lezet v rozsahu 1..2000"},
+        TRozsah{"JobsAbove", S(Level, {"--jobs", "17"}), "--jobs musi lezet v rozsahu 1..16"},
+        TRozsah{"JobsHuge", S(Level, {"--jobs", "1024"}), "--jobs musi lezet v rozsahu 1..16"},
         TRozsah{"MinStepsNegative", S(Level, {"--min-steps", "-1"}),
                 "--min-steps musi lezet v rozsahu 0..2147483647"},
         TRozsah{"MinDelayAbove", S(Level, {"--min-delay", "2147483648"}),
@@ -188,6 +193,26 @@ TEST(CliBounds, LargestScalesStayWithin300Mb) {
     EXPECT_LE(K.Kod, 1) << K.Err;
     EXPECT_LT(K.MaxRssKb, 300 * 1024);
   }
+}
+
+// A level at every largest value level accepts, 80 x 80 with 64 scouts, targets no candidate
+// meets and the most threads: every candidate is drawn and measured, within 30 s of processor
+// time (of all its threads together, so that a busy machine does not stretch it) and 300 MB.
+TEST(CliBounds, LevelAtItsLargestValuesStaysWithin30SecondsAnd300Mb) {
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+  GTEST_SKIP() << "the bounds are the normal build's; the sanitizers multiply time and memory";
+#endif
+  TSlozka Slozka;
+  const TKonec K =
+      SpustSLimitem({"level", "80", "80", "--scouts", "64", "--min-steps", "2147483647",
+                     "--min-delay", "2147483647", "--tries", "2000", "--jobs", "16", "--seed",
+                     "18446744073709551615", "-o", (Slozka / "l.txt").string()},
+                    0, Slozka / "err.txt");
+  EXPECT_EQ(K.Signal, 0);
+  EXPECT_EQ(K.Kod, 1) << K.Err;
+  EXPECT_NE(K.Err.find("Zadny z 2000 pokusu nesplnil zadani"), std::string::npos) << K.Err;
+  EXPECT_LT(K.Sekund, 30.0);
+  EXPECT_LT(K.MaxRssKb, 300 * 1024);
 }
 
 // A file name with control characters is written escaped in every command's message about it,

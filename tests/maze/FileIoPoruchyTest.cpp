@@ -2,6 +2,7 @@
 // that call can give: the old file stays whole or the new one is complete, the error is reported,
 // and the next save leaves nothing behind. Then the links above the last component in shared
 // folders and the setuid and setgid bits of a replaced file.
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <sys/time.h>
@@ -283,6 +284,62 @@ TEST(ReplaceFileSharedFolderLink, LinksAboveTheLastComponentAreCheckedToo) {
   EXPECT_EQ(Nahrad(Sdilena / "odkaz" / "hloubeji" / "dulezity.txt", "bez sticky"), "");
   EXPECT_EQ(ReadBytes(Dulezity), "bez sticky");
   EXPECT_EQ(Jmena(Jeho / "hloubeji"), std::vector<std::string>{"dulezity.txt"});
+}
+
+// The same as an ordinary user, the victim: root makes the shared folder, the user's folder
+// with an important file, and another user's link to that folder; the user, a process of
+// their own with no root rights left, saving through that link is refused and the file stays;
+// through the user's own link, or the folder owner's, the save goes through.
+TEST(ReplaceFileSharedFolderLink, AnOrdinaryUserIsRefusedAnotherUsersLinkAbove) {
+  if (::geteuid() != 0) {
+    GTEST_SKIP() << "only root may make a second user's files and links and run as that user";
+  }
+  constexpr uid_t Druhy = 40001;  // the user saving, no account of the machine's
+  TTempDir Koren;
+  ASSERT_EQ(::chmod(Koren.Path().c_str(), 0755), 0);
+  const fs::path Sdilena = Koren.Path() / "sdilena";
+  const fs::path Jeho = Koren.Path() / "jeho";
+  fs::create_directory(Sdilena);
+  fs::create_directory(Jeho);
+  ASSERT_EQ(::chmod(Sdilena.c_str(), 01777), 0);
+  const fs::path Dulezity = Koren.Write("jeho/dulezity.txt", "dulezity");
+  ASSERT_EQ(::chown(Jeho.c_str(), Druhy, Druhy), 0);
+  ASSERT_EQ(::chown(Dulezity.c_str(), Druhy, Druhy), 0);
+  const struct {
+    const char* Odkaz;
+    uid_t Vlastnik;
+    bool Odmitnuto;
+  } Pripady[] = {{"cizi", Cizi, true}, {"muj", Druhy, false}, {"spravce", 0, false}};
+  for (const auto& P : Pripady) {
+    fs::create_symlink(Jeho, Sdilena / P.Odkaz);
+    ASSERT_EQ(::lchown((Sdilena / P.Odkaz).c_str(), P.Vlastnik, P.Vlastnik), 0);
+  }
+  const test::TChildResult R = test::RunInChild(
+      [&] {
+        if (::setgroups(0, nullptr) != 0 || ::setresgid(Druhy, Druhy, Druhy) != 0 ||
+            ::setresuid(Druhy, Druhy, Druhy) != 0 || ::geteuid() != Druhy) {
+          return std::string("could not become the second user");
+        }
+        std::string Videno;
+        for (const auto& P : Pripady) {
+          const fs::path Jmeno = Sdilena / P.Odkaz / "dulezity.txt";
+          const std::string Vysledek = Nahrad(Jmeno, std::string("pres ") + P.Odkaz);
+          Videno += std::string(P.Odkaz) + ": " + (Vysledek.empty() ? "ulozeno" : Vysledek) +
+                    " / " + ReadBytes(Dulezity) + "\n";
+        }
+        return Videno;
+      },
+      30);
+  ASSERT_TRUE(R.Returned) << R.Text;
+  const std::string Odmitnuti = "Soubor \"" + (Sdilena / "cizi" / "dulezity.txt").string() +
+                                "\" nelze zapsat: odkaz ve sdilene slozce patri jinemu uzivateli";
+  EXPECT_EQ(R.Text, "cizi: " + Odmitnuti + " / dulezity\n" +
+                        "muj: ulozeno / pres muj\n"
+                        "spravce: ulozeno / pres spravce\n");
+  EXPECT_EQ(Jmena(Jeho), std::vector<std::string>{"dulezity.txt"}) << "nothing left beside it";
+  struct stat St;
+  ASSERT_EQ(::stat(Dulezity.c_str(), &St), 0);
+  EXPECT_EQ(St.st_uid, Druhy) << "the file stays the user's";
 }
 
 // A replaced file keeps its permission bits but setuid and setgid, on both ways of the writer.

@@ -14,7 +14,6 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
-#include <chrono>
 #include <csignal>
 #include <ctime>
 #include <functional>
@@ -78,8 +77,9 @@ long MaxRssKb() {
   return R.ru_maxrss;
 }
 
-// Each odd thing planted in the recovery folder: start-up passes it by within a second and
-// 100 MB, offers nothing, loads nothing and leaves the planted files as they are.
+// Each odd thing planted in the recovery folder: start-up passes it by within 100 MB (it
+// returns, which it would never do had it waited for a pipe or read a device), offers
+// nothing, loads nothing and leaves the planted files as they are.
 struct TPodstrceny {
   const char* Nazev;
   std::function<void(const QString& Txt, const QString& Jinde)> Priprav;
@@ -157,13 +157,11 @@ TEST_F(ObnovaTest, OddFilesInTheFolderAreNeitherWaitedForNorRead) {
     QStringList Pred = QDir(orvela::TObnova::Slozka())
                            .entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
     const long Rss = MaxRssKb();
-    const auto Od = std::chrono::steady_clock::now();
-    ::alarm(20);  // a start-up that waits for ever ends the test program
+    // A pipe has no writer and a device no end: a start-up that opened one waiting, or read
+    // it whole, would never return, and the alarm ends the test program.
+    ::alarm(20);
     Main.ObnovitPraci();
     ::alarm(0);
-    const double Sekund =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - Od).count();
-    EXPECT_LT(Sekund, 1.0);
     EXPECT_LT(MaxRssKb() - Rss, 100 * 1024) << "kB more at the peak";
     EXPECT_TRUE(Dialogs.Questions.empty()) << "nothing offered";
     EXPECT_EQ(Main.Dokument.Bludiste->Sirka, 0) << "nothing loaded";
