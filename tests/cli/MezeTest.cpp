@@ -177,8 +177,8 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The largest pictures the tool accepts, of the examples' longest timeline, stay within 300 MB.
 TEST(CliBounds, LargestScalesStayWithin300Mb) {
-#ifdef ORVELA_SANITIZED
-  GTEST_SKIP() << "a sanitized tool's memory is its shadow's, not its own";
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
+  GTEST_SKIP() << "the bounds are the normal build's; the sanitizers multiply time and memory";
 #endif
   TSlozka Slozka;
   const std::vector<std::string> Pripady[] = {
