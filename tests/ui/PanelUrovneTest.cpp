@@ -263,10 +263,17 @@ TEST_F(PanelUrovneTest, UlozitReseniStoresTheFewestStepsAsOneUndoStep) {
   EXPECT_EQ(Text("L_Reseni"), QStringLiteral("Reseni plati: 6 kroku"));
   Main.MI_Save->trigger();
   EXPECT_EQ(Read("chodba.txt"), Chodba + "Nazev: Chodba\r\nReseni: >>>>>>\r\n");
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela - chodba.txt - Chodba"));
   Main.PM_Undo->trigger();
   EXPECT_EQ(Maze().Dodatek, "Nazev: Chodba\r\n");
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela* - chodba.txt - Chodba"));
   ASSERT_TRUE(WaitCurrent());
   EXPECT_EQ(Text("L_Reseni"), QStringLiteral("Reseni chybi"));
+  Main.PM_Redo->trigger();
+  EXPECT_EQ(Maze().Dodatek, "Nazev: Chodba\r\nReseni: >>>>>>\r\n");
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela - chodba.txt - Chodba")) << "as saved";
+  ASSERT_TRUE(WaitCurrent());
+  EXPECT_EQ(Text("L_Reseni"), QStringLiteral("Reseni plati: 6 kroku"));
 }
 
 TEST_F(PanelUrovneTest, UlozitReseniAfterAWonGameStoresItsMoves) {
