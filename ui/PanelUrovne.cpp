@@ -160,7 +160,10 @@ TPanelUrovne::TPanelUrovne(TDokument& Dokument, QMainWindow& Okno)
   });
   connect(this, &QDockWidget::visibilityChanged, this, [this] { Akce_->setChecked(!isHidden()); });
   connect(this, &QDockWidget::dockLocationChanged, this, [this] { UlozMisto(); });
-  connect(this, &QDockWidget::topLevelChanged, this, [this] { UlozMisto(); });
+  connect(this, &QDockWidget::topLevelChanged, this, [this] {
+    Akce_->setChecked(!isHidden());
+    UlozMisto();
+  });
   connect(&Watcher_, &QFutureWatcher<TPrehledUrovne>::finished, this, &TPanelUrovne::Hotovo);
   connect(&Dokument_, &TDokument::Zmeneno, this, &TPanelUrovne::Zmeneno);
 
@@ -180,18 +183,27 @@ void TPanelUrovne::ObnovMisto(QMainWindow& Okno) {
   const int Strana = Nastaveni.value(KlicStrana, static_cast<int>(Qt::RightDockWidgetArea)).toInt();
   const bool Platna = Strana == Qt::LeftDockWidgetArea || Strana == Qt::RightDockWidgetArea ||
                       Strana == Qt::TopDockWidgetArea || Strana == Qt::BottomDockWidgetArea;
-  // Restoring the place must not store it again half restored.
+  const bool Zobrazen = Nastaveni.value(KlicZobrazen, false).toBool();
+  const bool Plovouci = Nastaveni.value(KlicPlovouci, false).toBool();
+  const QByteArray Geometrie = Nastaveni.value(KlicGeometrie).toByteArray();
+  // Restoring the place must not store it again half restored, nor show a window meanwhile.
   const QSignalBlocker Ticho(this);
+  Obnovuje_ = true;
+  hide();
   Okno.addDockWidget(Platna ? static_cast<Qt::DockWidgetArea>(Strana) : Qt::RightDockWidgetArea,
                      this);
-  if (Nastaveni.value(KlicPlovouci, false).toBool()) {
+  if (Plovouci) {
     setFloating(true);
-    restoreGeometry(Nastaveni.value(KlicGeometrie).toByteArray());
+    restoreGeometry(Geometrie);
   }
-  setVisible(Nastaveni.value(KlicZobrazen, false).toBool());
+  setVisible(Zobrazen);
+  Obnovuje_ = false;
 }
 
 void TPanelUrovne::UlozMisto() const {
+  if (Obnovuje_) {
+    return;
+  }
   QSettings Nastaveni;
   Nastaveni.setValue(KlicZobrazen, !isHidden());
   const auto* Okno = qobject_cast<const QMainWindow*>(parentWidget());
@@ -207,6 +219,20 @@ void TPanelUrovne::closeEvent(QCloseEvent* Event) {
   QDockWidget::closeEvent(Event);
   if (Event->isAccepted()) {
     hide();
+    UlozMisto();
+  }
+}
+
+void TPanelUrovne::moveEvent(QMoveEvent* Event) {
+  QDockWidget::moveEvent(Event);
+  if (isFloating() && isVisible()) {
+    UlozMisto();
+  }
+}
+
+void TPanelUrovne::resizeEvent(QResizeEvent* Event) {
+  QDockWidget::resizeEvent(Event);
+  if (isFloating() && isVisible()) {
     UlozMisto();
   }
 }

@@ -72,6 +72,9 @@ class TPanelUrovne : public QDockWidget {
  protected:
   void showEvent(QShowEvent* Event) override;
   void closeEvent(QCloseEvent* Event) override;
+  // Floating, where it is and its size are remembered as they change.
+  void moveEvent(QMoveEvent* Event) override;
+  void resizeEvent(QResizeEvent* Event) override;
 
  private:
   // A change of the document: Co its TDokument::TCo bits.
@@ -89,6 +92,7 @@ class TPanelUrovne : public QDockWidget {
   QAction* Akce_ = nullptr;
   TVypocet Vypocet_;
   std::shared_ptr<const TSnimekUrovne> Snimek_;
+  bool Obnovuje_ = false;            // the place is being restored from the settings
   std::uint64_t Verze_ = 0;          // the latest snapshot's
   std::uint64_t PocitanaVerze_ = 0;  // the running computation's
   std::uint64_t ZobrazenaVerze_ = 0;

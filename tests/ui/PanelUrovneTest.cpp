@@ -225,7 +225,22 @@ TEST_F(PanelUrovneTest, VisibilityAndPlaceAreRemembered) {
     EXPECT_TRUE(Druhe.MI_PanelUrovne->isChecked());
     EXPECT_EQ(Druhe.dockWidgetArea(Druhe.PanelUrovne), Qt::LeftDockWidgetArea);
   }
+  // Floating, where it was put.
+  Panel().setFloating(true);
+  Panel().move(QPoint(300, 200));
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Panel().pos() == QPoint(300, 200); }));
+  {
+    orvela::TF_Main Ctvrte;
+    Ctvrte.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Ctvrte));
+    EXPECT_TRUE(Ctvrte.PanelUrovne->isFloating());
+    EXPECT_EQ(Ctvrte.PanelUrovne->pos(), QPoint(300, 200));
+    EXPECT_TRUE(Ctvrte.MI_PanelUrovne->isChecked());
+  }
+  ASSERT_TRUE(Main.MI_PanelUrovne->isChecked());
   Main.MI_PanelUrovne->trigger();
+  EXPECT_TRUE(Panel().isHidden());
+  EXPECT_FALSE(QSettings().value(QStringLiteral("PanelUrovne/Zobrazen")).toBool());
   orvela::TF_Main Treti;
   EXPECT_TRUE(Treti.PanelUrovne->isHidden());
   EXPECT_FALSE(Treti.MI_PanelUrovne->isChecked());
