@@ -291,6 +291,25 @@ TEST_F(PanelUrovneTest, UlozitReseniStoresTheFewestStepsAsOneUndoStep) {
   EXPECT_EQ(Text("L_Reseni"), QStringLiteral("Reseni plati: 6 kroku"));
 }
 
+// The document announces the stored solution as a change of the lines after the rows alone (no
+// redraw, no end of a game), and the same solution stored again is no step.
+TEST_F(PanelUrovneTest, StoredSolutionIsAChangeOfTheLinesAfterTheRows) {
+  Open("chodba.txt", Chodba);
+  std::vector<unsigned> Zmeny;
+  QObject::connect(&Main.Dokument, &orvela::TDokument::Zmeneno, &Main,
+                   [&](unsigned Co) { Zmeny.push_back(Co); });
+  const int Vykresleno = Presents();
+  Main.MI_UlozitReseni->trigger();
+  EXPECT_EQ(Zmeny, std::vector<unsigned>{orvela::TDokument::Dodatek | orvela::TDokument::Stav});
+  EXPECT_EQ(Presents(), Vykresleno) << "the view is not redrawn";
+  Main.MI_UlozitReseni->trigger();
+  EXPECT_EQ(Zmeny.size(), 1u);
+  EXPECT_EQ(Main.Dokument.Kroky.count(), 1);
+  Main.PM_Undo->trigger();
+  ASSERT_EQ(Zmeny.size(), 2u);
+  EXPECT_EQ(Zmeny[1], orvela::TDokument::Dodatek | orvela::TDokument::Stav);
+}
+
 TEST_F(PanelUrovneTest, UlozitReseniAfterAWonGameStoresItsMoves) {
   Open("chodba.txt", Chodba);
   ShowPanel();
