@@ -9,6 +9,7 @@
 #include "cli/Prikazy.h"
 #include "maze/Hra.h"
 #include "maze/Nebezpeci.h"
+#include "maze/Ukazatele.h"
 #include "maze/Uroven.h"
 
 namespace orvela::cli {
@@ -143,6 +144,7 @@ nlohmann::ordered_json StatsOfBludiste(TBludiste& B) {
     }
   }
   const TFiguryUrovne F = MeasureUroven(B);
+  const TUkazatele U = MeasureUkazatele(B);
   return {{"sirka", B.Sirka},
           {"vyska", B.Vyska},
           {"volnych", Volnych},
@@ -154,24 +156,78 @@ nlohmann::ordered_json StatsOfBludiste(TBludiste& B) {
           {"zvedu", B.PocetZvedu},
           {"perioda", PeriodaHlidek(B)},
           {"kroku_mimo_zvedy", F.Kroku},
-          {"zdrzeni", F.Zdrzeni}};
+          {"zdrzeni", F.Zdrzeni},
+          {"odboceni", U.Odboceni},
+          {"rozhodnuti", U.Rozhodnuti},
+          {"cekani", U.Cekani},
+          {"nejblize", U.Nejblize},
+          {"bezpecnych_cest", U.BezpecnychCest}};
 }
 
-int RunStats(const std::string& Soubor, bool Json, std::ostream& Out, std::ostream& Err) {
-  const auto B = Nacti(Soubor, Err);
-  if (!B) {
-    return KodChyba;
+namespace {
+
+// One field of a CSV row: in double quotes, its quotes doubled, when it holds a comma, a quote
+// or a line end.
+std::string PoleCsv(const std::string& Text) {
+  if (Text.find_first_of(",\"\r\n") == std::string::npos) {
+    return Text;
   }
-  const nlohmann::ordered_json J = StatsOfBludiste(*B);
-  if (Json) {
-    Out << JsonRadek(J) << '\n';
-  } else {
-    for (const auto& [Jmeno, Hodnota] : J.items()) {
-      Out << Jmeno << ": " << Hodnota.dump() << '\n';
+  std::string Pole = "\"";
+  for (const char C : Text) {
+    Pole += C == '"' ? std::string("\"\"") : std::string(1, C);
+  }
+  return Pole + "\"";
+}
+
+}  // namespace
+
+int RunStats(const std::vector<std::string>& Soubory, bool Json, bool Csv, std::ostream& Out,
+             std::ostream& Err) {
+  int Kod = KodUspech;
+  bool Hlavicka = false;
+  for (const std::string& Soubor : Soubory) {
+    const auto B = Nacti(Soubor, Err);
+    if (!B) {
+      Kod = KodChyba;
+      continue;
+    }
+    nlohmann::ordered_json J = StatsOfBludiste(*B);
+    if (Csv) {
+      std::string Radek;
+      if (!Hlavicka) {
+        Hlavicka = true;
+        Radek = "soubor";
+        for (const auto& [Jmeno, Hodnota] : J.items()) {
+          Radek += "," + Jmeno;
+        }
+        Out << Radek << '\n';
+      }
+      Radek = PoleCsv(Soubor);
+      for (const auto& [Jmeno, Hodnota] : J.items()) {
+        Radek += "," + Hodnota.dump();
+      }
+      Out << Radek << '\n';
+      continue;
+    }
+    // Of several files, each one's figures begin with its name.
+    if (Soubory.size() > 1) {
+      nlohmann::ordered_json S = {{"soubor", Soubor}};
+      S.update(J);
+      J = std::move(S);
+    }
+    if (Json) {
+      Out << JsonRadek(J) << '\n';
+    } else {
+      if (Soubory.size() > 1 && &Soubor != &Soubory.front()) {
+        Out << '\n';
+      }
+      for (const auto& [Jmeno, Hodnota] : J.items()) {
+        Out << Jmeno << ": " << (Jmeno == "soubor" ? Soubor : Hodnota.dump()) << '\n';
+      }
     }
   }
   Out.flush();
-  return KodUspech;
+  return Kod;
 }
 
 int VlakenUrovne(int Vlaken) {

@@ -7,6 +7,7 @@
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -32,9 +33,17 @@ int RunDanger(const std::string& Soubor, bool Json, std::ostream& Out, std::ostr
 
 // The maze's figures, one "name: value" line each (Json: one object of the same names):
 // sirka, vyska, volnych, slepych, krizovatek, smycek, delka_cesty, prekazek, zvedu, perioda,
-// kroku_mimo_zvedy, zdrzeni.
+// kroku_mimo_zvedy, zdrzeni, and those of maze/Ukazatele.h: odboceni, rozhodnuti, cekani,
+// nejblize, bezpecnych_cest.
 nlohmann::ordered_json StatsOfBludiste(TBludiste& B);
-int RunStats(const std::string& Soubor, bool Json, std::ostream& Out, std::ostream& Err);
+// The figures of each of Soubory in turn. Of one file, as StatsOfBludiste names them; of
+// several, each file's begin with "soubor" (its name as given), its lines after an empty line
+// (Json: one object a line). With Csv one table: a header row "soubor" and the figures' names,
+// then one row per file, the name quoted as CSV quotes it. A file that cannot be read is named
+// on Err and left out; the others are still measured. Exit status 0, 2 when a file could not
+// be read.
+int RunStats(const std::vector<std::string>& Soubory, bool Json, bool Csv, std::ostream& Out,
+             std::ostream& Err);
 
 // The level command's arguments.
 struct TVolbyUrovne {

@@ -385,8 +385,11 @@ int main(int argc, char** argv) {
   Danger->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
   Danger->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
   CLI::App* Stats = Prikaz(App, "stats", "Vypise ukazatele bludiste");
-  Stats->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
-  Stats->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
+  bool Csv = false;
+  Stats->add_option("SOUBOR", Soubory, "Soubory bludist")->required()->type_name("");
+  CLI::Option* StatsJson = Stats->add_flag("--json", Json, "Kazdy soubor jako jeden objekt JSON");
+  Stats->add_flag("--csv", Csv, "Jedna tabulka CSV: radek zahlavi a radek za kazdy soubor")
+      ->excludes(StatsJson);
   CLI::App* Level = Prikaz(App, "level", "Vytvori uroven se zvedy dane obtiznosti");
   Level->add_option("SIRKA", Uroven.Sirka, "Sirka bludiste, 1..80")->required()->type_name("");
   Level->add_option("VYSKA", Uroven.Vyska, "Vyska bludiste, 1..80")->required()->type_name("");
@@ -487,7 +490,7 @@ int main(int argc, char** argv) {
   } else if (*Danger) {
     Kod = RunDanger(Soubor, Json, std::cout, std::cerr);
   } else if (*Stats) {
-    Kod = RunStats(Soubor, Json, std::cout, std::cerr);
+    Kod = RunStats(Soubory, Json, Csv, std::cout, std::cerr);
   } else if (*Thumbnail) {
     Kod = RunThumbnail(NahledSoubor, NahledVystup, NahledVelikost, std::cerr);
   } else if (*Level) {

@@ -111,8 +111,12 @@ std::string TahyCesty(const TBezpecnaCesta& C) {
 }
 
 TKontrolaReseni CheckTahy(const TBludisteData& D, std::string_view Tahy) {
+  return CheckTahy(D, Tahy, FindBezpecnaCestaOd(D, TPoint{D.OrvelaX, D.OrvelaY}, 0).Kroku);
+}
+
+TKontrolaReseni CheckTahy(const TBludisteData& D, std::string_view Tahy, std::int32_t Nejmene) {
   TKontrolaReseni K;
-  K.Nejmene = FindBezpecnaCestaOd(D, TPoint{D.OrvelaX, D.OrvelaY}, 0).Kroku;
+  K.Nejmene = Nejmene;
   const TPrehrani P = PlayTahy(D, Tahy);
   K.Krok = P.Kroku;
   K.Bunka = P.Bunka;

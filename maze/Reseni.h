@@ -63,6 +63,8 @@ struct TKontrolaReseni {
 TKontrolaReseni CheckReseni(const TBludiste& B);
 // As CheckReseni, with Tahy in place of the stored solution.
 TKontrolaReseni CheckTahy(const TBludisteData& D, std::string_view Tahy);
+// As CheckTahy, with the fewest safe steps already known (Nejmene, -1 when no safe way).
+TKontrolaReseni CheckTahy(const TBludisteData& D, std::string_view Tahy, std::int32_t Nejmene);
 
 // One sentence: "Reseni plati: N kroku", "Reseni chybi", or "Reseni selze v kroku N: " and the
 // reason ("chycena na X,Y", "tah do zdi na X,Y", "tah na prekazku na X,Y", "tah mimo bludiste

@@ -23,25 +23,44 @@ class TKrok final : public QUndoCommand {
       : QUndoCommand(Popis), Dokument_(Dokument), Zmena_(std::move(Zmena)) {
     Zmena_.Shrink();
   }
+  // A step that replaces the lines after the rows, Stary with Novy.
+  TKrok(TDokument& Dokument, const QString& Popis, std::string Stary, std::string Novy)
+      : QUndoCommand(Popis),
+        Dokument_(Dokument),
+        Dodatek_(true),
+        StaryDodatek_(std::move(Stary)),
+        NovyDodatek_(std::move(Novy)) {}
 
-  void undo() override { RevertZmena(Dokument_.Maze(), Zmena_); }
+  void undo() override {
+    RevertZmena(Dokument_.Maze(), Zmena_);
+    if (Dodatek_) {
+      Dokument_.Maze().Dodatek = StaryDodatek_;
+    }
+  }
   void redo() override {
     if (Prvni_) {
       Prvni_ = false;
       return;
     }
     ApplyZmena(Dokument_.Maze(), Zmena_);
+    if (Dodatek_) {
+      Dokument_.Maze().Dodatek = NovyDodatek_;
+    }
   }
   // The TDokument::TCo bits of what the step changes.
-  unsigned Co() const { return CoZmenilo(Zmena_); }
+  unsigned Co() const { return CoZmenilo(Zmena_) | (Dodatek_ ? TDokument::Dodatek : 0u); }
   std::size_t Pamet() const {
     return sizeof(*this) + Zmena_.Pamet() - sizeof(Zmena_) +
-           static_cast<std::size_t>(text().capacity()) * sizeof(QChar);
+           static_cast<std::size_t>(text().capacity()) * sizeof(QChar) + StaryDodatek_.capacity() +
+           NovyDodatek_.capacity();
   }
 
  private:
   TDokument& Dokument_;
   TZmenaObsahu Zmena_;
+  bool Dodatek_ = false;
+  std::string StaryDodatek_;
+  std::string NovyDodatek_;
   bool Prvni_ = true;
 };
 
@@ -159,6 +178,20 @@ bool TDokument::Zaznamenej(const QString& Popis, TZmenaObsahu Zmena, bool Ozname
   return true;
 }
 
+bool TDokument::SetDodatek(const QString& Popis, std::string Novy) {
+  TBludiste& B = Maze();
+  if (B.Dodatek == Novy) {
+    return false;
+  }
+  std::string Stary = std::exchange(B.Dodatek, Novy);
+  {
+    const TMeni M(*this);
+    Kroky.push(new TKrok(*this, Popis, std::move(Stary), std::move(Novy)));
+  }
+  Oznam(Dodatek | Stav);
+  return true;
+}
+
 void TDokument::Upraveno(unsigned Co) {
   Maze();
   Oznam(Co);
@@ -207,8 +240,9 @@ std::uint8_t TDokument::Novy(TPoint Rozmery) {
   return Vysledek;
 }
 
-void TDokument::Nahrad(const TBludisteData& Obsah, const QString& Jmeno) {
+void TDokument::Nahrad(const TBludiste& Obsah, const QString& Jmeno) {
   static_cast<TBludisteData&>(Maze()) = Obsah;
+  Maze().Dodatek = Obsah.Dodatek;
   FileName = Jmeno;
   Pojmenovany = true;
   Nove_ = false;
@@ -249,8 +283,9 @@ void TDokument::NovyObsah() {
   Oznam(Vse);
 }
 
-void TDokument::Obnoveno(const TBludisteData& Obsah, const QString& Jmeno, bool JehoObsah) {
+void TDokument::Obnoveno(const TBludiste& Obsah, const QString& Jmeno, bool JehoObsah) {
   static_cast<TBludisteData&>(Maze()) = Obsah;
+  Maze().Dodatek = Obsah.Dodatek;
   FileName = Jmeno;
   Pojmenovany = JehoObsah;
   Nove_ = true;

@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "maze/Blud.h"
 #include "maze/Zmena.h"
@@ -28,8 +29,9 @@ class TDokument : public QObject {
     Velikost = 4,  // the maze's size
     Jmeno = 8,     // the file name, or whether the content is that file's
     Stav = 16,     // the undo stack or the saved state (and so perhaps Neulozeno())
+    Dodatek = 32,  // the lines after the rows (the level's title and stored solution)
     Obsah = Bunky | Figury | Velikost,
-    Vse = Obsah | Jmeno | Stav,
+    Vse = Obsah | Jmeno | Stav | Dodatek,
   };
 
   explicit TDokument(QObject* Parent = nullptr);
@@ -62,6 +64,10 @@ class TDokument : public QObject {
   // given) tells so.
   std::uint8_t Proved(const QString& Popis, const std::function<std::uint8_t(TBludiste&)>& Zmena,
                       bool* Zmeneno = nullptr);
+  // Replaces the maze's lines after its rows (TBludiste::Dodatek) with Novy: one step named
+  // Popis that can be undone, announced as Dodatek. Nothing when they already are Novy; true
+  // when a step was recorded.
+  bool SetDodatek(const QString& Popis, std::string Novy);
   // Records a change that is already in the maze as Zmena: one step named Popis. Nothing when
   // Zmena is empty; true when a step was recorded. With Oznameno the change was announced by
   // Upraveno as it was made (a stroke), and only the new step is announced now.
@@ -78,9 +84,9 @@ class TDokument : public QObject {
   // A new empty maze of the size given ("Novy"): 0, or the model's result code with nothing
   // changed. Nothing to undo, nothing unsaved, and the content is not FileName's.
   std::uint8_t Novy(TPoint Rozmery);
-  // The content read from the file Jmeno replaces the maze: that file's, nothing to undo,
-  // nothing unsaved.
-  void Nahrad(const TBludisteData& Obsah, const QString& Jmeno);
+  // The content read from the file Jmeno (its lines after the rows too) replaces the maze:
+  // that file's, nothing to undo, nothing unsaved.
+  void Nahrad(const TBludiste& Obsah, const QString& Jmeno);
   // The file name, and whether the content is that file's.
   void SetJmeno(const QString& Jmeno, bool JehoObsah);
 
@@ -100,9 +106,9 @@ class TDokument : public QObject {
   // The maze was replaced by one made in the window ("Generovat bludiste..."): nothing to undo,
   // unsaved from the start, and the content is not FileName's.
   void NovyObsah();
-  // Work brought back after a crash replaces the maze: Obsah with the file name Jmeno (its
-  // content when JehoObsah), unsaved, nothing to undo.
-  void Obnoveno(const TBludisteData& Obsah, const QString& Jmeno, bool JehoObsah);
+  // Work brought back after a crash replaces the maze: Obsah (its lines after the rows too)
+  // with the file name Jmeno (its content when JehoObsah), unsaved, nothing to undo.
+  void Obnoveno(const TBludiste& Obsah, const QString& Jmeno, bool JehoObsah);
 
  signals:
   // The maze, its name or its saved state changed; Co holds the TCo bits of what did.

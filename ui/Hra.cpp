@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QKeySequence>
+#include <QLabel>
 #include <algorithm>
 #include <limits>
 
+#include "maze/Reseni.h"
 #include "platform/widgets/Dialogs.h"
 #include "render/CasoveOsy.h"
 #include "ui/Main.h"
@@ -24,6 +26,12 @@ TRizeniHry::TRizeniHry(TF_Main& Okno) : QObject(&Okno), Okno_(Okno) {
     Okno_.addAction(Action);
     Klavesy_.push_back(Action);
   }
+  // A won game's moves belong to the content it was played on.
+  connect(&Okno_.Dokument, &TDokument::Zmeneno, this, [this](unsigned Co) {
+    if ((Co & TDokument::Obsah) != 0) {
+      VyhraneTahy_.reset();
+    }
+  });
 }
 
 TRizeniHry::~TRizeniHry() = default;
@@ -32,6 +40,7 @@ void TRizeniHry::Start() {
   End();
   Okno_.Prekreslit(false);
   Hra_ = std::make_unique<THra>(Okno_.Dokument.Maze());
+  VyhraneTahy_.reset();
   for (QAction* Action : Klavesy_) {
     Action->setEnabled(true);
   }
@@ -107,6 +116,10 @@ void TRizeniHry::Napoveda() {
     return;
   }
   Draw(Dalsi);
+  if (*Dalsi == Hra_->Bunka()) {
+    Okno_.L_AktualniKrok->setText(QStringLiteral("Pockej"));
+    Okno_.L_AktualniKrok->adjustSize();
+  }
 }
 
 void TRizeniHry::Draw(std::optional<TPoint> Navic) {
@@ -129,11 +142,20 @@ void TRizeniHry::Draw(std::optional<TPoint> Navic) {
 }
 
 void TRizeniHry::OznamKonec() {
-  const QString Text = Hra_->Stav() == TStavHry::Chycena
-                           ? QStringLiteral("Chycena v kroku %1.").arg(Hra_->Krok())
-                           : QStringLiteral("Dosazeno za %1 kroku (nejmene %2).")
-                                 .arg(Hra_->Krok())
-                                 .arg(Hra_->NejmeneKroku());
+  const bool Chycena = Hra_->Stav() == TStavHry::Chycena;
+  const QString Text = Chycena ? QStringLiteral("Chycena v kroku %1 na %2,%3.")
+                                     .arg(Hra_->Krok())
+                                     .arg(Hra_->Bunka().X)
+                                     .arg(Hra_->Bunka().Y)
+                               : QStringLiteral("Dosazeno za %1 kroku (nejmene %2).")
+                                     .arg(Hra_->Krok())
+                                     .arg(Hra_->NejmeneKroku());
+  if (!Chycena) {
+    TBezpecnaCesta Cesta;
+    Cesta.Kroku = static_cast<std::int32_t>(Hra_->Krok());
+    Cesta.Body = Hra_->Cesta();
+    VyhraneTahy_ = TahyCesty(Cesta);
+  }
   emit KonecHry(Text);
 }
 

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "maze/Blud.h"
@@ -42,8 +43,12 @@ class TRizeniHry : public QObject {
   // Draws the game's latest step again (the view redrawn while the game runs).
   void Prekresli() { Draw(); }
   // Shows the next cell of a fewest-steps safe way from the current state in aqua, or warns
-  // that there is none.
+  // that there is none; when that next step is a wait, the step label says "Pockej".
   void Napoveda();
+  // The moves of the latest game that reached the television (one character a step, '.' a
+  // wait), kept after the game ends until a new game starts or the maze's content changes;
+  // nullopt when there is none.
+  const std::optional<std::string>& VyhraneTahy() const { return VyhraneTahy_; }
 
  signals:
   // A game began (true) or ended (false).
@@ -63,6 +68,7 @@ class TRizeniHry : public QObject {
   TF_Main& Okno_;
   std::unique_ptr<THra> Hra_;
   std::vector<QAction*> Klavesy_;  // the game's keys as actions of the window
+  std::optional<std::string> VyhraneTahy_;
 };
 
 }  // namespace orvela

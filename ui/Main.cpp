@@ -46,6 +46,7 @@
 #include "ui/Hra.h"
 #include "ui/Obnova.h"
 #include "ui/OrvelaPos.h"
+#include "ui/PanelUrovne.h"
 #include "ui/Podpora.h"
 #include "ui/Prirucka.h"
 #include "ui/Zved.h"
@@ -309,6 +310,10 @@ void TF_Main::BuildMenu() {
   MI_Napoveda->setShortcut(QKeySequence(Qt::Key_H));
   MI_Napoveda->setEnabled(false);
   addAction(MI_Napoveda);
+  MI_UlozitReseni =
+      Named(MM_Analyza->addAction(QStringLiteral("Ulozit reseni")), "MI_UlozitReseni");
+  MI_PrehratReseni =
+      Named(MM_Analyza->addAction(QStringLiteral("Prehrat reseni")), "MI_PrehratReseni");
   RizeniHry = new TRizeniHry(*this);
   connect(RizeniHry, &TRizeniHry::BehZmenen, this, &TF_Main::HraBezi);
   connect(RizeniHry, &TRizeniHry::KrokZobrazen, this,
@@ -355,6 +360,9 @@ void TF_Main::BuildMenu() {
   MI_Stopa->setCheckable(true);
   MI_Nastroje = Item("Nastroje", "MI_Nastroje");
   MI_Nastroje->setCheckable(true);
+  PanelUrovne = new TPanelUrovne(Dokument, *this);
+  MI_PanelUrovne = PanelUrovne->Akce();
+  MM_Zobrazeni->addAction(MI_PanelUrovne);
   // The window's shortcuts work wherever the focus is in it.
   for (QAction* Action : MM_Zobrazeni->actions()) {
     addAction(Action);
@@ -383,6 +391,8 @@ void TF_Main::ConnectCommands() {
   OnAction(MI_ShowNebezpeci, &TF_Main::MI_ShowNebezpeciClick);
   OnAction(MI_Hrat, &TF_Main::MI_HratClick);
   OnAction(MI_Napoveda, &TF_Main::MI_NapovedaClick);
+  OnAction(MI_UlozitReseni, &TF_Main::MI_UlozitReseniClick);
+  OnAction(MI_PrehratReseni, &TF_Main::MI_PrehratReseniClick);
   OnAction(MI_Open, &TF_Main::MI_OpenClick);
   OnAction(MI_Save, &TF_Main::MI_SaveClick);
   OnAction(MI_SaveAs, &TF_Main::MI_SaveAsClick);
@@ -511,6 +521,7 @@ void TF_Main::Prekreslit(bool ZachovatKrok) {
     SetKrok(-1);
     SetCaption(L_AktualniKrok, QStringLiteral("-1"));
   }
+  PanelUrovne->ShowLegenda(false);
   Dokument.Maze().GetData(Zobrazeni.Data);
   ObnovOsuHledani();
   Renderer.DrawBludiste(DXD_Main->Surface(), Zobrazeni.Data);
@@ -618,6 +629,7 @@ void TF_Main::Step(int Tag) {
 }
 
 void TF_Main::StepJine(int Tag) {
+  PanelUrovne->ShowLegenda(false);
   Dokument.Maze().GetData(Zobrazeni.Data);
   const TCasovaOsa& Osa = *RizeniKroku.Osa();
   SetKrok(TRizeniKroku::Posun(RizeniKroku.Krok(), Tag, Osa.PosledniKrok(Zobrazeni.Data)));
@@ -628,6 +640,7 @@ void TF_Main::StepJine(int Tag) {
 }
 
 void TF_Main::ShowKrok(std::int32_t Krok) {
+  PanelUrovne->ShowLegenda(false);
   Dokument.Maze().GetData(Zobrazeni.Data);
   ObnovOsuHledani();
   const TCasovaOsa* Osa = RizeniKroku.Osa();
@@ -893,7 +906,8 @@ void TF_Main::Dokumentace1Click() {
 
 void TF_Main::UpdateTitle() {
   const bool Neulozeno = Dokument.Neulozeno() || (Nastroje != nullptr && Nastroje->Rozpracovano());
-  setWindowTitle(Neulozeno ? QStringLiteral("Orvela*") : QStringLiteral("Orvela"));
+  setWindowTitle((Neulozeno ? QStringLiteral("Orvela*") : QStringLiteral("Orvela")) +
+                 TitulekUrovne(Dokument));
 }
 
 bool TF_Main::ConfirmZmeny() {
@@ -1073,6 +1087,7 @@ void TF_Main::MI_ShowNebezpeciClick() {
   DrawNebezpeci(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data, Nebezpeci);
   SetCaption(L_DelkaCesty, QStringLiteral("Perioda hlidek: ") + QString::number(Nebezpeci.Perioda));
   ReleaseAndPresent();
+  PanelUrovne->ShowLegenda(true);
 }
 
 void TF_Main::MI_HratClick() {

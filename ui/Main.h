@@ -43,6 +43,7 @@ class TObnova;
 class TRizeniHry;
 class TF_Velikost;
 class TF_Generovani;
+class TPanelUrovne;
 
 // What the view shows beyond the document: the snapshot of the maze taken at the latest redraw
 // and the latest path search's result.
@@ -166,6 +167,12 @@ class TF_Main : public QMainWindow {
   QMenu* MM_Rychlost = nullptr;
   QActionGroup* AG_Rychlost = nullptr;
   QAction* MI_Stopa = nullptr;
+  // The level designer's panel of figures ("Zobrazeni" > "Panel urovne", after "Nastroje"),
+  // and the stored solution's commands, after "Napoveda" in "Analyza".
+  TPanelUrovne* PanelUrovne = nullptr;
+  QAction* MI_PanelUrovne = nullptr;
+  QAction* MI_UlozitReseni = nullptr;
+  QAction* MI_PrehratReseni = nullptr;
 
   // The document, what the view shows, the step controller, and the drawing of the maze.
   TDokument Dokument;
@@ -240,6 +247,11 @@ class TF_Main : public QMainWindow {
   // "Hrat" checked starts a game on the maze, unchecked ends it; "Napoveda" shows its hint.
   void MI_HratClick();
   void MI_NapovedaClick();
+  // Stores the moves of the latest game that reached the television, or else the fewest-step
+  // safe way, as the level's solution: one undo step. Plays the stored solution as the current
+  // timeline.
+  void MI_UlozitReseniClick();
+  void MI_PrehratReseniClick();
   void PM_UndoClick();
   void PM_RedoClick();
   // Writes the current timeline, its whole and then each step, as an animated GIF picture.

@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         TChybneVolani{"PlayWithoutMoves", {"play", "a.txt"}},
         TChybneVolani{"DangerWithoutFile", {"danger"}},
-        TChybneVolani{"StatsTwoFiles", {"stats", "a.txt", "b.txt"}},
+        TChybneVolani{"StatsCsvAndJson", {"stats", "--csv", "--json", "a.txt"}},
         TChybneVolani{"UnknownAlgorithm", {"generate", "5", "5", "--algorithm", "eller"}},
         TChybneVolani{"BraidAbove100", {"generate", "5", "5", "--braid", "101"}},
         TChybneVolani{"NegativeBraid", {"generate", "5", "5", "--braid", "-1"}},
@@ -299,9 +299,10 @@ TEST(NavrhStats, EveryFigureByName) {
   for (const auto& [K, V] : J.items()) {
     Jmena.push_back(K);
   }
-  EXPECT_EQ(Jmena, (std::vector<std::string>{"sirka", "vyska", "volnych", "slepych", "krizovatek",
-                                             "smycek", "delka_cesty", "prekazek", "zvedu",
-                                             "perioda", "kroku_mimo_zvedy", "zdrzeni"}));
+  EXPECT_EQ(Jmena, (std::vector<std::string>{
+                       "sirka", "vyska", "volnych", "slepych", "krizovatek", "smycek",
+                       "delka_cesty", "prekazek", "zvedu", "perioda", "kroku_mimo_zvedy", "zdrzeni",
+                       "odboceni", "rozhodnuti", "cekani", "nejblize", "bezpecnych_cest"}));
   const json Bezpecna = json::parse(Spust({"safe", "--json", Soubor}).Out);
   EXPECT_EQ(J.at("kroku_mimo_zvedy"), Bezpecna.at("steps"));
   ASSERT_GE(J.at("kroku_mimo_zvedy").get<int>(), 6);
@@ -329,6 +330,76 @@ TEST(NavrhStats, MissingWaysAreMinusOne) {
   EXPECT_EQ(H.at("kroku_mimo_zvedy"), -1);
   EXPECT_EQ(H.at("zdrzeni"), -1);
   EXPECT_EQ(H.at("perioda"), 1);
+}
+
+// The new figures of a corridor with a side cell that a scout steps into and back out of: she
+// waits once, before the scout's cell or a cell earlier. The path turns nowhere; only the cell
+// above the side cell has three free neighbours.
+TEST(NavrhStats, WaysFiguresOfTheLevel) {
+  TSlozka Slozka;
+  // The scout on (2, 0) at the even steps: she cannot stand on (2, 0) at step 2.
+  const std::string Soubor = Uloz(Slozka, "c.txt", {"&....#", "XX.XXX"}, {{{2, 0}, u"v"}});
+  const json J = json::parse(Spust({"stats", "--json", Soubor}).Out);
+  EXPECT_EQ(J.at("odboceni"), 0);
+  EXPECT_EQ(J.at("rozhodnuti"), 1) << "(2, 0) has three free neighbours";
+  EXPECT_EQ(J.at("kroku_mimo_zvedy"), 6);
+  EXPECT_EQ(J.at("cekani"), 1);
+  EXPECT_EQ(J.at("nejblize"), 1);
+  EXPECT_EQ(J.at("bezpecnych_cest"), 2) << "the wait on (0, 0) or on (1, 0)";
+  const std::string Zed = Uloz(Slozka, "z.txt", {"&X#"});
+  const json Z = json::parse(Spust({"stats", "--json", Zed}).Out);
+  for (const char* Jmeno : {"odboceni", "rozhodnuti", "cekani", "nejblize"}) {
+    EXPECT_EQ(Z.at(Jmeno), -1) << Jmeno;
+  }
+  EXPECT_EQ(Z.at("bezpecnych_cest"), 0);
+}
+
+// Several files: each one's lines after its name, one JSON object a line, or one CSV table whose
+// rows hold the values each file alone gives; a file that cannot be read is named and left out.
+TEST(NavrhStats, SeveralFilesAndOneCsvTable) {
+  TSlozka Slozka;
+  const std::string A =
+      Uloz(Slozka, "a.txt", {"&...X", "X.X.X", "X...#", "XX.XX"}, {{{3, 0}, u"vv"}});
+  const std::string B = Uloz(Slozka, "b,\"1\".txt", {"&X#"});
+  const auto JA = nlohmann::ordered_json::parse(Spust({"stats", "--json", A}).Out);
+  const auto JB = nlohmann::ordered_json::parse(Spust({"stats", "--json", B}).Out);
+
+  const TBeh Radky = Spust({"stats", A, B});
+  ASSERT_EQ(Radky.Kod, 0) << Radky.Err;
+  std::string Ocekavany = "soubor: " + A + "\n";
+  for (const auto& [K, V] : JA.items()) {
+    Ocekavany += K + ": " + V.dump() + "\n";
+  }
+  Ocekavany += "\nsoubor: " + B + "\n";
+  for (const auto& [K, V] : JB.items()) {
+    Ocekavany += K + ": " + V.dump() + "\n";
+  }
+  EXPECT_EQ(Radky.Out, Ocekavany);
+
+  const TBeh Objekty = Spust({"stats", "--json", A, B});
+  ASSERT_EQ(Objekty.Kod, 0);
+  const std::size_t Konec = Objekty.Out.find('\n');
+  auto PrvniA = nlohmann::ordered_json::parse(Objekty.Out.substr(0, Konec));
+  EXPECT_EQ(PrvniA.at("soubor"), A);
+  PrvniA.erase("soubor");
+  EXPECT_EQ(PrvniA, JA);
+  auto DruhyB = nlohmann::ordered_json::parse(Objekty.Out.substr(Konec + 1));
+  EXPECT_EQ(DruhyB.at("soubor"), B);
+  DruhyB.erase("soubor");
+  EXPECT_EQ(DruhyB, JB);
+
+  const TBeh Tabulka = Spust({"stats", "--csv", A, (Slozka / "chybi.txt").string(), B});
+  EXPECT_EQ(Tabulka.Kod, 2) << "a file could not be read";
+  EXPECT_NE(Tabulka.Err.find("chybi.txt"), std::string::npos) << Tabulka.Err;
+  std::string Hlavicka = "soubor";
+  std::string RadekA = A;
+  std::string RadekB = "\"" + (Slozka / "b,\"\"1\"\".txt").string() + "\"";
+  for (const auto& [K, V] : JA.items()) {
+    Hlavicka += "," + K;
+    RadekA += "," + V.dump();
+    RadekB += "," + JB.at(K).dump();
+  }
+  EXPECT_EQ(Tabulka.Out, Hlavicka + "\n" + RadekA + "\n" + RadekB + "\n");
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -64,17 +64,18 @@ TEST_F(AnalyzaTest, NewItemsComeAfterTheExistingOnes) {
   EXPECT_EQ(Bar[4], Main.MM_Analyza->menuAction());
   EXPECT_EQ(Bar[4]->text(), QStringLiteral("Analyza"));
   // The level design's commands follow the two searches.
-  ASSERT_EQ(Main.MM_Analyza->actions().size(), 7);
+  ASSERT_EQ(Main.MM_Analyza->actions().size(), 9);
   EXPECT_EQ(Main.MM_Analyza->actions()[0], Main.MI_FindPrekazky);
   EXPECT_EQ(Main.MI_FindPrekazky->text(), QStringLiteral("Nejmene prekazek k odstraneni"));
   EXPECT_EQ(Main.MM_Analyza->actions()[1], Main.MI_FindBezpecnaCesta);
   EXPECT_EQ(Main.MI_FindBezpecnaCesta->text(), QStringLiteral("Cesta mimo zvedy"));
   std::vector<std::string> Navrh;
-  for (int I = 2; I < 7; ++I) {
+  for (int I = 2; I < 9; ++I) {
     Navrh.push_back(Main.MM_Analyza->actions()[I]->text().toStdString());
   }
-  EXPECT_EQ(Navrh, (std::vector<std::string>{"Prubeh hledani cesty", "Dosah v case",
-                                             "Nebezpecna mista", "Hrat", "Napoveda"}));
+  EXPECT_EQ(Navrh,
+            (std::vector<std::string>{"Prubeh hledani cesty", "Dosah v case", "Nebezpecna mista",
+                                      "Hrat", "Napoveda", "Ulozit reseni", "Prehrat reseni"}));
 }
 
 TEST_F(AnalyzaTest, PrekazkyDrawsTheRouteAndItsObstaclesAndCountsThem) {

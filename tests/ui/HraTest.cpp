@@ -101,7 +101,7 @@ TEST_F(HraTest, CaughtThenBackspaceThenReached) {
   Key(Qt::Key_Right);
   // On (3, 0) at step 4, where the scout is back.
   ASSERT_EQ(Dialogs.Boxes.size(), 1u);
-  EXPECT_EQ(Dialogs.Boxes[0].Text, QStringLiteral("Chycena v kroku 4."));
+  EXPECT_EQ(Dialogs.Boxes[0].Text, QStringLiteral("Chycena v kroku 4 na 3,0."));
   EXPECT_EQ(Dialogs.Boxes[0].Caption, QStringLiteral("Konec hry"));
   EXPECT_EQ(Krok(), 4);
   EXPECT_TRUE(ViewShows({}, {{3, 0}})) << "the view stays at that step";
@@ -175,7 +175,7 @@ TEST_F(HraTest, CaughtAtStepZeroEndsAtOnce) {
   Main.Dokument.Maze().Zvedove[0].Pos = {0, 0};
   Main.MI_Hrat->trigger();
   ASSERT_EQ(Dialogs.Boxes.size(), 1u);
-  EXPECT_EQ(Dialogs.Boxes[0].Text, QStringLiteral("Chycena v kroku 0."));
+  EXPECT_EQ(Dialogs.Boxes[0].Text, QStringLiteral("Chycena v kroku 0 na 0,0."));
 }
 
 TEST_F(HraTest, EscapeUncheckingAndEditsEndTheGame) {

@@ -336,7 +336,9 @@ TEST_F(ToolsTest, ZobrazeniNastrojeShowsTheToolbarOfTheToolsWithTheirIcons) {
   EXPECT_FALSE(Main.TB_Nastroje->isVisible());  // the start-up window stays as it was
   EXPECT_TRUE(Main.MI_Nastroje->isCheckable());
   EXPECT_FALSE(Main.MI_Nastroje->isChecked());
-  EXPECT_EQ(Main.MM_Zobrazeni->actions().back(), Main.MI_Nastroje);
+  const QList<QAction*> Zobrazeni = Main.MM_Zobrazeni->actions();
+  EXPECT_EQ(Zobrazeni.indexOf(Main.MI_Nastroje) + 1, Zobrazeni.indexOf(Main.MI_PanelUrovne));
+  EXPECT_EQ(Zobrazeni.back(), Main.MI_PanelUrovne);
   EXPECT_EQ(Main.TB_Nastroje->actions(), Main.AG_Nastroje->actions());
   std::set<qint64> Icons;
   for (const QAction* A : Main.TB_Nastroje->actions()) {
