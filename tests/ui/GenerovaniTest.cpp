@@ -369,7 +369,7 @@ TEST_F(GenerovaniTest, ScoutsIntoThisMazeAreOneStep) {
   }
 
   // Without a maze open there is none to draw scouts into.
-  Main.Dokument.Nahrad(orvela::TBludisteData{}, QString());
+  Main.Dokument.Nahrad(orvela::TBludiste{}, QString());
   Dialogs.Boxes.clear();
   ASSERT_FALSE(Generate(
                    [&] {
