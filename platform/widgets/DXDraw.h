@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QSize>
 
+#include "platform/graphics/Bitmapa.h"
 #include "platform/graphics/Surface.h"
 
 class QKeyEvent;
@@ -87,9 +88,10 @@ class TDXDraw : public QAbstractScrollArea {
   QPoint ScrollOffset() const;
 
   TDirectDrawSurface Surface_;
+  QImage Obraz_;  // the surface's pixels as Qt shows them, not a copy
   int Presents_ = 0;
   int Zoom_ = 100;
-  QImage Zvetseny_;  // the visible part's pixels above 100 %, reused between repaints
+  TBitmapa Zvetseny_;  // the visible part's pixels above 100 %, reused between repaints
 };
 
 }  // namespace platform
