@@ -39,9 +39,12 @@ bool Indexy(const TBitmapa& Obraz, TRadky& Radky) {
   TPixel Posledni = 0;
   png_byte Index = 0;
   bool Prvni = true;
-  for (int Y = 0; Y < Obraz.Height(); ++Y) {
+  // The sizes in locals: a store of a byte may alias any of the picture's fields.
+  const int Sirka = Obraz.Width();
+  const int Vyska = Obraz.Height();
+  for (int Y = 0; Y < Vyska; ++Y) {
     const TPixel* Radek = Obraz.Row(Y);
-    for (int X = 0; X < Obraz.Width(); ++X) {
+    for (int X = 0; X < Sirka; ++X) {
       const TPixel C = Radek[X] & 0x00FFFFFFu;
       if (Prvni || C != Posledni) {
         Prvni = false;

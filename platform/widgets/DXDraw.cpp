@@ -41,9 +41,7 @@ QPoint PixelOf(QPointF At) {
 }  // namespace
 
 TDXDraw::TDXDraw(int SurfaceWidth, int SurfaceHeight, QWidget* Parent)
-    : QAbstractScrollArea(Parent),
-      Surface_(SurfaceWidth, SurfaceHeight),
-      Obraz_(WrapImage(std::as_const(Surface_.Image()))) {
+    : QAbstractScrollArea(Parent), Surface_(SurfaceWidth, SurfaceHeight) {
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -210,12 +208,14 @@ void TDXDraw::paintEvent(QPaintEvent* Event) {
   const QRect Oblast = Event->rect();
   const QPoint Posun = ScrollOffset();
   const QRgb Pozadi = palette().color(QPalette::Window).rgb();
+  // The surface's own pixels, not a copy of them.
+  const QImage Obraz = WrapImage(std::as_const(Surface_.Image()));
   if (Zoom_ == 100) {
-    const QRect Plocha = QRect(QPoint(0, 0), Obraz_.size()).translated(-Posun);
+    const QRect Plocha = QRect(QPoint(0, 0), Obraz.size()).translated(-Posun);
     Painter.fillRect(Oblast, QColor::fromRgb(Pozadi));
     const QRect Kresba = Oblast & Plocha;
     if (!Kresba.isEmpty()) {
-      Painter.drawImage(Kresba, Obraz_, Kresba.translated(Posun));
+      Painter.drawImage(Kresba, Obraz, Kresba.translated(Posun));
     }
   } else if (Zoom_ > 100) {
     if (Zvetseny_.Width() != Oblast.width() || Zvetseny_.Height() != Oblast.height()) {
@@ -228,7 +228,7 @@ void TDXDraw::paintEvent(QPaintEvent* Event) {
     Painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const QRectF Cil(QPointF(-Posun.x(), -Posun.y()), QSizeF(ZoomedSize()));
     Painter.setClipRect(Oblast);
-    Painter.drawImage(Cil, Obraz_);
+    Painter.drawImage(Cil, Obraz);
   }
 }
 

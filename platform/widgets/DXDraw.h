@@ -88,7 +88,6 @@ class TDXDraw : public QAbstractScrollArea {
   QPoint ScrollOffset() const;
 
   TDirectDrawSurface Surface_;
-  QImage Obraz_;  // the surface's pixels as Qt shows them, not a copy
   int Presents_ = 0;
   int Zoom_ = 100;
   TBitmapa Zvetseny_;  // the visible part's pixels above 100 %, reused between repaints

@@ -70,7 +70,7 @@ TEST_P(CliThumbnail, FitsTheSizeAtTheLargestWholePitchWithEachCellsOwnPixels) {
   EXPECT_EQ(Beh.Out, "");
   EXPECT_EQ(Beh.Err, "");
   const platform::TBitmapa Nahled = Nacti(Vystup);
-  ASSERT_FALSE(Nahled.isNull());
+  ASSERT_FALSE(Nahled.IsNull());
   EXPECT_EQ(Nahled.Width(), N.Sirka);
   EXPECT_EQ(Nahled.Height(), N.Vyska);
   EXPECT_LE(std::max(Nahled.Width(), Nahled.Height()), N.Velikost);
@@ -81,7 +81,8 @@ TEST_P(CliThumbnail, FitsTheSizeAtTheLargestWholePitchWithEachCellsOwnPixels) {
   if (N.Roztec >= 10) {
     // The drawn area itself, each pixel a square of k x k.
     const int K = N.Roztec / 10;
-    ASSERT_EQ(Nahled.size(), P.size() * K);
+    ASSERT_EQ(Nahled.Width(), P.Width() * K);
+    ASSERT_EQ(Nahled.Height(), P.Height() * K);
     for (int y = 0; y < Nahled.Height(); ++y) {
       for (int x = 0; x < Nahled.Width(); ++x) {
         ASSERT_EQ(Nahled.Pixel(x, y), P.Pixel(x / K, y / K)) << x << ", " << y;
