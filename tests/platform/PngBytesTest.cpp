@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <ostream>
 #include <string>
 
 #include "platform/graphics/PngBytes.h"
@@ -39,6 +40,10 @@ struct TPngCase {
   bool Paleta;
   int Barev;  // the palette's entries
 };
+
+void PrintTo(const TPngCase& Case, std::ostream* Out) {
+  *Out << Case.Name;
+}
 
 class EncodePng : public testing::TestWithParam<TPngCase> {};
 
