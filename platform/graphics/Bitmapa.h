@@ -100,8 +100,8 @@ class TBitmapa {
   void SetPixel(int X, int Y, TPixel Value) { Row(Y)[X] = Value; }
 
   void Fill(TPixel Value);
-  // The part X <= x < X + Width, Y <= y < Y + Height as a buffer of its own; the part outside
-  // this picture is black.
+  // The pixels X <= x < X + Width, Y <= y < Y + Height as a buffer of their own; those that
+  // lie outside this picture are black.
   TBitmapa Copy(int X, int Y, int Width, int Height) const;
 
   // Equal when of one size and every pixel equal (the bytes past a row's end do not count).
