@@ -44,7 +44,7 @@ QPoint StredBunky(int X, int Y) {
 void BM_Prekreslit(benchmark::State& State) {
   for (auto _ : State) {
     Window->Prekreslit(false);
-    benchmark::DoNotOptimize(Window->DXD_Main->Surface().Image().constBits());
+    benchmark::DoNotOptimize(Window->DXD_Main->Surface().Image().Data());
   }
 }
 BENCHMARK(BM_Prekreslit)->Unit(benchmark::kMicrosecond);
@@ -58,7 +58,7 @@ void BM_NahledObdelniku(benchmark::State& State) {
   for (auto _ : State) {
     Daleko = !Daleko;
     Main.DXD_MainMouseMove(Daleko ? StredBunky(78, 60) : StredBunky(60, 78));
-    benchmark::DoNotOptimize(Main.DXD_Main->Surface().Image().constBits());
+    benchmark::DoNotOptimize(Main.DXD_Main->Surface().Image().Data());
   }
   Main.Nastroje->Cancel();
   Main.PM_DrawZed->setChecked(true);

@@ -57,7 +57,7 @@ void BM_Prekreslit(benchmark::State& State) {
   SetMaze(*Window->Dokument.Bludiste, Which);
   for (auto _ : State) {
     Window->Prekreslit(false);
-    benchmark::DoNotOptimize(Window->DXD_Main->Surface().Image().constBits());
+    benchmark::DoNotOptimize(Window->DXD_Main->Surface().Image().Data());
   }
   SetMaze(*Window->Dokument.Bludiste, 0);
   Window->Prekreslit(false);
@@ -69,7 +69,7 @@ void BM_Fill(benchmark::State& State) {
   platform::TDirectDrawSurface& Surface = Window->DXD_Main->Surface();
   for (auto _ : State) {
     Surface.Fill(0xFFFFFF);
-    benchmark::DoNotOptimize(Surface.Image().constBits());
+    benchmark::DoNotOptimize(Surface.Image().Data());
   }
 }
 BENCHMARK(BM_Fill)->Unit(benchmark::kMicrosecond);
@@ -144,7 +144,7 @@ void BM_TahKrok(benchmark::State& State) {
       State.ResumeTiming();
     }
     Main.DXD_MainMouseMove(StredBunky(X, Radek));
-    benchmark::DoNotOptimize(Main.DXD_Main->Surface().Image().constBits());
+    benchmark::DoNotOptimize(Main.DXD_Main->Surface().Image().Data());
     ++X;
   }
   Main.DXD_MainMouseUp(StredBunky(X - 1, Radek), Qt::LeftButton);

@@ -1,7 +1,5 @@
 #include "cli/Miniatura.h"
 
-#include <QByteArray>
-#include <QPoint>
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -36,28 +34,27 @@ int StredBunky(int Bunka) {
 
 }  // namespace
 
-QImage DrawMiniatura(const TBludisteData& B, int Velikost) {
+platform::TBitmapa DrawMiniatura(const TBludisteData& B, int Velikost) {
   TRezimObrazu Rezim;
   Rezim.Orez = true;
-  const QImage Plocha = DrawObraz(B, nullptr, -1, Rezim).convertToFormat(QImage::Format_RGB32);
+  const platform::TBitmapa Plocha = DrawObraz(B, nullptr, -1, Rezim);
   const int W = std::clamp(B.Sirka, 1, MaxRozmer);
   const int H = std::clamp(B.Vyska, 1, MaxRozmer);
   const int Strana = std::max(W, H);
 
   const int Nasobek = Velikost / (VelikostBunky * Strana + 1);
   if (Nasobek >= 1) {
-    QImage Vetsi(Plocha.size() * Nasobek, QImage::Format_RGB32);
-    platform::ZoomNearest(Plocha, 100 * Nasobek, QPoint(0, 0), Vetsi, BarvaPozadi);
+    platform::TBitmapa Vetsi(Plocha.Width() * Nasobek, Plocha.Height() * Nasobek);
+    platform::ZoomNearest(Plocha, 100 * Nasobek, {0, 0}, Vetsi, BarvaPozadi);
     return Vetsi;
   }
   const int Roztec = std::min((Velikost - 1) / Strana, VelikostBunky - 1);
   if (Roztec >= 2) {
-    QImage Mensi(Roztec * W + 1, Roztec * H + 1, QImage::Format_RGB32);
-    for (int y = 0; y < Mensi.height(); ++y) {
-      const QRgb* Zdroj =
-          reinterpret_cast<const QRgb*>(Plocha.constScanLine(PixelPlochy(y, Roztec)));
-      QRgb* Cil = reinterpret_cast<QRgb*>(Mensi.scanLine(y));
-      for (int x = 0; x < Mensi.width(); ++x) {
+    platform::TBitmapa Mensi(Roztec * W + 1, Roztec * H + 1);
+    for (int y = 0; y < Mensi.Height(); ++y) {
+      const platform::TPixel* Zdroj = Plocha.Row(PixelPlochy(y, Roztec));
+      platform::TPixel* Cil = Mensi.Row(y);
+      for (int x = 0; x < Mensi.Width(); ++x) {
         Cil[x] = Zdroj[PixelPlochy(x, Roztec)];
       }
     }
@@ -66,11 +63,10 @@ QImage DrawMiniatura(const TBludisteData& B, int Velikost) {
   // One pixel per cell, or fewer: no grid lines any more.
   const int SirkaObrazu = Strana <= Velikost ? W : std::max(1, W * Velikost / Strana);
   const int VyskaObrazu = Strana <= Velikost ? H : std::max(1, H * Velikost / Strana);
-  QImage Bunky(SirkaObrazu, VyskaObrazu, QImage::Format_RGB32);
+  platform::TBitmapa Bunky(SirkaObrazu, VyskaObrazu);
   for (int y = 0; y < VyskaObrazu; ++y) {
-    const QRgb* Zdroj =
-        reinterpret_cast<const QRgb*>(Plocha.constScanLine(StredBunky(y * H / VyskaObrazu)));
-    QRgb* Cil = reinterpret_cast<QRgb*>(Bunky.scanLine(y));
+    const platform::TPixel* Zdroj = Plocha.Row(StredBunky(y * H / VyskaObrazu));
+    platform::TPixel* Cil = Bunky.Row(y);
     for (int x = 0; x < SirkaObrazu; ++x) {
       Cil[x] = Zdroj[StredBunky(x * W / SirkaObrazu)];
     }
@@ -86,14 +82,14 @@ int RunThumbnail(const std::string& Soubor, const std::string& Vystup, int Velik
     Err << "orvela-cli: " << EscapeControl(N.Popis) << '\n';
     return KodChyba;
   }
-  const QByteArray Png = platform::EncodePng(DrawMiniatura(*B, Velikost));
-  if (Png.isEmpty()) {
+  const std::string Png = platform::EncodePng(DrawMiniatura(*B, Velikost));
+  if (Png.empty()) {
     Err << "orvela-cli: Soubor \"" << EscapeControl(Vystup)
         << "\" nelze zapsat: obraz nelze zakodovat do PNG\n";
     return KodChyba;
   }
   try {
-    ReplaceFile(Vystup, std::string_view(Png.constData(), static_cast<std::size_t>(Png.size())));
+    ReplaceFile(Vystup, Png);
   } catch (const std::exception& E) {
     Err << "orvela-cli: " << EscapeControl(E.what()) << '\n';
     return KodChyba;

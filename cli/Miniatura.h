@@ -1,13 +1,12 @@
 // The thumbnail command: the maze's drawn area as a PNG picture no larger than a square of a
-// given size, for the file managers' thumbnails. Needs Qt GUI only, no application object and no
-// display.
+// given size, for the file managers' thumbnails. Plain C++, no toolkit and no display.
 #pragma once
 
-#include <QImage>
 #include <ostream>
 #include <string>
 
 #include "maze/Blud.h"
+#include "platform/graphics/Bitmapa.h"
 
 namespace orvela::cli {
 
@@ -21,7 +20,7 @@ inline constexpr int MaxVelikostMiniatury = 4096;
 //   line at its top and left, then P - 1 pixels taken evenly from its 9 x 9 square;
 // - else, when the cells fit, one pixel per cell: the middle of its square;
 // - else those pixels shrunk, each thumbnail pixel the cell under its position.
-QImage DrawMiniatura(const TBludisteData& B, int Velikost);
+platform::TBitmapa DrawMiniatura(const TBludisteData& B, int Velikost);
 
 // Reads Soubor and writes its thumbnail of Velikost as the PNG file Vystup through the one
 // writer of bytes. Exit status 0, or 2 when the file could not be read or Vystup could not be

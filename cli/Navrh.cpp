@@ -293,7 +293,9 @@ int RunLevel(const TVolbyUrovne& V, std::ostream& Out, std::ostream& Err) {
                      std::to_string(V.Sirka) + "x" + std::to_string(V.Vyska));
     return KodChyba;
   }
-  if (V.Json && V.Vystup.empty()) {
+  // The maze's bytes and the JSON line would share standard output.
+  const bool NaVystup = V.Vystup.empty() || V.Vystup == StandardniProud;
+  if (V.Json && NaVystup) {
     Hlaseni(Err, "S volbou --json je treba zadat vystupni soubor (-o)");
     return KodChyba;
   }
@@ -319,7 +321,7 @@ int RunLevel(const TVolbyUrovne& V, std::ostream& Out, std::ostream& Err) {
     Hlaseni(Err, "Zadny z " + std::to_string(U.Pokusu) + " pokusu nesplnil zadani");
   } else {
     try {
-      if (V.Vystup.empty()) {
+      if (NaVystup) {
         const std::string Obsah = B->SaveToBytes();
         Out.write(Obsah.data(), static_cast<std::streamsize>(Obsah.size()));
       } else {

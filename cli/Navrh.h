@@ -56,7 +56,7 @@ struct TVolbyUrovne {
   std::int32_t MinZdrzeni = 0;
   std::int32_t Pokusu = 1000;
   std::optional<std::uint64_t> Seed;  // absent: from the clock, printed as "Seed: N"
-  std::string Vystup;                 // empty: the file's bytes go to Out
+  std::string Vystup;                 // empty or "-": the file's bytes go to Out
   bool Json = false;
   int Vlaken = 0;  // threads drawing candidates; 0: as many as the machine has cores
 };

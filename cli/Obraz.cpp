@@ -1,6 +1,5 @@
 #include "cli/Obraz.h"
 
-#include <QByteArray>
 #include <algorithm>
 #include <exception>
 #include <memory>
@@ -19,9 +18,16 @@ namespace orvela::cli {
 
 namespace {
 
-// Writes Bytes as Vystup through the one atomic writer; false (with the reason on Err) when it
-// could not.
-bool Zapis(const std::string& Vystup, std::string_view Bytes, std::ostream& Err) {
+// Writes Bytes as Vystup through the one atomic writer, or to Out when Vystup is "-"; false
+// (with the reason on Err) when the file could not be written. A failure of Out is the caller's
+// to test.
+bool Zapis(const std::string& Vystup, std::string_view Bytes, std::ostream& Out,
+           std::ostream& Err) {
+  if (Vystup == StandardniProud) {
+    Out.write(Bytes.data(), static_cast<std::streamsize>(Bytes.size()));
+    Out.flush();
+    return true;
+  }
   try {
     ReplaceFile(Vystup, Bytes);
     return true;
@@ -73,24 +79,24 @@ std::shared_ptr<const TCasovaOsa> NajdiOsu(TBludiste& B, TOsa Osa, bool* Nalezen
   return nullptr;
 }
 
-QImage DrawObraz(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Krok,
-                 const TRezimObrazu& Rezim) {
+platform::TBitmapa DrawObraz(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Krok,
+                             const TRezimObrazu& Rezim) {
   platform::TDirectDrawSurface Surface(VelikostPlochy, VelikostPlochy);
   const TRenderer Renderer;
   DrawScena(Renderer, Surface, B, Osa, Krok, Rezim.Stopa);
   Surface.Canvas().Release();
-  QImage Obraz = Surface.Image();
+  platform::TBitmapa Obraz = std::move(Surface.Pixels());
   if (Rezim.Orez) {
     const auto Strana = [](std::int32_t Bunek) {
       return static_cast<int>(
           std::clamp<std::int64_t>(std::int64_t{VelikostBunky} * Bunek + 1, 1, VelikostPlochy));
     };
-    Obraz = Obraz.copy(0, 0, Strana(B.Sirka), Strana(B.Vyska));
+    Obraz = Obraz.Copy(0, 0, Strana(B.Sirka), Strana(B.Vyska));
   }
   if (Rezim.Meritko > 1) {
-    QImage Vetsi(Obraz.size() * Rezim.Meritko, QImage::Format_RGB32);
-    platform::ZoomNearest(Obraz, 100 * Rezim.Meritko, QPoint(0, 0), Vetsi, BarvaPozadi);
-    Obraz = Vetsi;
+    platform::TBitmapa Vetsi(Obraz.Width() * Rezim.Meritko, Obraz.Height() * Rezim.Meritko);
+    platform::ZoomNearest(Obraz, 100 * Rezim.Meritko, {0, 0}, Vetsi, BarvaPozadi);
+    Obraz = std::move(Vetsi);
   }
   return Obraz;
 }
@@ -118,7 +124,7 @@ bool NactiOsu(const std::string& Soubor, TOsa Osa, TNactenaOsa& Nactena, std::os
 }  // namespace
 
 int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezimObrazu& Rezim,
-              std::ostream& Err) {
+              std::ostream& Out, std::ostream& Err) {
   TNactenaOsa Nactena;
   if (!NactiOsu(Soubor, Rezim.Osa, Nactena, Err)) {
     return KodChyba;
@@ -144,14 +150,13 @@ int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezim
   // Without a result the window only warns and leaves the picture as it was. Encoded in memory
   // first: the file is then written whole, every write and flush checked.
   const TCasovaOsa* Kresba = (Krok >= 0 || Nalezeno) ? Osa.get() : nullptr;
-  const QByteArray Png = platform::EncodePng(DrawObraz(*B, Kresba, Krok, Rezim));
-  if (Png.isEmpty()) {
+  const std::string Png = platform::EncodePng(DrawObraz(*B, Kresba, Krok, Rezim));
+  if (Png.empty()) {
     Err << "orvela-cli: Soubor \"" << EscapeControl(Vystup)
         << "\" nelze zapsat: obraz nelze zakodovat do PNG\n";
     return KodChyba;
   }
-  if (!Zapis(Vystup, std::string_view(Png.constData(), static_cast<std::size_t>(Png.size())),
-             Err)) {
+  if (!Zapis(Vystup, Png, Out, Err)) {
     return KodChyba;
   }
   if (!Nalezeno) {
@@ -162,7 +167,7 @@ int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezim
 }
 
 int RunAnimate(const std::string& Soubor, const std::string& Vystup, const TRezimObrazu& Rezim,
-               int ZpozdeniMs, std::ostream& Err) {
+               int ZpozdeniMs, std::ostream& Out, std::ostream& Err) {
   TNactenaOsa Nactena;
   if (!NactiOsu(Soubor, Rezim.Osa, Nactena, Err)) {
     return KodChyba;
@@ -189,7 +194,7 @@ int RunAnimate(const std::string& Soubor, const std::string& Vystup, const TRezi
   if (Gif.empty()) {
     return Nezakodovano();
   }
-  return Zapis(Vystup, Gif, Err) ? KodUspech : KodChyba;
+  return Zapis(Vystup, Gif, Out, Err) ? KodUspech : KodChyba;
 }
 
 }  // namespace orvela::cli

@@ -1,9 +1,8 @@
 // The render and animate commands: the 820 x 820 picture the main window shows for a maze file
 // at one step of a timeline, written as a PNG file, and the whole timeline as an animated GIF.
-// Needs Qt GUI only, no application object and no display.
+// Plain C++: the picture is the project's own pixel buffer, encoded by libpng and giflib.
 #pragma once
 
-#include <QImage>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -11,6 +10,7 @@
 #include <string>
 
 #include "maze/Blud.h"
+#include "platform/graphics/Bitmapa.h"
 #include "render/CasoveOsy.h"
 
 namespace orvela::cli {
@@ -40,22 +40,24 @@ std::shared_ptr<const TCasovaOsa> NajdiOsu(TBludiste& B, TOsa Osa, bool* Nalezen
 
 // The picture of B at step Krok (-1 the whole) of Osa (null: none), cropped and scaled as Rezim
 // says (its Osa and Krok are not read).
-QImage DrawObraz(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Krok,
-                 const TRezimObrazu& Rezim);
+platform::TBitmapa DrawObraz(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Krok,
+                             const TRezimObrazu& Rezim);
 
 // Reads Soubor, draws it, encodes the PNG file in memory and writes it as Vystup through the one
 // writer of bytes, ReplaceFile (maze/FileIo.h): an existing Vystup stays untouched when the write
-// fails, keeps its mode and owner, and is refused when it is not a regular file. Exit status 0;
+// fails, keeps its mode and owner, and is refused when it is not a regular file. Vystup "-"
+// writes the bytes to Out instead. Exit status 0;
 // 1 when a search was asked for and found nothing (the picture of the opened maze is written, as
 // the window leaves it, unless a step was asked for: then nothing is written); 2 when the file
 // could not be read, the step does not exist, or Vystup could not be written.
 int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezimObrazu& Rezim,
-              std::ostream& Err);
+              std::ostream& Out, std::ostream& Err);
 
 // Writes Osa's timeline of Soubor as an animated GIF, looped: its whole first, then steps 0 to
-// the last, each frame the picture render gives for that step, ZpozdeniMs milliseconds each.
+// the last, each frame the picture render gives for that step, ZpozdeniMs milliseconds each;
+// Vystup "-" writes the bytes to Out.
 // Exit status 0; 1 when the search found nothing (nothing is written); 2 as render.
 int RunAnimate(const std::string& Soubor, const std::string& Vystup, const TRezimObrazu& Rezim,
-               int ZpozdeniMs, std::ostream& Err);
+               int ZpozdeniMs, std::ostream& Out, std::ostream& Err);
 
 }  // namespace orvela::cli

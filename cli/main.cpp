@@ -474,14 +474,14 @@ int main(int argc, char** argv) {
                 : RenderDosah                 ? TOsa::Dosah
                 : (RenderCesta || Rezim.Krok) ? TOsa::Hledani
                                               : TOsa::Zadna;
-    Kod = RunRender(Soubor, Obrazek, Rezim, std::cerr);
+    Kod = RunRender(Soubor, Obrazek, Rezim, std::cout, std::cerr);
   } else if (*Animate) {
     RezimAnimace.Osa = AnimaceBezpecne   ? TOsa::Bezpecne
                        : AnimacePrekazky ? TOsa::Prekazky
                        : AnimaceSireni   ? TOsa::Sireni
                        : AnimaceDosah    ? TOsa::Dosah
                                          : TOsa::Hledani;
-    Kod = RunAnimate(Soubor, Animace, RezimAnimace, Zpozdeni, std::cerr);
+    Kod = RunAnimate(Soubor, Animace, RezimAnimace, Zpozdeni, std::cout, std::cerr);
   } else if (*Generate) {
     Kod = RunGenerate(Sirka, Vyska, Seed, Vystup, std::cout, std::cerr,
                       *orvela::AlgoritmusOfName(Algoritmus), Braid);

@@ -21,7 +21,7 @@ void DrawBarevne(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& 
   // picture is the one of a call per cell.
   std::vector<TPoint> Beh;
   for (std::size_t I = 0; I < Bunky.size();) {
-    const QColor Barva = Bunky[I].Barva;
+    const platform::TBarva Barva = Bunky[I].Barva;
     Beh.clear();
     for (; I < Bunky.size() && Bunky[I].Barva == Barva; ++I) {
       Beh.push_back(Bunky[I].Bunka);
@@ -131,8 +131,9 @@ std::shared_ptr<const TCasovaOsa> OsaHledaniCesty(const TBludisteData& Data, con
   return std::make_shared<TOsaCesty>(Cesta);
 }
 
-QColor SvetlejsiOdstin(QColor Barva) {
-  return QColor((Barva.red() + 256) / 2, (Barva.green() + 256) / 2, (Barva.blue() + 256) / 2);
+platform::TBarva SvetlejsiOdstin(platform::TBarva Barva) {
+  return platform::TBarva((Barva.Red() + 256) / 2, (Barva.Green() + 256) / 2,
+                          (Barva.Blue() + 256) / 2);
 }
 
 void DrawNadBludiste(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,

@@ -8,7 +8,6 @@
 // renderer does.
 #pragma once
 
-#include <QColor>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -22,7 +21,7 @@ namespace orvela {
 // One cell of a step and its colour.
 struct TBarevnaBunka {
   TPoint Bunka;
-  QColor Barva;
+  platform::TBarva Barva;
 };
 
 class TCasovaOsa {
@@ -107,7 +106,7 @@ class TOsaPrekazek final : public TCasovaOsa {
 std::shared_ptr<const TCasovaOsa> OsaHledaniCesty(const TBludisteData& Data, const TCesta& Cesta);
 
 // A lighter tint of a step's colour, for the earlier steps of a trail: halfway to white.
-QColor SvetlejsiOdstin(QColor Barva);
+platform::TBarva SvetlejsiOdstin(platform::TBarva Barva);
 
 // Draws Bunky, each in its colour or, with Svetle, in its lighter tint; a run of cells of one
 // colour in one call of the renderer.

@@ -1,5 +1,4 @@
 // The icon images: the product's own pictures of the heroine, the television and a scout.
-#include <QImage>
 #include <array>
 #include <string_view>
 
@@ -49,18 +48,15 @@ constexpr TPicture ScoutPicture = {
 };
 
 void AddPicture(platform::TImageList& List, const TPicture& Picture) {
-  QImage Image(9, 9, QImage::Format_RGB32);
-  Image.fill(qRgb(255, 255, 255));
-  QImage Mask(9, 9, QImage::Format_Mono);
-  Mask.setColorCount(2);
-  Mask.setColor(0, qRgb(0, 0, 0));
-  Mask.setColor(1, qRgb(255, 255, 255));
-  Mask.fill(0);
+  constexpr platform::TPixel Bila = platform::PixelRgb(255, 255, 255);
+  constexpr platform::TPixel Cerna = platform::PixelRgb(0, 0, 0);
+  platform::TBitmapa Image(9, 9, Bila);
+  platform::TBitmapa Mask(9, 9, Cerna);
   for (int Y = 0; Y < 9; ++Y) {
     for (int X = 0; X < 9; ++X) {
       if (Picture[Y][X] == '#') {
-        Image.setPixel(X, Y, qRgb(0, 0, 0));
-        Mask.setPixel(X, Y, 1);
+        Image.SetPixel(X, Y, Cerna);
+        Mask.SetPixel(X, Y, Bila);
       }
     }
   }

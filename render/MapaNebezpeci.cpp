@@ -10,14 +10,14 @@ int Mezi(int A, int B, double T) {
   return static_cast<int>(A + (B - A) * T + 0.5);
 }
 
-QColor Mezi(const QColor& A, const QColor& B, double T) {
-  return QColor(Mezi(A.red(), B.red(), T), Mezi(A.green(), B.green(), T),
-                Mezi(A.blue(), B.blue(), T));
+platform::TBarva Mezi(const platform::TBarva& A, const platform::TBarva& B, double T) {
+  return platform::TBarva(Mezi(A.Red(), B.Red(), T), Mezi(A.Green(), B.Green(), T),
+                          Mezi(A.Blue(), B.Blue(), T));
 }
 
 }  // namespace
 
-QColor BarvaNebezpeci(std::int32_t Pocet, std::int32_t Perioda) {
+platform::TBarva BarvaNebezpeci(std::int32_t Pocet, std::int32_t Perioda) {
   if (Perioda <= 1) {
     return BarvaNejnebezpecnejsi;
   }

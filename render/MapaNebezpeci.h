@@ -3,7 +3,6 @@
 // figures' and the scouts' icons over it.
 #pragma once
 
-#include <QColor>
 #include <cstdint>
 
 #include "maze/Blud.h"
@@ -14,15 +13,15 @@
 namespace orvela {
 
 // The scale's two ends, and its middle (orange).
-inline const QColor BarvaMaloNebezpecna(255, 255, 160);
-inline const QColor BarvaStredneNebezpecna(255, 140, 0);
-inline const QColor BarvaNejnebezpecnejsi(139, 0, 0);
+inline constexpr platform::TBarva BarvaMaloNebezpecna(255, 255, 160);
+inline constexpr platform::TBarva BarvaStredneNebezpecna(255, 140, 0);
+inline constexpr platform::TBarva BarvaNejnebezpecnejsi(139, 0, 0);
 
 // The colour of a cell some scout stands on at Pocet of the Perioda steps: light yellow at 1,
 // dark red at Perioda, and in between linear in (Pocet - 1) / (Perioda - 1), from light yellow
 // to orange in the first half and from orange to dark red in the second. With a period of 1 the
 // one count is "every step": dark red. Pocet is clamped to 1..Perioda.
-QColor BarvaNebezpeci(std::int32_t Pocet, std::int32_t Perioda);
+platform::TBarva BarvaNebezpeci(std::int32_t Pocet, std::int32_t Perioda);
 
 // Over a picture of the maze: every cell with a count above 0 in its colour, then the figures'
 // icons and each scout's icon on its start cell, as the maze's picture has them.

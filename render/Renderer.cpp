@@ -44,13 +44,13 @@ int FloorDiv(int Value, int Divisor) {
 
 }  // namespace
 
-TPoint BunkaNaPixelu(QPoint Pixel) {
-  return TPoint{FloorDiv(Pixel.x(), VelikostBunky), FloorDiv(Pixel.y(), VelikostBunky)};
+TPoint BunkaNaPixelu(platform::TBod Pixel) {
+  return TPoint{FloorDiv(Pixel.X, VelikostBunky), FloorDiv(Pixel.Y, VelikostBunky)};
 }
 
-QRect CtverecBunky(TPoint Cell) {
-  return QRect(VelikostBunky * Cell.X + 1, VelikostBunky * Cell.Y + 1, VelikostBunky - 1,
-               VelikostBunky - 1);
+platform::TObdelnik CtverecBunky(TPoint Cell) {
+  return platform::TObdelnik{VelikostBunky * Cell.X + 1, VelikostBunky * Cell.Y + 1,
+                             VelikostBunky - 1, VelikostBunky - 1};
 }
 
 TRenderer::TRenderer() : Icons_(MakeOrvelaIcons()) {}
@@ -132,7 +132,7 @@ void TRenderer::DrawKrok(platform::TDirectDrawSurfaceCanvas& Canvas, const TBlud
 }
 
 void TRenderer::DrawBunky(platform::TDirectDrawSurfaceCanvas& Canvas, const TPoint* Cells,
-                          int Count, QColor Colour) const {
+                          int Count, platform::TBarva Colour) const {
   Canvas.SetPenColor(Colour);
   Canvas.SetBrushColor(Colour);
   for (int K = 0; K < Count; ++K) {

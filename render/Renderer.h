@@ -11,12 +11,10 @@
 // releases it and presents the surface when its command has drawn all it draws.
 #pragma once
 
-#include <QColor>
-#include <QPoint>
-#include <QRect>
 #include <cstdint>
 
 #include "maze/Blud.h"
+#include "platform/graphics/Bitmapa.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/graphics/Surface.h"
 
@@ -26,12 +24,12 @@ inline constexpr int VelikostBunky = 10;    // a cell's pitch in pixels
 inline constexpr int VelikostPlochy = 820;  // the drawing surface's width and height
 
 // The product's colours.
-inline const QColor BarvaMrizky(0, 0, 0);               // grid lines
-inline const QColor BarvaZdi(255, 0, 0);                // walls
-inline const QColor BarvaCesty(0, 255, 255);            // the path
-inline const QColor BarvaHlidek(128, 0, 0);             // the scouts' patrols
-inline const QColor BarvaPrekazek(255, 255, 0);         // obstacles to clear
-inline constexpr std::uint32_t BarvaPozadi = 0xFFFFFF;  // the surface behind the maze
+inline constexpr platform::TBarva BarvaMrizky(0, 0, 0);        // grid lines
+inline constexpr platform::TBarva BarvaZdi(255, 0, 0);         // walls
+inline constexpr platform::TBarva BarvaCesty(0, 255, 255);     // the path
+inline constexpr platform::TBarva BarvaHlidek(128, 0, 0);      // the scouts' patrols
+inline constexpr platform::TBarva BarvaPrekazek(255, 255, 0);  // obstacles to clear
+inline constexpr std::uint32_t BarvaPozadi = 0xFFFFFF;         // the surface behind the maze
 
 // The icons in the product's icon list.
 inline constexpr int IkonaOrvela = 0;
@@ -44,9 +42,9 @@ platform::TImageList MakeOrvelaIcons();
 
 // The cell whose grid square holds Pixel: (floor(x / 10), floor(y / 10)), also for pixels
 // outside the maze or the surface.
-TPoint BunkaNaPixelu(QPoint Pixel);
+TPoint BunkaNaPixelu(platform::TBod Pixel);
 // The pixels of Cell's 9 x 9 square, inside its grid lines.
-QRect CtverecBunky(TPoint Cell);
+platform::TObdelnik CtverecBunky(TPoint Cell);
 
 class TRenderer {
  public:
@@ -66,7 +64,7 @@ class TRenderer {
                 const TCesta& Cesta, std::int32_t Krok) const;
   // Count cells' squares in Colour.
   void DrawBunky(platform::TDirectDrawSurfaceCanvas& Canvas, const TPoint* Cells, int Count,
-                 QColor Colour) const;
+                 platform::TBarva Colour) const;
   // The route of the fewest obstacles: its free cells in aqua, its obstacles in yellow, then
   // the figures' icons.
   void DrawPrekazky(platform::TDirectDrawSurfaceCanvas& Canvas, const TBludisteData& Data,

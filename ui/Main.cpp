@@ -39,6 +39,7 @@
 #include "platform/graphics/PngBytes.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/QtObraz.h"
 #include "render/CasoveOsy.h"
 #include "render/MapaNebezpeci.h"
 #include "render/OsyNavrhu.h"
@@ -525,7 +526,8 @@ void TF_Main::Prekreslit(bool ZachovatKrok) {
   Dokument.Maze().GetData(Zobrazeni.Data);
   ObnovOsuHledani();
   Renderer.DrawBludiste(DXD_Main->Surface(), Zobrazeni.Data);
-  Nastroje->DrawNahled(DXD_Main->Surface().Canvas().Target());
+  QImage Nahled = platform::WrapImage(DXD_Main->Surface().Canvas().Target());
+  Nastroje->DrawNahled(Nahled);
   DrawKurzor();
   ReleaseAndPresent();
 }
@@ -714,7 +716,7 @@ void TF_Main::MI_ZoomFitClick() {
 void TF_Main::ShowBunka(std::optional<QPoint> Pixel) {
   QString Text;
   if (Pixel && Dokument.Bludiste != nullptr) {
-    const TPoint Cell = BunkaNaPixelu(*Pixel);
+    const TPoint Cell = BunkaNaPixelu(platform::BodOf(*Pixel));
     if (LiesInside(*Dokument.Bludiste, Cell.X, Cell.Y)) {
       Text = PopisBunky(Cell);
     }
@@ -929,15 +931,18 @@ bool TF_Main::ConfirmZmeny() {
 }
 
 void TF_Main::DXD_MainMouseDown(QPoint Pixel, Qt::MouseButton Button) {
-  Nastroje->MouseDown({BunkaNaPixelu(Pixel), Button, QGuiApplication::keyboardModifiers()});
+  Nastroje->MouseDown(
+      {BunkaNaPixelu(platform::BodOf(Pixel)), Button, QGuiApplication::keyboardModifiers()});
 }
 
 void TF_Main::DXD_MainMouseMove(QPoint Pixel) {
-  Nastroje->MouseMove({BunkaNaPixelu(Pixel), Qt::NoButton, QGuiApplication::keyboardModifiers()});
+  Nastroje->MouseMove(
+      {BunkaNaPixelu(platform::BodOf(Pixel)), Qt::NoButton, QGuiApplication::keyboardModifiers()});
 }
 
 void TF_Main::DXD_MainMouseUp(QPoint Pixel, Qt::MouseButton Button) {
-  Nastroje->MouseUp({BunkaNaPixelu(Pixel), Button, QGuiApplication::keyboardModifiers()});
+  Nastroje->MouseUp(
+      {BunkaNaPixelu(platform::BodOf(Pixel)), Button, QGuiApplication::keyboardModifiers()});
   UpdateTitle();
 }
 
@@ -1013,9 +1018,9 @@ void TF_Main::MI_ExportClick() {
     return;
   }
   // Encoded in memory first, then written whole through the one writer.
-  const QByteArray Png = platform::EncodePng(DXD_Main->Surface().Image());
-  ZapisObrazek(SD_Export.FileName, Png,
-               Png.isEmpty() ? QStringLiteral("obraz nelze zakodovat do PNG") : QString());
+  const std::string Png = platform::EncodePng(DXD_Main->Surface().Image());
+  ZapisObrazek(SD_Export.FileName, QByteArray(Png.data(), static_cast<qsizetype>(Png.size())),
+               Png.empty() ? QStringLiteral("obraz nelze zakodovat do PNG") : QString());
 }
 
 void TF_Main::MI_FindPrekazkyClick() {

@@ -23,6 +23,7 @@
 #include "maze/Cesta.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
+#include "platform/widgets/QtObraz.h"
 #include "ui/Main.h"
 #include "ui/Velikost.h"
 #include "ui/Zved.h"
@@ -62,12 +63,14 @@ QImage ObrazekBloku(const TBlok& Blok) {
   for (int Y = 0; Y < Blok.Vyska; ++Y) {
     for (int X = 0; X < Blok.Sirka; ++X) {
       const char16_t C = Blok.Bunka(X, Y);
-      const QColor Barva = C == u'.' ? QColor(Qt::white) : C == u'X' ? BarvaZdi : QColor(Qt::gray);
-      P.fillRect(CtverecBunky({X, Y}), Barva);
+      const QColor Barva = C == u'.'   ? QColor(Qt::white)
+                           : C == u'X' ? platform::QColorOf(BarvaZdi)
+                                       : QColor(Qt::gray);
+      P.fillRect(platform::QRectOf(CtverecBunky({X, Y})), Barva);
     }
   }
   const auto Tecka = [&P](TPoint C) {
-    P.fillRect(CtverecBunky(C).adjusted(2, 2, -2, -2), Qt::black);
+    P.fillRect(platform::QRectOf(CtverecBunky(C)).adjusted(2, 2, -2, -2), Qt::black);
   };
   if (Blok.SOrvelou) {
     Tecka(Blok.Orvela);
@@ -96,7 +99,7 @@ QIcon IkonaNastroje(int Index) {
   };
   switch (Index) {
     case 0:  // the wall brush
-      P.fillRect(2, 2, 12, 12, BarvaZdi);
+      P.fillRect(2, 2, 12, 12, platform::QColorOf(BarvaZdi));
       P.drawRect(2, 2, 11, 11);
       break;
     case 1:  // the free brush
@@ -117,15 +120,15 @@ QIcon IkonaNastroje(int Index) {
       Pismeno("Z-");
       break;
     case 6:  // the line
-      P.setPen(QPen(BarvaZdi, 2));
+      P.setPen(QPen(platform::QColorOf(BarvaZdi), 2));
       P.drawLine(2, 13, 13, 2);
       break;
     case 7:  // the rectangle
-      P.setPen(QPen(BarvaZdi, 2));
+      P.setPen(QPen(platform::QColorOf(BarvaZdi), 2));
       P.drawRect(3, 3, 10, 10);
       break;
     case 8:  // the fill
-      P.fillRect(2, 2, 12, 12, BarvaZdi);
+      P.fillRect(2, 2, 12, 12, platform::QColorOf(BarvaZdi));
       P.fillRect(6, 6, 4, 4, Qt::white);
       break;
     default: {  // the selection
@@ -248,7 +251,7 @@ void TF_Main::ConnectNastroje() {
     }
   });
   connect(DXD_Main, &platform::TDXDraw::PointerAt, this, [this](QPoint Pixel) {
-    platform::RunCommand([&] { Nastroje->Hover(BunkaNaPixelu(Pixel)); });
+    platform::RunCommand([&] { Nastroje->Hover(BunkaNaPixelu(platform::BodOf(Pixel))); });
   });
   connect(DXD_Main, &platform::TDXDraw::KeyPressed, this, [this](QKeyEvent* Event, bool& Prijato) {
     platform::RunCommand([&] { KeyView(Event, Prijato); });
@@ -427,10 +430,11 @@ void TF_Main::DrawKurzor() {
       !LiesInside(Dokument.Maze(), Kurzor.X, Kurzor.Y)) {
     return;
   }
-  QPainter P(&DXD_Main->Surface().Canvas().Target());
+  QImage Obraz = platform::WrapImage(DXD_Main->Surface().Canvas().Target());
+  QPainter P(&Obraz);
   P.setPen(QPen(BarvaKurzoru, 1));
   P.setBrush(Qt::NoBrush);
-  const QRect Ctverec = CtverecBunky(Kurzor);
+  const QRect Ctverec = platform::QRectOf(CtverecBunky(Kurzor));
   P.drawRect(Ctverec.adjusted(0, 0, -1, -1));
   P.drawRect(Ctverec.adjusted(1, 1, -2, -2));
 }

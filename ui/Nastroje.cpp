@@ -12,6 +12,7 @@
 #include "maze/CaraBunek.h"
 #include "maze/Cesta.h"
 #include "maze/Kontrola.h"
+#include "platform/widgets/QtObraz.h"
 #include "render/Renderer.h"
 #include "ui/Dokument.h"
 
@@ -182,7 +183,7 @@ void TNastrojDvouBodu::DrawNahled(QImage& Obraz) const {
   QPainter P(&Obraz);
   for (const TPoint C : Bunky(Od_, Do_, Modifikatory_)) {
     if (LiesInside(B, C.X, C.Y)) {
-      P.fillRect(CtverecBunky(C), Barva);
+      P.fillRect(platform::QRectOf(CtverecBunky(C)), Barva);
     }
   }
 }
@@ -422,7 +423,7 @@ void TNastrojVybrat::DrawNahled(QImage& Obraz) const {
       for (int X = 0; X < Blok_.Sirka; ++X) {
         const TPoint C{Do_.X + X, Do_.Y + Y};
         if (LiesInside(B, C.X, C.Y)) {
-          P.fillRect(CtverecBunky(C),
+          P.fillRect(platform::QRectOf(CtverecBunky(C)),
                      Blok_.Bunka(X, Y) == u'.' ? BarvaNahleduVolna : BarvaNahleduZdi);
         }
       }

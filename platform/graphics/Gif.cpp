@@ -2,7 +2,6 @@
 
 #include <gif_lib.h>
 
-#include <QRect>
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
@@ -15,13 +14,24 @@ namespace {
 constexpr int MaxBarev = 256;
 constexpr int MaxDelay = 65535;
 
-QRgb Barva(QRgb Pixel) {
+TPixel Barva(TPixel Pixel) {
   return Pixel & 0x00FFFFFFu;
 }
 
-const QRgb* Radek(const QImage& Image, int Y) {
-  return reinterpret_cast<const QRgb*>(Image.constScanLine(Y));
+const TPixel* Radek(const TBitmapa& Image, int Y) {
+  return Image.Row(Y);
 }
+
+// The pixels Left <= x <= Right, Top <= y <= Bottom; empty when Right < Left.
+struct TOblast {
+  int Left = 0;
+  int Top = 0;
+  int Right = -1;
+  int Bottom = -1;
+  bool IsEmpty() const { return Right < Left || Bottom < Top; }
+  int Width() const { return Right - Left + 1; }
+  int Height() const { return Bottom - Top + 1; }
+};
 
 // Appends what giflib writes to the string the file was opened with.
 int WriteBytes(GifFileType* Gif, const GifByteType* Bytes, int Count) {
@@ -36,54 +46,54 @@ struct TMapDeleter {
 using TMap = std::unique_ptr<ColorMapObject, TMapDeleter>;
 
 // A colour map of Barvy, padded with black to the power of two (at least 2) that GIF needs.
-TMap MakeMap(const std::vector<QRgb>& Barvy) {
+TMap MakeMap(const std::vector<TPixel>& Barvy) {
   int Count = 2;
   while (Count < static_cast<int>(Barvy.size())) {
     Count *= 2;
   }
   std::vector<GifColorType> Colors(static_cast<std::size_t>(Count), GifColorType{0, 0, 0});
   for (std::size_t I = 0; I < Barvy.size(); ++I) {
-    Colors[I] = GifColorType{static_cast<GifByteType>(qRed(Barvy[I])),
-                             static_cast<GifByteType>(qGreen(Barvy[I])),
-                             static_cast<GifByteType>(qBlue(Barvy[I]))};
+    Colors[I] = GifColorType{static_cast<GifByteType>(CervenaPixelu(Barvy[I])),
+                             static_cast<GifByteType>(ZelenaPixelu(Barvy[I])),
+                             static_cast<GifByteType>(ModraPixelu(Barvy[I]))};
   }
   return TMap(GifMakeMapObject(Count, Colors.data()));
 }
 
 // The smallest rectangle that holds every pixel where Image differs from Previous (both
-// Format_RGB32 of one size); an empty one when they are equal.
-QRect Zmena(const QImage& Image, const QImage& Previous) {
-  const auto Bytes = static_cast<std::size_t>(Image.width()) * sizeof(QRgb);
+// of one size); an empty one when they are equal.
+TOblast Zmena(const TBitmapa& Image, const TBitmapa& Previous) {
+  const auto Bytes = static_cast<std::size_t>(Image.Width()) * sizeof(TPixel);
   int Top = 0;
-  while (Top < Image.height() && std::memcmp(Radek(Image, Top), Radek(Previous, Top), Bytes) == 0) {
+  while (Top < Image.Height() && std::memcmp(Radek(Image, Top), Radek(Previous, Top), Bytes) == 0) {
     ++Top;
   }
-  if (Top == Image.height()) {
+  if (Top == Image.Height()) {
     return {};
   }
-  int Bottom = Image.height() - 1;
+  int Bottom = Image.Height() - 1;
   while (std::memcmp(Radek(Image, Bottom), Radek(Previous, Bottom), Bytes) == 0) {
     --Bottom;
   }
-  int Left = Image.width();
+  int Left = Image.Width();
   int Right = -1;
   for (int Y = Top; Y <= Bottom; ++Y) {
-    const QRgb* Row = Radek(Image, Y);
-    const QRgb* Old = Radek(Previous, Y);
+    const TPixel* Row = Radek(Image, Y);
+    const TPixel* Old = Radek(Previous, Y);
     for (int X = 0; X < Left; ++X) {
       if (Row[X] != Old[X]) {
         Left = X;
         break;
       }
     }
-    for (int X = Image.width() - 1; X > Right; --X) {
+    for (int X = Image.Width() - 1; X > Right; --X) {
       if (Row[X] != Old[X]) {
         Right = X;
         break;
       }
     }
   }
-  return QRect(QPoint(Left, Top), QPoint(Right, Bottom));
+  return TOblast{Left, Top, Right, Bottom};
 }
 
 }  // namespace
@@ -110,7 +120,7 @@ bool TGifAnimace::Fail(const std::string& Popis) {
   return false;
 }
 
-bool TGifAnimace::Open(const TPaleta& Globalni) {
+bool TGifAnimace::Open(const TPaleta& Globalni, int Width, int Height) {
   int Error = 0;
   Gif_ = EGifOpen(&Data_, WriteBytes, &Error);
   if (Gif_ == nullptr) {
@@ -122,13 +132,12 @@ bool TGifAnimace::Open(const TPaleta& Globalni) {
   // Loop forever: the application extension NETSCAPE2.0, sub-block 1 with a count of 0.
   const GifByteType Aplikace[] = {'N', 'E', 'T', 'S', 'C', 'A', 'P', 'E', '2', '.', '0'};
   const GifByteType Smycka[] = {1, 0, 0};
-  const bool Ok =
-      Map != nullptr &&
-      EGifPutScreenDesc(Gif_, Predchozi_.width(), Predchozi_.height(), 8, 0, Map.get()) == GIF_OK &&
-      EGifPutExtensionLeader(Gif_, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
-      EGifPutExtensionBlock(Gif_, sizeof(Aplikace), Aplikace) == GIF_OK &&
-      EGifPutExtensionBlock(Gif_, sizeof(Smycka), Smycka) == GIF_OK &&
-      EGifPutExtensionTrailer(Gif_) == GIF_OK;
+  const bool Ok = Map != nullptr &&
+                  EGifPutScreenDesc(Gif_, Width, Height, 8, 0, Map.get()) == GIF_OK &&
+                  EGifPutExtensionLeader(Gif_, APPLICATION_EXT_FUNC_CODE) == GIF_OK &&
+                  EGifPutExtensionBlock(Gif_, sizeof(Aplikace), Aplikace) == GIF_OK &&
+                  EGifPutExtensionBlock(Gif_, sizeof(Smycka), Smycka) == GIF_OK &&
+                  EGifPutExtensionTrailer(Gif_) == GIF_OK;
   if (!Ok) {
     Failed_ = true;
     return Fail(std::string("chyba GIF: ") + GifErrorString(Gif_->Error));
@@ -136,7 +145,15 @@ bool TGifAnimace::Open(const TPaleta& Globalni) {
   return true;
 }
 
-bool TGifAnimace::AddSnimek(const QImage& Snimek) {
+bool TGifAnimace::AddSnimek(const TBitmapa& Snimek) {
+  return Add(Snimek, nullptr);
+}
+
+bool TGifAnimace::AddSnimek(TBitmapa&& Snimek) {
+  return Add(Snimek, &Snimek);
+}
+
+bool TGifAnimace::Add(const TBitmapa& Snimek, TBitmapa* Prevzaty) {
   const std::string Cislo = "snimek " + std::to_string(Snimku_ + 1);
   if (Closed_) {
     return Fail("animace je uz ukoncena");
@@ -144,35 +161,36 @@ bool TGifAnimace::AddSnimek(const QImage& Snimek) {
   if (Failed_) {
     return false;
   }
-  if (Snimek.isNull()) {
+  if (Snimek.IsNull()) {
     return Fail(Cislo + " je prazdny");
   }
-  if (Snimku_ > 0 && Snimek.size() != Predchozi_.size()) {
-    return Fail(Cislo + " ma velikost " + std::to_string(Snimek.width()) + " x " +
-                std::to_string(Snimek.height()) + ", prvni snimek " +
-                std::to_string(Predchozi_.width()) + " x " + std::to_string(Predchozi_.height()));
+  if (Snimku_ > 0 &&
+      (Snimek.Width() != Predchozi_.Width() || Snimek.Height() != Predchozi_.Height())) {
+    return Fail(Cislo + " ma velikost " + std::to_string(Snimek.Width()) + " x " +
+                std::to_string(Snimek.Height()) + ", prvni snimek " +
+                std::to_string(Predchozi_.Width()) + " x " + std::to_string(Predchozi_.Height()));
   }
-  // Shares the caller's pixels when they are Format_RGB32 already. A pixel that differs from
-  // the previous frame's in its alpha byte alone only widens the stored rectangle.
-  const QImage Image = Snimek.convertToFormat(QImage::Format_RGB32);
+  // A pixel that differs from the previous frame's in its alpha byte alone only widens the
+  // stored rectangle.
+  const TBitmapa& Image = Snimek;
 
-  QRect Oblast = Image.rect();
+  TOblast Oblast{0, 0, Image.Width() - 1, Image.Height() - 1};
   if (Snimku_ > 0) {
     Oblast = Zmena(Image, Predchozi_);
-    if (Oblast.isEmpty()) {
-      Oblast = QRect(0, 0, 1, 1);
+    if (Oblast.IsEmpty()) {
+      Oblast = TOblast{0, 0, 0, 0};
     }
   }
 
   // The frame's colours in its area, and whether the global palette holds them all.
   TPaleta Vlastni;
   bool VGlobalni = Snimku_ > 0;
-  QRgb Posledni = 0;
+  TPixel Posledni = 0;
   bool Prvni = true;
-  for (int Y = Oblast.top(); Y <= Oblast.bottom(); ++Y) {
-    const QRgb* Row = Radek(Image, Y);
-    for (int X = Oblast.left(); X <= Oblast.right(); ++X) {
-      const QRgb C = Barva(Row[X]);
+  for (int Y = Oblast.Top; Y <= Oblast.Bottom; ++Y) {
+    const TPixel* Row = Radek(Image, Y);
+    for (int X = Oblast.Left; X <= Oblast.Right; ++X) {
+      const TPixel C = Barva(Row[X]);
       if (!Prvni && C == Posledni) {
         continue;
       }
@@ -190,9 +208,8 @@ bool TGifAnimace::AddSnimek(const QImage& Snimek) {
   }
 
   if (Snimku_ == 0) {
-    Predchozi_ = Image;
     Globalni_ = Vlastni;
-    if (!Open(Globalni_)) {
+    if (!Open(Globalni_, Image.Width(), Image.Height())) {
       return false;
     }
     VGlobalni = true;
@@ -209,21 +226,21 @@ bool TGifAnimace::AddSnimek(const QImage& Snimek) {
   const auto Delka = static_cast<int>(EGifGCBToExtension(&Gcb, Rizeni));
   bool Ok = (VGlobalni || Lokalni != nullptr) &&
             EGifPutExtension(Gif_, GRAPHICS_EXT_FUNC_CODE, Delka, Rizeni) == GIF_OK &&
-            EGifPutImageDesc(Gif_, Oblast.left(), Oblast.top(), Oblast.width(), Oblast.height(),
-                             false, Lokalni.get()) == GIF_OK;
-  std::vector<GifPixelType> Line(static_cast<std::size_t>(Oblast.width()));
+            EGifPutImageDesc(Gif_, Oblast.Left, Oblast.Top, Oblast.Width(), Oblast.Height(), false,
+                             Lokalni.get()) == GIF_OK;
+  std::vector<GifPixelType> Line(static_cast<std::size_t>(Oblast.Width()));
   GifPixelType Index = 0;
-  for (int Y = Oblast.top(); Ok && Y <= Oblast.bottom(); ++Y) {
-    const QRgb* Row = Radek(Image, Y);
-    for (int X = Oblast.left(); X <= Oblast.right(); ++X) {
-      const QRgb C = Barva(Row[X]);
-      if (X == Oblast.left() || C != Posledni) {
+  for (int Y = Oblast.Top; Ok && Y <= Oblast.Bottom; ++Y) {
+    const TPixel* Row = Radek(Image, Y);
+    for (int X = Oblast.Left; X <= Oblast.Right; ++X) {
+      const TPixel C = Barva(Row[X]);
+      if (X == Oblast.Left || C != Posledni) {
         Posledni = C;
         Index = Paleta.Indexy.at(C);
       }
-      Line[static_cast<std::size_t>(X - Oblast.left())] = Index;
+      Line[static_cast<std::size_t>(X - Oblast.Left)] = Index;
     }
-    Ok = EGifPutLine(Gif_, Line.data(), Oblast.width()) == GIF_OK;
+    Ok = EGifPutLine(Gif_, Line.data(), Oblast.Width()) == GIF_OK;
   }
   // giflib keeps a copy of a frame's own palette and forgets it, unfreed, at the next frame
   // that has none; the copy is not needed once the frame's description is written.
@@ -235,7 +252,11 @@ bool TGifAnimace::AddSnimek(const QImage& Snimek) {
     Failed_ = true;
     return Fail(std::string("chyba GIF: ") + GifErrorString(Gif_->Error));
   }
-  Predchozi_ = Image;
+  if (Prevzaty != nullptr) {
+    Predchozi_ = std::move(*Prevzaty);
+  } else {
+    Predchozi_ = Image;
+  }
   ++Snimku_;
   return true;
 }
@@ -263,9 +284,9 @@ std::string TGifAnimace::Finish() {
   return std::move(Data_);
 }
 
-TGifVysledek EncodeGif(const std::vector<QImage>& Snimky, int DelayMs) {
+TGifVysledek EncodeGif(const std::vector<TBitmapa>& Snimky, int DelayMs) {
   TGifAnimace Animace(DelayMs);
-  for (const QImage& Snimek : Snimky) {
+  for (const TBitmapa& Snimek : Snimky) {
     if (!Animace.AddSnimek(Snimek)) {
       return {{}, Animace.Chyba()};
     }

@@ -13,11 +13,11 @@
 // the picture it was given.
 #pragma once
 
-#include <QImage>
-#include <QRgb>
 #include <string>
 #include <unordered_map>
 #include <vector>
+
+#include "platform/graphics/Bitmapa.h"
 
 struct GifFileType;
 
@@ -41,7 +41,9 @@ class TGifAnimace {
   // with Chyba() telling why, and the animation left as it was) when the frame is empty, of
   // another size than the first, or has more than 256 colours, and after Finish() or a failure
   // of giflib (after which every call fails).
-  bool AddSnimek(const QImage& Snimek);
+  bool AddSnimek(const TBitmapa& Snimek);
+  // The same, keeping Snimek's pixels as the previous frame without copying them.
+  bool AddSnimek(TBitmapa&& Snimek);
   // Ends the animation and gives its bytes; empty, with Chyba() telling why, when it has no
   // frame or giflib failed. Later calls give nothing.
   std::string Finish();
@@ -51,19 +53,22 @@ class TGifAnimace {
 
  private:
   struct TPaleta {
-    std::vector<QRgb> Barvy;  // in the order first met
-    std::unordered_map<QRgb, unsigned char> Indexy;
+    std::vector<TPixel> Barvy;  // in the order first met
+    std::unordered_map<TPixel, unsigned char> Indexy;
   };
 
   bool Fail(const std::string& Popis);
-  bool Open(const TPaleta& Globalni);
+  bool Open(const TPaleta& Globalni, int Width, int Height);
+  // Encodes Snimek; Prevzaty, when not null, is Snimek's own buffer that becomes the previous
+  // frame without a copy.
+  bool Add(const TBitmapa& Snimek, TBitmapa* Prevzaty);
 
   int Delay_;
   GifFileType* Gif_ = nullptr;
   bool Closed_ = false;
   bool Failed_ = false;
   int Snimku_ = 0;
-  QImage Predchozi_;  // the previous frame as Format_RGB32
+  TBitmapa Predchozi_;  // the previous frame
   TPaleta Globalni_;
   std::string Data_;
   std::string Chyba_;
@@ -77,6 +82,6 @@ struct TGifVysledek {
 };
 
 // All of Snimky as one animation (see TGifAnimace); fails at the first refused frame.
-TGifVysledek EncodeGif(const std::vector<QImage>& Snimky, int DelayMs);
+TGifVysledek EncodeGif(const std::vector<TBitmapa>& Snimky, int DelayMs);
 
 }  // namespace platform

@@ -7,24 +7,21 @@ namespace platform {
 
 namespace {
 
-bool MaskShows(const QImage& Mask, int X, int Y) {
-  if (X >= Mask.width() || Y >= Mask.height()) {
+bool MaskShows(const TBitmapa& Mask, int X, int Y) {
+  if (X >= Mask.Width() || Y >= Mask.Height()) {
     return false;
   }
-  if (Mask.depth() == 1) {
-    return Mask.pixelIndex(X, Y) != 0;
-  }
-  return qGray(Mask.pixel(X, Y)) >= 128;
+  return JasPixelu(Mask.Pixel(X, Y)) >= 128;
 }
 
 }  // namespace
 
-void TImageList::Add(const QImage& Image, const QImage& Mask) {
-  std::vector<TPixel> Visible;
-  for (int Y = 0; Y < Image.height(); ++Y) {
-    for (int X = 0; X < Image.width(); ++X) {
+void TImageList::Add(const TBitmapa& Image, const TBitmapa& Mask) {
+  std::vector<TViditelny> Visible;
+  for (int Y = 0; Y < Image.Height(); ++Y) {
+    for (int X = 0; X < Image.Width(); ++X) {
       if (MaskShows(Mask, X, Y)) {
-        Visible.push_back({X, Y, 0xFF000000u | Image.pixel(X, Y)});
+        Visible.push_back({X, Y, 0xFF000000u | Image.Pixel(X, Y)});
       }
     }
   }
@@ -37,7 +34,7 @@ void TImageList::Draw(TDirectDrawSurfaceCanvas& Canvas, int X, int Y, int Index,
     return;
   }
   const raster::TPixelView View = raster::ViewOf(Canvas.Target());
-  for (const TPixel& P : Images_[static_cast<std::size_t>(Index)]) {
+  for (const TViditelny& P : Images_[static_cast<std::size_t>(Index)]) {
     const long long PX = static_cast<long long>(X) + P.X;
     const long long PY = static_cast<long long>(Y) + P.Y;
     if (PX < 0 || PY < 0 || PX >= View.Width || PY >= View.Height) {

@@ -1,9 +1,9 @@
 // An image list of small images with one-bit masks, drawn onto a canvas through the mask.
 #pragma once
 
-#include <QImage>
-#include <QRgb>
 #include <vector>
+
+#include "platform/graphics/Bitmapa.h"
 
 namespace platform {
 
@@ -11,9 +11,9 @@ class TDirectDrawSurfaceCanvas;
 
 class TImageList {
  public:
-  // Adds an image; Mask is a one-bit image (Format_Mono or Format_MonoLSB) of the same size
-  // whose set pixels (index 1) are visible. Image pixels outside the mask are transparent.
-  void Add(const QImage& Image, const QImage& Mask);
+  // Adds an image; Mask is a picture of the same size whose light pixels (brightness 128 or
+  // more, see JasPixelu) are visible. Image pixels outside the mask are transparent.
+  void Add(const TBitmapa& Image, const TBitmapa& Mask);
   int Count() const { return static_cast<int>(Images_.size()); }
   // Draws image Index with its top-left pixel at (X, Y): visible pixels take the image's
   // colour, transparent ones leave the surface as it was; pixels off the surface are dropped.
@@ -22,13 +22,13 @@ class TImageList {
   void Draw(TDirectDrawSurfaceCanvas& Canvas, int X, int Y, int Index, bool Enabled = true) const;
 
  private:
-  struct TPixel {
+  struct TViditelny {
     int X;
     int Y;
-    QRgb Value;
+    TPixel Value;
   };
   // Per image, the pixels its mask shows, with the image's opaque colour.
-  std::vector<std::vector<TPixel>> Images_;
+  std::vector<std::vector<TViditelny>> Images_;
 };
 
 }  // namespace platform

@@ -1,16 +1,137 @@
 #include "platform/graphics/PngBytes.h"
 
-#include <QBuffer>
+#include <png.h>
+
+#include <csetjmp>
+#include <cstddef>
+#include <unordered_map>
+#include <vector>
 
 namespace platform {
 
-QByteArray EncodePng(const QImage& Obraz) {
-  QByteArray Bajty;
-  QBuffer Buffer(&Bajty);
-  if (Obraz.isNull() || !Buffer.open(QIODevice::WriteOnly) || !Obraz.save(&Buffer, "PNG")) {
+namespace {
+
+constexpr std::size_t MaxBarev = 256;
+
+// Appends what libpng writes to the string given as its output.
+void WriteBytes(png_structp Png, png_bytep Data, png_size_t Length) {
+  static_cast<std::string*>(png_get_io_ptr(Png))
+      ->append(reinterpret_cast<const char*>(Data), Length);
+}
+
+void Flush(png_structp) {}
+
+// The rows to write and how: palette indices with their palette, or RGB triples.
+struct TRadky {
+  bool Paleta = false;
+  std::vector<png_color> Barvy;
+  std::vector<png_byte> Data;
+  std::size_t Delka = 0;  // bytes a row
+};
+
+// The picture's colours in the order first met, or false when there are more than 256; the
+// rows as indices into them.
+bool Indexy(const TBitmapa& Obraz, TRadky& Radky) {
+  std::unordered_map<TPixel, png_byte> Indexy;
+  Radky.Delka = static_cast<std::size_t>(Obraz.Width());
+  Radky.Data.resize(Radky.Delka * static_cast<std::size_t>(Obraz.Height()));
+  png_byte* Cil = Radky.Data.data();
+  TPixel Posledni = 0;
+  png_byte Index = 0;
+  bool Prvni = true;
+  // The sizes in locals: a store of a byte may alias any of the picture's fields.
+  const int Sirka = Obraz.Width();
+  const int Vyska = Obraz.Height();
+  for (int Y = 0; Y < Vyska; ++Y) {
+    const TPixel* Radek = Obraz.Row(Y);
+    for (int X = 0; X < Sirka; ++X) {
+      const TPixel C = Radek[X] & 0x00FFFFFFu;
+      if (Prvni || C != Posledni) {
+        Prvni = false;
+        Posledni = C;
+        const auto Nalezena = Indexy.find(C);
+        if (Nalezena != Indexy.end()) {
+          Index = Nalezena->second;
+        } else {
+          if (Radky.Barvy.size() == MaxBarev) {
+            return false;
+          }
+          Index = static_cast<png_byte>(Radky.Barvy.size());
+          Indexy.emplace(C, Index);
+          Radky.Barvy.push_back(png_color{static_cast<png_byte>(CervenaPixelu(C)),
+                                          static_cast<png_byte>(ZelenaPixelu(C)),
+                                          static_cast<png_byte>(ModraPixelu(C))});
+        }
+      }
+      *Cil++ = Index;
+    }
+  }
+  Radky.Paleta = true;
+  return true;
+}
+
+void Trojice(const TBitmapa& Obraz, TRadky& Radky) {
+  Radky.Paleta = false;
+  Radky.Barvy.clear();
+  Radky.Delka = 3 * static_cast<std::size_t>(Obraz.Width());
+  Radky.Data.resize(Radky.Delka * static_cast<std::size_t>(Obraz.Height()));
+  png_byte* Cil = Radky.Data.data();
+  for (int Y = 0; Y < Obraz.Height(); ++Y) {
+    const TPixel* Radek = Obraz.Row(Y);
+    for (int X = 0; X < Obraz.Width(); ++X) {
+      *Cil++ = static_cast<png_byte>(CervenaPixelu(Radek[X]));
+      *Cil++ = static_cast<png_byte>(ZelenaPixelu(Radek[X]));
+      *Cil++ = static_cast<png_byte>(ModraPixelu(Radek[X]));
+    }
+  }
+}
+
+// Writes the file into Vystup; false when libpng fails. Only C calls between setjmp and the
+// end, so a longjmp out of libpng skips no destructor.
+bool Zakoduj(png_structp Png, png_infop Info, int Width, int Height, TRadky& Radky,
+             std::vector<png_bytep>& Ukazatele, std::string* Vystup) {
+  if (setjmp(png_jmpbuf(Png)) != 0) {
+    return false;
+  }
+  png_set_write_fn(Png, Vystup, WriteBytes, Flush);
+  png_set_IHDR(Png, Info, static_cast<png_uint_32>(Width), static_cast<png_uint_32>(Height), 8,
+               Radky.Paleta ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
+               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  if (Radky.Paleta) {
+    png_set_PLTE(Png, Info, Radky.Barvy.data(), static_cast<int>(Radky.Barvy.size()));
+    // Most rows of a maze picture repeat the row above: each index less the one above it is
+    // then a row of zeros (3,637 bytes for labyrinth.txt's path against 4,645 unfiltered).
+    png_set_filter(Png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+  }
+  png_set_rows(Png, Info, Ukazatele.data());
+  png_write_png(Png, Info, PNG_TRANSFORM_IDENTITY, nullptr);
+  return true;
+}
+
+}  // namespace
+
+std::string EncodePng(const TBitmapa& Obraz) {
+  if (Obraz.IsNull()) {
     return {};
   }
-  return Bajty;
+  TRadky Radky;
+  if (!Indexy(Obraz, Radky)) {
+    Trojice(Obraz, Radky);
+  }
+  std::vector<png_bytep> Ukazatele(static_cast<std::size_t>(Obraz.Height()));
+  for (std::size_t Y = 0; Y < Ukazatele.size(); ++Y) {
+    Ukazatele[Y] = Radky.Data.data() + Y * Radky.Delka;
+  }
+  std::string Vystup;
+  png_structp Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+  if (Png == nullptr) {
+    return {};
+  }
+  png_infop Info = png_create_info_struct(Png);
+  const bool Ok = Info != nullptr &&
+                  Zakoduj(Png, Info, Obraz.Width(), Obraz.Height(), Radky, Ukazatele, &Vystup);
+  png_destroy_write_struct(&Png, Info != nullptr ? &Info : nullptr);
+  return Ok ? Vystup : std::string();
 }
 
 }  // namespace platform

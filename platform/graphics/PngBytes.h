@@ -1,13 +1,18 @@
-// A picture as the bytes of a PNG file, made in memory so that the one writer of bytes
-// (orvela::ReplaceFile) can write it whole or not at all.
+// A picture as the bytes of a PNG file, made in memory through libpng so that the one writer of
+// bytes (orvela::ReplaceFile) can write it whole or not at all.
+//
+// A picture of at most 256 colours (every maze picture) becomes an 8-bit palette image, its
+// palette the colours in the order first met row by row; one of more colours an 8-bit RGB image.
+// Pixels are taken as opaque colours: an alpha channel is not kept.
 #pragma once
 
-#include <QByteArray>
-#include <QImage>
+#include <string>
+
+#include "platform/graphics/Bitmapa.h"
 
 namespace platform {
 
-// The PNG file of Obraz; empty for a null image or when encoding fails.
-QByteArray EncodePng(const QImage& Obraz);
+// The PNG file of Obraz; empty for a null picture or when encoding fails.
+std::string EncodePng(const TBitmapa& Obraz);
 
 }  // namespace platform

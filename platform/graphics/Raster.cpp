@@ -18,7 +18,7 @@ int64_t Sign(int64_t V) {
 // Count >= 0 pixels from First on. Whole blocks of eight pixels first, then the rest: a loop of
 // a fixed length is one that optimising compilers write with wide stores even where they do
 // not vectorise loops of unknown length, and a run of a wall row is hundreds of pixels long.
-void FillPixels(QRgb* First, int64_t Count, QRgb Value) {
+void FillPixels(TPixel* First, int64_t Count, TPixel Value) {
   constexpr int64_t Block = 8;
   for (; Count >= Block; Count -= Block, First += Block) {
     std::fill_n(First, Block, Value);
@@ -27,7 +27,7 @@ void FillPixels(QRgb* First, int64_t Count, QRgb Value) {
 }
 
 // Pixels XBegin <= x < XEnd of row Y, clipped.
-void Span(const TPixelView& View, int64_t Y, int64_t XBegin, int64_t XEnd, QRgb Value) {
+void Span(const TPixelView& View, int64_t Y, int64_t XBegin, int64_t XEnd, TPixel Value) {
   if (Y < 0 || Y >= View.Height) {
     return;
   }
@@ -39,7 +39,7 @@ void Span(const TPixelView& View, int64_t Y, int64_t XBegin, int64_t XEnd, QRgb 
 }
 
 // Pixels YBegin <= y < YEnd of column X, clipped.
-void Column(const TPixelView& View, int64_t X, int64_t YBegin, int64_t YEnd, QRgb Value) {
+void Column(const TPixelView& View, int64_t X, int64_t YBegin, int64_t YEnd, TPixel Value) {
   if (X < 0 || X >= View.Width) {
     return;
   }
@@ -61,16 +61,16 @@ int64_t RoundedShare(int64_t I, int64_t M, int64_t N) {
 
 }  // namespace
 
-TPixelView ViewOf(QImage& Image) {
+TPixelView ViewOf(TBitmapa& Image) {
   TPixelView View;
-  View.Bits = reinterpret_cast<QRgb*>(Image.bits());
-  View.Stride = Image.bytesPerLine() / static_cast<std::ptrdiff_t>(sizeof(QRgb));
-  View.Width = Image.width();
-  View.Height = Image.height();
+  View.Bits = Image.Data();
+  View.Stride = Image.Stride();
+  View.Width = Image.Width();
+  View.Height = Image.Height();
   return View;
 }
 
-void DrawLine(const TPixelView& View, int X0, int Y0, int X1, int Y1, QRgb Value) {
+void DrawLine(const TPixelView& View, int X0, int Y0, int X1, int Y1, TPixel Value) {
   const int64_t Dx = int64_t{X1} - X0;
   const int64_t Dy = int64_t{Y1} - Y0;
   if (Dy == 0) {
@@ -124,7 +124,8 @@ void DrawLine(const TPixelView& View, int X0, int Y0, int X1, int Y1, QRgb Value
   }
 }
 
-void DrawRectangle(const TPixelView& View, int X1, int Y1, int X2, int Y2, QRgb Pen, QRgb Brush) {
+void DrawRectangle(const TPixelView& View, int X1, int Y1, int X2, int Y2, TPixel Pen,
+                   TPixel Brush) {
   if (X2 <= X1 || Y2 <= Y1) {
     return;
   }

@@ -5,31 +5,32 @@
 // Any int coordinate is accepted, however far outside the image.
 #pragma once
 
-#include <QImage>
-#include <QRgb>
 #include <cstddef>
+
+#include "platform/graphics/Bitmapa.h"
 
 namespace platform::raster {
 
-// The writable pixels of one 32-bit image. Taking the view detaches the image from any copy
-// that shares its data; the view is valid until the image is next assigned or resized.
+// The writable pixels of one 32-bit picture; the view is valid until the picture is next
+// assigned.
 struct TPixelView {
-  QRgb* Bits = nullptr;
+  TPixel* Bits = nullptr;
   std::ptrdiff_t Stride = 0;  // in pixels
   int Width = 0;
   int Height = 0;
 
-  QRgb* Row(int Y) const { return Bits + Stride * Y; }
+  TPixel* Row(int Y) const { return Bits + Stride * Y; }
 };
 
-TPixelView ViewOf(QImage& Image);
+TPixelView ViewOf(TBitmapa& Image);
 
 // The line from (X0, Y0) towards (X1, Y1) without its end point: max(|dx|, |dy|) pixels, one
 // per step along the longer axis, the other coordinate rounded to the nearest pixel.
-void DrawLine(const TPixelView& View, int X0, int Y0, int X1, int Y1, QRgb Value);
+void DrawLine(const TPixelView& View, int X0, int Y0, int X1, int Y1, TPixel Value);
 
 // The area X1 <= x < X2, Y1 <= y < Y2: its first and last rows and columns in Pen, the rest in
 // Brush. Nothing when X2 <= X1 or Y2 <= Y1.
-void DrawRectangle(const TPixelView& View, int X1, int Y1, int X2, int Y2, QRgb Pen, QRgb Brush);
+void DrawRectangle(const TPixelView& View, int X1, int Y1, int X2, int Y2, TPixel Pen,
+                   TPixel Brush);
 
 }  // namespace platform::raster

@@ -5,17 +5,17 @@
 namespace platform {
 
 namespace {
-constexpr QRgb Opaque = 0xFF000000u;
+constexpr TPixel Opaque = 0xFF000000u;
 }  // namespace
 
 // ---- canvas
 
-void TDirectDrawSurfaceCanvas::SetPenColor(QColor Color) {
-  Pen_ = Color.rgb();
+void TDirectDrawSurfaceCanvas::SetPenColor(TBarva Color) {
+  Pen_ = Color.Pixel();
 }
 
-void TDirectDrawSurfaceCanvas::SetBrushColor(QColor Color) {
-  Brush_ = Color.rgb();
+void TDirectDrawSurfaceCanvas::SetBrushColor(TBarva Color) {
+  Brush_ = Color.Pixel();
 }
 
 void TDirectDrawSurfaceCanvas::MoveTo(int X, int Y) {
@@ -38,20 +38,17 @@ void TDirectDrawSurfaceCanvas::Release() {
   ++Releases_;
 }
 
-QImage& TDirectDrawSurfaceCanvas::Target() {
+TBitmapa& TDirectDrawSurfaceCanvas::Target() {
   Holding_ = true;
   return Surface_.Pixels();
 }
 
 // ---- surface
 
-TDirectDrawSurface::TDirectDrawSurface(int Width, int Height)
-    : Image_(Width, Height, QImage::Format_RGB32) {
-  Image_.fill(Opaque);
-}
+TDirectDrawSurface::TDirectDrawSurface(int Width, int Height) : Image_(Width, Height, Opaque) {}
 
 void TDirectDrawSurface::Fill(std::uint32_t Value) {
-  Image_.fill(Opaque | (Value & 0x00FFFFFFu));
+  Image_.Fill(Opaque | (Value & 0x00FFFFFFu));
 }
 
 TDirectDrawSurfaceCanvas& TDirectDrawSurface::Canvas() {

@@ -3,13 +3,13 @@
 //
 // Coordinates are surface pixels, x to the right and y downwards from (0, 0) at the top-left.
 // Drawing outside the surface is clipped: the pixels that fall inside are drawn, the rest are
-// dropped. Needs Qt GUI only; nothing here depends on widgets or a display.
+// dropped. Plain C++: the pixels are a TBitmapa, which a window wraps without copying.
 #pragma once
 
-#include <QColor>
-#include <QImage>
 #include <cstdint>
 #include <memory>
+
+#include "platform/graphics/Bitmapa.h"
 
 namespace platform {
 
@@ -21,8 +21,8 @@ class TDirectDrawSurfaceCanvas {
  public:
   explicit TDirectDrawSurfaceCanvas(TDirectDrawSurface& Surface) : Surface_(Surface) {}
 
-  void SetPenColor(QColor Color);
-  void SetBrushColor(QColor Color);
+  void SetPenColor(TBarva Color);
+  void SetBrushColor(TBarva Color);
   void MoveTo(int X, int Y);
   // A line from the pen position to (X, Y), the end point left out; the pen moves to (X, Y).
   void LineTo(int X, int Y);
@@ -34,12 +34,12 @@ class TDirectDrawSurfaceCanvas {
 
   bool Holding() const { return Holding_; }
   int Releases() const { return Releases_; }  // how many times Release() ran, for tests
-  QImage& Target();                           // the surface's pixels, taking a hold
+  TBitmapa& Target();                         // the surface's pixels, taking a hold
 
  private:
   TDirectDrawSurface& Surface_;
-  QRgb Pen_ = qRgb(0, 0, 0);
-  QRgb Brush_ = qRgb(255, 255, 255);
+  TPixel Pen_ = PixelRgb(0, 0, 0);
+  TPixel Brush_ = PixelRgb(255, 255, 255);
   int PenX_ = 0;
   int PenY_ = 0;
   bool Holding_ = false;
@@ -51,17 +51,17 @@ class TDirectDrawSurface {
  public:
   TDirectDrawSurface(int Width, int Height);
 
-  int Width() const { return Image_.width(); }
-  int Height() const { return Image_.height(); }
+  int Width() const { return Image_.Width(); }
+  int Height() const { return Image_.Height(); }
   // Sets every pixel to the pixel value Value (0xRRGGBB).
   void Fill(std::uint32_t Value);
   // The one canvas of this surface, made on first use and reused.
   TDirectDrawSurfaceCanvas& Canvas();
-  const QImage& Image() const { return Image_; }
-  QImage& Pixels() { return Image_; }
+  const TBitmapa& Image() const { return Image_; }
+  TBitmapa& Pixels() { return Image_; }
 
  private:
-  QImage Image_;
+  TBitmapa Image_;
   std::unique_ptr<TDirectDrawSurfaceCanvas> Canvas_;
 };
 

@@ -22,8 +22,8 @@ int ZdrojovyPixel(int Zvetseny, int Procent, int Pocet) {
 // One row at a whole factor F: the source pixels from S on, each F times, the first cut by
 // Odsazeni pixels; Pozadi outside 0..Pocet-1.
 template <int F>
-void RozvinRadek(const QRgb* Vstup, int Pocet, int S, int Odsazeni, QRgb* Radek, int Sirka,
-                 QRgb Pozadi) {
+void RozvinRadek(const TPixel* Vstup, int Pocet, int S, int Odsazeni, TPixel* Radek, int Sirka,
+                 TPixel Pozadi) {
   int X = 0;
   // The cut first pixel and any before the source's start, one by one.
   while (X < Sirka && (Odsazeni > 0 || S < 0)) {
@@ -35,7 +35,7 @@ void RozvinRadek(const QRgb* Vstup, int Pocet, int S, int Odsazeni, QRgb* Radek,
   }
   // Whole pixels inside the source, F stores each.
   while (X + F <= Sirka && S < Pocet) {
-    const QRgb V = Vstup[S++];
+    const TPixel V = Vstup[S++];
     for (int K = 0; K < F; ++K) {
       Radek[X + K] = V;
     }
@@ -53,20 +53,20 @@ void RozvinRadek(const QRgb* Vstup, int Pocet, int S, int Odsazeni, QRgb* Radek,
 
 }  // namespace
 
-void ZoomNearest(const QImage& Zdroj, int Procent, QPoint Pocatek, QImage& Cil, QRgb Pozadi) {
-  const int Sirka = Cil.width();
-  const int Vyska = Cil.height();
+void ZoomNearest(const TBitmapa& Zdroj, int Procent, TBod Pocatek, TBitmapa& Cil, TPixel Pozadi) {
+  const int Sirka = Cil.Width();
+  const int Vyska = Cil.Height();
   Procent = std::max(Procent, 1);
   std::vector<int> Sloupce(static_cast<std::size_t>(Sirka));
   for (int X = 0; X < Sirka; ++X) {
-    Sloupce[static_cast<std::size_t>(X)] = ZdrojovyPixel(Pocatek.x() + X, Procent, Zdroj.width());
+    Sloupce[static_cast<std::size_t>(X)] = ZdrojovyPixel(Pocatek.X + X, Procent, Zdroj.Width());
   }
   int Predchozi = -2;
   for (int Y = 0; Y < Vyska; ++Y) {
-    auto* Radek = reinterpret_cast<QRgb*>(Cil.scanLine(Y));
-    const int ZdrojovyRadek = ZdrojovyPixel(Pocatek.y() + Y, Procent, Zdroj.height());
+    TPixel* Radek = Cil.Row(Y);
+    const int ZdrojovyRadek = ZdrojovyPixel(Pocatek.Y + Y, Procent, Zdroj.Height());
     if (Y > 0 && ZdrojovyRadek == Predchozi) {
-      std::memcpy(Radek, Cil.constScanLine(Y - 1), static_cast<std::size_t>(Sirka) * sizeof(QRgb));
+      std::memcpy(Radek, Cil.Row(Y - 1), static_cast<std::size_t>(Sirka) * sizeof(TPixel));
       continue;
     }
     Predchozi = ZdrojovyRadek;
@@ -74,27 +74,27 @@ void ZoomNearest(const QImage& Zdroj, int Procent, QPoint Pocatek, QImage& Cil, 
       std::fill_n(Radek, Sirka, Pozadi);
       continue;
     }
-    const auto* Vstup = reinterpret_cast<const QRgb*>(Zdroj.constScanLine(ZdrojovyRadek));
+    const TPixel* Vstup = Zdroj.Row(ZdrojovyRadek);
     // The levels of whole factors expand the row directly; any other goes through its columns.
-    const int X0 = Pocatek.x();
+    const int X0 = Pocatek.X;
     const int F = Procent % 100 == 0 ? Procent / 100 : 0;
     const int S0 = F > 0 ? (X0 >= 0 ? X0 / F : -((-X0 + F - 1) / F)) : 0;
     const int Odsazeni = X0 - S0 * F;
     switch (F) {
       case 2:
-        RozvinRadek<2>(Vstup, Zdroj.width(), S0, Odsazeni, Radek, Sirka, Pozadi);
+        RozvinRadek<2>(Vstup, Zdroj.Width(), S0, Odsazeni, Radek, Sirka, Pozadi);
         continue;
       case 3:
-        RozvinRadek<3>(Vstup, Zdroj.width(), S0, Odsazeni, Radek, Sirka, Pozadi);
+        RozvinRadek<3>(Vstup, Zdroj.Width(), S0, Odsazeni, Radek, Sirka, Pozadi);
         continue;
       case 4:
-        RozvinRadek<4>(Vstup, Zdroj.width(), S0, Odsazeni, Radek, Sirka, Pozadi);
+        RozvinRadek<4>(Vstup, Zdroj.Width(), S0, Odsazeni, Radek, Sirka, Pozadi);
         continue;
       case 6:
-        RozvinRadek<6>(Vstup, Zdroj.width(), S0, Odsazeni, Radek, Sirka, Pozadi);
+        RozvinRadek<6>(Vstup, Zdroj.Width(), S0, Odsazeni, Radek, Sirka, Pozadi);
         continue;
       case 8:
-        RozvinRadek<8>(Vstup, Zdroj.width(), S0, Odsazeni, Radek, Sirka, Pozadi);
+        RozvinRadek<8>(Vstup, Zdroj.Width(), S0, Odsazeni, Radek, Sirka, Pozadi);
         continue;
       default:
         break;

@@ -10,8 +10,10 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <utility>
 
 #include "platform/graphics/Zvetseni.h"
+#include "platform/widgets/QtObraz.h"
 
 namespace platform {
 
@@ -206,25 +208,27 @@ void TDXDraw::paintEvent(QPaintEvent* Event) {
   const QRect Oblast = Event->rect();
   const QPoint Posun = ScrollOffset();
   const QRgb Pozadi = palette().color(QPalette::Window).rgb();
+  // The surface's own pixels, not a copy of them.
+  const QImage Obraz = WrapImage(std::as_const(Surface_.Image()));
   if (Zoom_ == 100) {
-    const QRect Plocha = QRect(QPoint(0, 0), Surface_.Image().size()).translated(-Posun);
+    const QRect Plocha = QRect(QPoint(0, 0), Obraz.size()).translated(-Posun);
     Painter.fillRect(Oblast, QColor::fromRgb(Pozadi));
     const QRect Kresba = Oblast & Plocha;
     if (!Kresba.isEmpty()) {
-      Painter.drawImage(Kresba, Surface_.Image(), Kresba.translated(Posun));
+      Painter.drawImage(Kresba, Obraz, Kresba.translated(Posun));
     }
   } else if (Zoom_ > 100) {
-    if (Zvetseny_.size() != Oblast.size()) {
-      Zvetseny_ = QImage(Oblast.size(), QImage::Format_RGB32);
+    if (Zvetseny_.Width() != Oblast.width() || Zvetseny_.Height() != Oblast.height()) {
+      Zvetseny_ = TBitmapa(Oblast.width(), Oblast.height());
     }
-    ZoomNearest(Surface_.Image(), Zoom_, Oblast.topLeft() + Posun, Zvetseny_, Pozadi);
-    Painter.drawImage(Oblast.topLeft(), Zvetseny_);
+    ZoomNearest(Surface_.Image(), Zoom_, BodOf(Oblast.topLeft() + Posun), Zvetseny_, Pozadi);
+    Painter.drawImage(Oblast.topLeft(), WrapImage(std::as_const(Zvetseny_)));
   } else {
     Painter.fillRect(Oblast, QColor::fromRgb(Pozadi));
     Painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
     const QRectF Cil(QPointF(-Posun.x(), -Posun.y()), QSizeF(ZoomedSize()));
     Painter.setClipRect(Oblast);
-    Painter.drawImage(Cil, Surface_.Image());
+    Painter.drawImage(Cil, Obraz);
   }
 }
 

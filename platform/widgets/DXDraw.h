@@ -12,6 +12,7 @@
 #include <QPoint>
 #include <QSize>
 
+#include "platform/graphics/Bitmapa.h"
 #include "platform/graphics/Surface.h"
 
 class QKeyEvent;
@@ -89,7 +90,7 @@ class TDXDraw : public QAbstractScrollArea {
   TDirectDrawSurface Surface_;
   int Presents_ = 0;
   int Zoom_ = 100;
-  QImage Zvetseny_;  // the visible part's pixels above 100 %, reused between repaints
+  TBitmapa Zvetseny_;  // the visible part's pixels above 100 %, reused between repaints
 };
 
 }  // namespace platform

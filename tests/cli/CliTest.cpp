@@ -22,11 +22,10 @@
 #include <tuple>
 #include <vector>
 
-#include <QImage>
-
 #include "maze/Blud.h"
 #include "maze/Hlidky.h"
 #include "tests/cli/CliSpust.h"
+#include "tests/support/PngDecode.h"
 
 namespace {
 
@@ -224,6 +223,41 @@ TEST(CliStandardStreams, GenerateToDashWritesStandardOutput) {
   EXPECT_EQ(Beh.Out, Spust({"generate", "21", "15", "--seed", "42"}).Out);
   EXPECT_EQ(Beh.Out, PrectiSoubor(Fixture("generated_21x15_seed42.txt")));
   EXPECT_FALSE(fs::exists("-"));
+}
+
+// Every command that writes a file writes standard output for "-o -": the same bytes as the
+// file it writes for "-o FILE", and no file named "-".
+TEST(CliStandardStreams, DashWritesTheFilesBytesToStandardOutput) {
+  const std::string Maze = std::string(ORVELA_EXAMPLES) + "/small.txt";
+  struct TCase {
+    const char* Nazev;
+    std::vector<std::string> Argumenty;  // "-o" and its name follow them
+  };
+  const TCase Cases[] = {
+      {"render", {"render", Maze, "--path"}},
+      {"render of a step, scaled", {"render", Maze, "--step", "3", "--scale", "2"}},
+      {"animate", {"animate", Maze, "--spread", "--trail"}},
+      {"level", {"level", "21", "15", "--seed", "7", "--scouts", "2", "--jobs", "2"}},
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(C.Nazev);
+    TSlozka Slozka;
+    std::vector<std::string> DoSouboru = C.Argumenty;
+    DoSouboru.insert(DoSouboru.end(), {"-o", (Slozka / "soubor").string()});
+    const TBeh Soubor = Spust(DoSouboru);
+    ASSERT_EQ(Soubor.Kod, 0) << Soubor.Err;
+    const std::string Bajty = PrectiSoubor(Slozka / "soubor");
+    ASSERT_FALSE(Bajty.empty());
+    EXPECT_EQ(Soubor.Out, "");
+
+    std::vector<std::string> NaVystup = C.Argumenty;
+    NaVystup.insert(NaVystup.end(), {"-o", "-"});
+    const TBeh Vystup = Spust(NaVystup);
+    EXPECT_EQ(Vystup.Kod, 0) << Vystup.Err;
+    EXPECT_EQ(Vystup.Out.size(), Bajty.size());
+    EXPECT_TRUE(Vystup.Out == Bajty);
+    EXPECT_FALSE(fs::exists("-"));
+  }
 }
 
 // Control characters of a file name are escaped in text output; JSON escapes them itself.
@@ -695,16 +729,16 @@ INSTANTIATE_TEST_SUITE_P(Commands, CliUnreadableMaze,
 // render
 
 // The colour at the middle of cell (x, y)'s square.
-QRgb Stred(const QImage& Obraz, int X, int Y) {
-  return Obraz.pixel(10 * X + 5, 10 * Y + 5) & 0xFFFFFF;
+platform::TPixel Stred(const platform::TBitmapa& Obraz, int X, int Y) {
+  return Obraz.Pixel(10 * X + 5, 10 * Y + 5) & 0xFFFFFF;
 }
 
-constexpr QRgb Bila = 0xFFFFFF;
-constexpr QRgb Cervena = 0xFF0000;
-constexpr QRgb Akvamarinova = 0x00FFFF;
-constexpr QRgb Kastanova = 0x800000;
+constexpr platform::TPixel Bila = 0xFFFFFF;
+constexpr platform::TPixel Cervena = 0xFF0000;
+constexpr platform::TPixel Akvamarinova = 0x00FFFF;
+constexpr platform::TPixel Kastanova = 0x800000;
 
-QImage Nakresli(const std::vector<std::string>& Volby, int Kod) {
+platform::TBitmapa Nakresli(const std::vector<std::string>& Volby, int Kod) {
   TSlozka Slozka;
   const fs::path Vystup = Slozka / "obraz.png";
   std::vector<std::string> Argumenty{"render"};
@@ -713,24 +747,26 @@ QImage Nakresli(const std::vector<std::string>& Volby, int Kod) {
   const TBeh Beh = Spust(Argumenty);
   EXPECT_EQ(Beh.Kod, Kod) << Beh.Err;
   EXPECT_EQ(Beh.Out, "");
-  QImage Obraz(QString::fromStdString(Vystup.string()), "PNG");
-  EXPECT_EQ(Obraz.size(), QSize(820, 820));
-  return Obraz;
+  const testing_support::TPng Png = testing_support::DecodePng(PrectiSoubor(Vystup));
+  EXPECT_EQ(Png.Error, "");
+  EXPECT_EQ(Png.Obraz.Width(), 820);
+  EXPECT_EQ(Png.Obraz.Height(), 820);
+  return Png.Obraz;
 }
 
 TEST(CliRender, OpenedMazeShowsWallsOnly) {
-  const QImage Obraz = Nakresli({Fixture("zvedove.txt")}, 0);
-  ASSERT_FALSE(Obraz.isNull());
+  const platform::TBitmapa Obraz = Nakresli({Fixture("zvedove.txt")}, 0);
+  ASSERT_FALSE(Obraz.IsNull());
   EXPECT_EQ(Stred(Obraz, 1, 1), Cervena);
   EXPECT_EQ(Stred(Obraz, 5, 0), Cervena);
   EXPECT_EQ(Stred(Obraz, 3, 0), Bila);
   EXPECT_EQ(Stred(Obraz, 20, 20), Bila);
-  EXPECT_EQ(Obraz.pixel(0, 5) & 0xFFFFFF, 0u) << "grid line";
+  EXPECT_EQ(Obraz.Pixel(0, 5) & 0xFFFFFF, 0u) << "grid line";
 }
 
 TEST(CliRender, PathInAquaUnderTheIcons) {
-  const QImage Obraz = Nakresli({Fixture("otevrene.txt"), "--path"}, 0);
-  ASSERT_FALSE(Obraz.isNull());
+  const platform::TBitmapa Obraz = Nakresli({Fixture("otevrene.txt"), "--path"}, 0);
+  ASSERT_FALSE(Obraz.IsNull());
   for (const auto& [X, Y] : {std::pair{5, 2}, std::pair{4, 2}, std::pair{4, 1}, std::pair{3, 1},
                              std::pair{3, 0}, std::pair{2, 0}, std::pair{1, 0}}) {
     EXPECT_EQ(Stred(Obraz, X, Y), Akvamarinova) << X << "," << Y;
@@ -740,8 +776,8 @@ TEST(CliRender, PathInAquaUnderTheIcons) {
 }
 
 TEST(CliRender, StepShowsItsCellAlone) {
-  const QImage Obraz = Nakresli({Fixture("otevrene.txt"), "--step", "2"}, 0);
-  ASSERT_FALSE(Obraz.isNull());
+  const platform::TBitmapa Obraz = Nakresli({Fixture("otevrene.txt"), "--step", "2"}, 0);
+  ASSERT_FALSE(Obraz.IsNull());
   EXPECT_EQ(Stred(Obraz, 4, 2), Akvamarinova);
   EXPECT_EQ(Stred(Obraz, 5, 2), Bila);
   EXPECT_EQ(Stred(Obraz, 4, 1), Bila);
@@ -750,21 +786,21 @@ TEST(CliRender, StepShowsItsCellAlone) {
 // With scouts the search's picture and the steps show the patrols: scout 0 starts at (2, 0)
 // with '>v', its patrol (3, 0), (3, 1) drawn over the wall; scout 1 at (4, 2) has none.
 TEST(CliRender, ScoutsShowTheirPatrols) {
-  const QImage Hlidky = Nakresli({Fixture("zvedove.txt"), "--path"}, 0);
-  ASSERT_FALSE(Hlidky.isNull());
+  const platform::TBitmapa Hlidky = Nakresli({Fixture("zvedove.txt"), "--path"}, 0);
+  ASSERT_FALSE(Hlidky.IsNull());
   EXPECT_EQ(Stred(Hlidky, 3, 0), Kastanova);
   EXPECT_EQ(Stred(Hlidky, 3, 1), Kastanova);
   EXPECT_EQ(Stred(Hlidky, 1, 0), Bila) << "a path cell is not drawn when there are scouts";
 
-  const QImage Krok = Nakresli({Fixture("zvedove.txt"), "--step", "7"}, 0);
-  ASSERT_FALSE(Krok.isNull());
+  const platform::TBitmapa Krok = Nakresli({Fixture("zvedove.txt"), "--step", "7"}, 0);
+  ASSERT_FALSE(Krok.IsNull());
   EXPECT_EQ(Stred(Krok, 3, 0), Bila);
   EXPECT_EQ(Stred(Krok, 3, 1), Kastanova);
 }
 
 TEST(CliRender, NoPathLeavesThePictureOfTheOpenedMaze) {
-  const QImage Otevreny = Nakresli({Fixture("bez_cesty.txt")}, 0);
-  const QImage SCestou = Nakresli({Fixture("bez_cesty.txt"), "--path"}, 1);
+  const platform::TBitmapa Otevreny = Nakresli({Fixture("bez_cesty.txt")}, 0);
+  const platform::TBitmapa SCestou = Nakresli({Fixture("bez_cesty.txt"), "--path"}, 1);
   EXPECT_EQ(Otevreny, SCestou);
 }
 
@@ -851,7 +887,7 @@ TEST(CliRender, ReplacedPictureKeepsModeAndOwner) {
   }
   const TBeh Beh = Spust({"render", Fixture("zvedove.txt"), "-o", Vystup.string()});
   EXPECT_EQ(Beh.Kod, 0) << Beh.Err;
-  EXPECT_FALSE(QImage(QString::fromStdString(Vystup.string()), "PNG").isNull());
+  EXPECT_EQ(testing_support::DecodePng(PrectiSoubor(Vystup)).Error, "");
   struct stat St {};
   ASSERT_EQ(::stat(Vystup.c_str(), &St), 0);
   EXPECT_EQ(St.st_mode & 07777, 0604u);

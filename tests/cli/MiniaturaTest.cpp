@@ -3,9 +3,6 @@
 // the failures write nothing; and the installed thumbnailer's command line runs it.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QRgb>
-#include <QString>
 #include <algorithm>
 #include <fstream>
 #include <set>
@@ -14,6 +11,7 @@
 #include <vector>
 
 #include "tests/cli/CliSpust.h"
+#include "tests/support/PngDecode.h"
 
 namespace {
 
@@ -25,23 +23,25 @@ std::string Priklad(const std::string& Jmeno) {
   return std::string(ORVELA_EXAMPLES "/") + Jmeno;
 }
 
-QImage Nacti(const cli_test::fs::path& P) {
-  return QImage(QString::fromStdString(P.string())).convertToFormat(QImage::Format_RGB32);
+platform::TBitmapa Nacti(const cli_test::fs::path& P) {
+  const testing_support::TPng Png = testing_support::DecodePng(cli_test::PrectiSoubor(P));
+  EXPECT_EQ(Png.Error, "");
+  return Png.Obraz;
 }
 
 // render --crop's picture of the file: the drawn area at the pitch of 10.
-QImage Plocha(const std::string& Soubor, const TSlozka& Slozka) {
+platform::TBitmapa Plocha(const std::string& Soubor, const TSlozka& Slozka) {
   const TBeh Beh = Spust({"render", Soubor, "--crop", "-o", (Slozka / "plocha.png").string()});
   EXPECT_EQ(Beh.Kod, 0) << Beh.Err;
   return Nacti(Slozka / "plocha.png");
 }
 
 // The colours of cell (X, Y)'s 9 x 9 square in a picture at the pitch of 10.
-std::set<QRgb> BarvyCtverce(const QImage& Obraz, int X, int Y) {
-  std::set<QRgb> Barvy;
+std::set<platform::TPixel> BarvyCtverce(const platform::TBitmapa& Obraz, int X, int Y) {
+  std::set<platform::TPixel> Barvy;
   for (int y = 10 * Y + 1; y < 10 * Y + 10; ++y) {
     for (int x = 10 * X + 1; x < 10 * X + 10; ++x) {
-      Barvy.insert(Obraz.pixel(x, y));
+      Barvy.insert(Obraz.Pixel(x, y));
     }
   }
   return Barvy;
@@ -69,60 +69,61 @@ TEST_P(CliThumbnail, FitsTheSizeAtTheLargestWholePitchWithEachCellsOwnPixels) {
   ASSERT_EQ(Beh.Kod, 0) << Beh.Err;
   EXPECT_EQ(Beh.Out, "");
   EXPECT_EQ(Beh.Err, "");
-  const QImage Nahled = Nacti(Vystup);
-  ASSERT_FALSE(Nahled.isNull());
-  EXPECT_EQ(Nahled.width(), N.Sirka);
-  EXPECT_EQ(Nahled.height(), N.Vyska);
-  EXPECT_LE(std::max(Nahled.width(), Nahled.height()), N.Velikost);
+  const platform::TBitmapa Nahled = Nacti(Vystup);
+  ASSERT_FALSE(Nahled.IsNull());
+  EXPECT_EQ(Nahled.Width(), N.Sirka);
+  EXPECT_EQ(Nahled.Height(), N.Vyska);
+  EXPECT_LE(std::max(Nahled.Width(), Nahled.Height()), N.Velikost);
 
-  const QImage P = Plocha(Priklad(N.Soubor), Slozka);
-  const int W = (P.width() - 1) / 10;
-  const int H = (P.height() - 1) / 10;
+  const platform::TBitmapa P = Plocha(Priklad(N.Soubor), Slozka);
+  const int W = (P.Width() - 1) / 10;
+  const int H = (P.Height() - 1) / 10;
   if (N.Roztec >= 10) {
     // The drawn area itself, each pixel a square of k x k.
     const int K = N.Roztec / 10;
-    ASSERT_EQ(Nahled.size(), P.size() * K);
-    for (int y = 0; y < Nahled.height(); ++y) {
-      for (int x = 0; x < Nahled.width(); ++x) {
-        ASSERT_EQ(Nahled.pixel(x, y), P.pixel(x / K, y / K)) << x << ", " << y;
+    ASSERT_EQ(Nahled.Width(), P.Width() * K);
+    ASSERT_EQ(Nahled.Height(), P.Height() * K);
+    for (int y = 0; y < Nahled.Height(); ++y) {
+      for (int x = 0; x < Nahled.Width(); ++x) {
+        ASSERT_EQ(Nahled.Pixel(x, y), P.Pixel(x / K, y / K)) << x << ", " << y;
       }
     }
   } else if (N.Roztec >= 2) {
     // Every cell's grid lines at its start, its other pixels taken from its own square: each
     // pixel a colour of that part of that cell in the drawn area.
-    ASSERT_EQ(Nahled.width(), N.Roztec * W + 1);
-    ASSERT_EQ(Nahled.height(), N.Roztec * H + 1);
-    for (int y = 0; y < Nahled.height(); ++y) {
-      for (int x = 0; x < Nahled.width(); ++x) {
+    ASSERT_EQ(Nahled.Width(), N.Roztec * W + 1);
+    ASSERT_EQ(Nahled.Height(), N.Roztec * H + 1);
+    for (int y = 0; y < Nahled.Height(); ++y) {
+      for (int x = 0; x < Nahled.Width(); ++x) {
         const int X = x / N.Roztec;
         const int Y = y / N.Roztec;
-        std::set<QRgb> Mozne;
+        std::set<platform::TPixel> Mozne;
         if (x % N.Roztec == 0 && y % N.Roztec == 0) {
-          Mozne.insert(P.pixel(10 * X, 10 * Y));
+          Mozne.insert(P.Pixel(10 * X, 10 * Y));
         } else if (x % N.Roztec == 0) {
           for (int I = 1; I < 10; ++I) {
-            Mozne.insert(P.pixel(10 * X, 10 * Y + I));
+            Mozne.insert(P.Pixel(10 * X, 10 * Y + I));
           }
         } else if (y % N.Roztec == 0) {
           for (int I = 1; I < 10; ++I) {
-            Mozne.insert(P.pixel(10 * X + I, 10 * Y));
+            Mozne.insert(P.Pixel(10 * X + I, 10 * Y));
           }
         } else {
           Mozne = BarvyCtverce(P, X, Y);
         }
-        ASSERT_TRUE(Mozne.contains(Nahled.pixel(x, y))) << x << ", " << y;
+        ASSERT_TRUE(Mozne.contains(Nahled.Pixel(x, y))) << x << ", " << y;
       }
     }
-    EXPECT_EQ(Nahled.pixel(N.Roztec, 1), qRgb(0, 0, 0)) << "a grid line";
+    EXPECT_EQ(Nahled.Pixel(N.Roztec, 1), platform::PixelRgb(0, 0, 0)) << "a grid line";
   } else {
     // One pixel a cell, or fewer: each a colour of the square of the cell under it.
-    for (int y = 0; y < Nahled.height(); ++y) {
-      for (int x = 0; x < Nahled.width(); ++x) {
-        const int X = x * W / Nahled.width();
-        const int Y = y * H / Nahled.height();
-        ASSERT_TRUE(BarvyCtverce(P, X, Y).contains(Nahled.pixel(x, y))) << x << ", " << y;
+    for (int y = 0; y < Nahled.Height(); ++y) {
+      for (int x = 0; x < Nahled.Width(); ++x) {
+        const int X = x * W / Nahled.Width();
+        const int Y = y * H / Nahled.Height();
+        ASSERT_TRUE(BarvyCtverce(P, X, Y).contains(Nahled.Pixel(x, y))) << x << ", " << y;
         if (N.Roztec == 1 && BarvyCtverce(P, X, Y).size() == 1) {
-          ASSERT_EQ(Nahled.pixel(x, y), P.pixel(10 * X + 5, 10 * Y + 5));
+          ASSERT_EQ(Nahled.Pixel(x, y), P.Pixel(10 * X + 5, 10 * Y + 5));
         }
       }
     }
@@ -218,8 +219,9 @@ TEST(CliThumbnailer, TheThumbnailersCommandLineWritesTheThumbnail) {
   }
   const TBeh Beh = Spust(Argumenty);
   ASSERT_EQ(Beh.Kod, 0) << Beh.Err;
-  const QImage Nahled = Nacti(Vystup);
-  EXPECT_EQ(Nahled.size(), QSize(6 * 41 + 1, 6 * 31 + 1));
+  const platform::TBitmapa Nahled = Nacti(Vystup);
+  EXPECT_EQ(Nahled.Width(), 6 * 41 + 1);
+  EXPECT_EQ(Nahled.Height(), 6 * 31 + 1);
 }
 
 }  // namespace

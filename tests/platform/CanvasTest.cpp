@@ -1,7 +1,6 @@
 // The surface's fill and its canvas: exact pixels of lines and rectangles, clipping, the hold.
 #include <gtest/gtest.h>
 
-#include <QColor>
 #include <climits>
 #include <ostream>
 #include <string>
@@ -21,7 +20,7 @@ using platform_test::White;
 
 TEST(Surface, IsBlackRgb32WhenMade) {
   TDirectDrawSurface Surface(7, 5);
-  ASSERT_EQ(Surface.Image().format(), QImage::Format_RGB32);
+  ASSERT_EQ(Surface.Image().Stride(), 7);
   EXPECT_EQ(Surface.Width(), 7);
   EXPECT_EQ(Surface.Height(), 5);
   EXPECT_EQ(PictureOf(Surface.Image(), {{Black, '#'}}), TPicture(5, std::string(7, '#')));
@@ -30,7 +29,7 @@ TEST(Surface, IsBlackRgb32WhenMade) {
 TEST(Surface, FillSetsEveryPixelToTheOpaqueValue) {
   struct TCase {
     std::uint32_t Value;
-    QRgb Pixel;
+    platform::TPixel Pixel;
   };
   const TCase Cases[] = {
       {0xFFFFFF, 0xFFFFFFFFu},
@@ -65,7 +64,7 @@ TEST_P(LineTo, CoversExactlyThePixelsWithoutTheEndPoint) {
   TDirectDrawSurface Surface(12, 8);
   Surface.Fill(0xFFFFFF);
   auto& Canvas = Surface.Canvas();
-  Canvas.SetPenColor(Qt::black);
+  Canvas.SetPenColor(platform::TBarva(0, 0, 0));
   Canvas.MoveTo(Case.Points.front().first, Case.Points.front().second);
   for (std::size_t I = 1; I < Case.Points.size(); ++I) {
     Canvas.LineTo(Case.Points[I].first, Case.Points[I].second);
@@ -174,8 +173,8 @@ TEST_P(Rectangle, OutlineInPenInteriorInBrushRightAndBottomLeftOut) {
   TDirectDrawSurface Surface(10, 6);
   Surface.Fill(0xFFFFFF);
   auto& Canvas = Surface.Canvas();
-  Canvas.SetPenColor(Qt::black);
-  Canvas.SetBrushColor(QColor(255, 0, 0));
+  Canvas.SetPenColor(platform::TBarva(0, 0, 0));
+  Canvas.SetBrushColor(platform::TBarva(255, 0, 0));
   Canvas.Rectangle(Case.X1, Case.Y1, Case.X2, Case.Y2);
   EXPECT_EQ(PictureOf(Surface.Image(), {{White, '.'}, {Black, 'P'}, {Red, 'B'}}), Case.Expected);
 }
@@ -253,8 +252,8 @@ TEST(Canvas, WallSquareWithPenEqualToBrushIsOneSolidNineByNine) {
   TDirectDrawSurface Surface(12, 12);
   Surface.Fill(0xFFFFFF);
   auto& Canvas = Surface.Canvas();
-  Canvas.SetPenColor(QColor(255, 0, 0));
-  Canvas.SetBrushColor(QColor(255, 0, 0));
+  Canvas.SetPenColor(platform::TBarva(255, 0, 0));
+  Canvas.SetBrushColor(platform::TBarva(255, 0, 0));
   Canvas.Rectangle(1, 1, 10, 10);
   TPicture Expected(12, "............");
   for (int Y = 1; Y <= 9; ++Y) {
@@ -272,11 +271,11 @@ TEST(Canvas, SpansOfEveryLengthCoverExactlyTheirPixels) {
     for (int Length = 0; Length <= 37; ++Length) {
       SCOPED_TRACE(testing::Message() << "start " << Start << ", length " << Length);
       Surface.Fill(0xFFFFFF);
-      Canvas.SetPenColor(Qt::black);
+      Canvas.SetPenColor(platform::TBarva(0, 0, 0));
       Canvas.MoveTo(Start, 0);
       Canvas.LineTo(Start + Length, 0);
-      Canvas.SetPenColor(QColor(255, 0, 0));
-      Canvas.SetBrushColor(QColor(255, 0, 0));
+      Canvas.SetPenColor(platform::TBarva(255, 0, 0));
+      Canvas.SetBrushColor(platform::TBarva(255, 0, 0));
       Canvas.Rectangle(Start, 1, Start + Length, 2);
       std::string Line(48, '.');
       std::string Area(48, '.');
@@ -291,15 +290,15 @@ TEST(Canvas, SpansOfEveryLengthCoverExactlyTheirPixels) {
 TEST(Canvas, ColoursAreWrittenOpaqueAndExact) {
   TDirectDrawSurface Surface(4, 1);
   auto& Canvas = Surface.Canvas();
-  Canvas.SetPenColor(QColor(0, 255, 255));
+  Canvas.SetPenColor(platform::TBarva(0, 255, 255));
   Canvas.MoveTo(0, 0);
   Canvas.LineTo(2, 0);
-  Canvas.SetPenColor(QColor(128, 0, 0, 10));  // alpha of the colour is not blended
+  Canvas.SetPenColor(platform::TBarva(128, 0, 0));  // written opaque, not blended
   Canvas.LineTo(4, 0);
-  EXPECT_EQ(Surface.Image().pixel(0, 0), 0xFF00FFFFu);
-  EXPECT_EQ(Surface.Image().pixel(1, 0), 0xFF00FFFFu);
-  EXPECT_EQ(Surface.Image().pixel(2, 0), 0xFF800000u);
-  EXPECT_EQ(Surface.Image().pixel(3, 0), 0xFF800000u);
+  EXPECT_EQ(Surface.Image().Pixel(0, 0), 0xFF00FFFFu);
+  EXPECT_EQ(Surface.Image().Pixel(1, 0), 0xFF00FFFFu);
+  EXPECT_EQ(Surface.Image().Pixel(2, 0), 0xFF800000u);
+  EXPECT_EQ(Surface.Image().Pixel(3, 0), 0xFF800000u);
 }
 
 // ---- the canvas and its hold
@@ -345,8 +344,8 @@ TEST(Canvas, SettingColoursAndMovingDrawNothing) {
   TDirectDrawSurface Surface(4, 4);
   Surface.Fill(0xFFFFFF);
   auto& Canvas = Surface.Canvas();
-  Canvas.SetPenColor(Qt::black);
-  Canvas.SetBrushColor(Qt::black);
+  Canvas.SetPenColor(platform::TBarva(0, 0, 0));
+  Canvas.SetBrushColor(platform::TBarva(0, 0, 0));
   Canvas.MoveTo(1, 1);
   EXPECT_EQ(PictureOf(Surface.Image(), {{White, '.'}}), TPicture(4, "...."));
 }
@@ -354,12 +353,11 @@ TEST(Canvas, SettingColoursAndMovingDrawNothing) {
 TEST(Canvas, FollowsTheSurfaceImageWhenItIsReplaced) {
   TDirectDrawSurface Surface(20, 20);
   auto& Canvas = Surface.Canvas();
-  Canvas.SetPenColor(Qt::black);
-  Canvas.SetBrushColor(QColor(255, 0, 0));
+  Canvas.SetPenColor(platform::TBarva(0, 0, 0));
+  Canvas.SetBrushColor(platform::TBarva(255, 0, 0));
   Canvas.Rectangle(0, 0, 20, 20);
   // A smaller image in place of the old one: drawing is clipped to it.
-  Surface.Pixels() = QImage(5, 4, QImage::Format_RGB32);
-  Surface.Pixels().fill(White);
+  Surface.Pixels() = platform::TBitmapa(5, 4, White);
   Canvas.Rectangle(0, 0, 20, 20);
   Canvas.MoveTo(0, 3);
   Canvas.LineTo(30, 3);
@@ -370,10 +368,10 @@ TEST(Canvas, FollowsTheSurfaceImageWhenItIsReplaced) {
 TEST(Canvas, DrawingDoesNotChangeACopyOfTheImage) {
   TDirectDrawSurface Surface(6, 6);
   auto& Canvas = Surface.Canvas();
-  Canvas.SetPenColor(QColor(255, 0, 0));
+  Canvas.SetPenColor(platform::TBarva(255, 0, 0));
   Canvas.Rectangle(0, 0, 2, 2);  // the canvas holds the unshared pixels
-  const QImage Copy = Surface.Image();
-  const QImage Before = Copy.copy();
+  const platform::TBitmapa Copy = Surface.Image();
+  const platform::TBitmapa Before = Copy;
   Canvas.Rectangle(2, 2, 6, 6);
   Canvas.MoveTo(0, 5);
   Canvas.LineTo(6, 0);
@@ -383,8 +381,8 @@ TEST(Canvas, DrawingDoesNotChangeACopyOfTheImage) {
 
 TEST(Canvas, TargetIsTheSurfacesOwnPixels) {
   TDirectDrawSurface Surface(4, 4);
-  Surface.Canvas().Target().setPixel(2, 3, qRgb(1, 2, 3));
-  EXPECT_EQ(Surface.Image().pixel(2, 3), qRgb(1, 2, 3));
+  Surface.Canvas().Target().SetPixel(2, 3, platform::PixelRgb(1, 2, 3));
+  EXPECT_EQ(Surface.Image().Pixel(2, 3), platform::PixelRgb(1, 2, 3));
 }
 
 }  // namespace

@@ -6,8 +6,10 @@
 #include <QImage>
 #include <QPixmap>
 #include <iterator>
+#include <utility>
 
 #include "platform/widgets/DXDraw.h"
+#include "platform/widgets/QtObraz.h"
 
 namespace {
 
@@ -35,7 +37,7 @@ TEST(DXDraw, IsBlackBeforeTheFirstPresent) {
   EXPECT_EQ(Widget.Presents(), 0);
   QImage Black(40, 30, QImage::Format_RGB32);
   Black.fill(0xFF000000u);
-  EXPECT_EQ(Widget.Surface().Image(), Black);
+  EXPECT_EQ(platform::WrapImage(std::as_const(Widget.Surface().Image())), Black);
   EXPECT_EQ(OnScreen(Widget), Black);
 }
 
@@ -44,15 +46,15 @@ TEST(DXDraw, PresentShowsTheWholeBackSurface) {
   auto& Surface = Widget.Surface();
   auto& Canvas = Surface.Canvas();
   Surface.Fill(0xFFFFFF);
-  Canvas.SetPenColor(QColor(255, 0, 0));
-  Canvas.SetBrushColor(QColor(255, 0, 0));
+  Canvas.SetPenColor(platform::TBarva(255, 0, 0));
+  Canvas.SetBrushColor(platform::TBarva(255, 0, 0));
   Canvas.Rectangle(11, 11, 20, 20);
   Canvas.Release();
 
   Widget.Present();
   EXPECT_EQ(Widget.Presents(), 1);
   const QImage Screen = OnScreen(Widget);
-  EXPECT_EQ(Screen, Surface.Image());
+  EXPECT_EQ(Screen, platform::WrapImage(std::as_const(Surface.Image())));
   EXPECT_EQ(Screen.pixel(15, 15), 0xFFFF0000u);
   EXPECT_EQ(Screen.pixel(0, 0), 0xFFFFFFFFu);
 }
@@ -72,22 +74,23 @@ TEST(DXDraw, RepaintPresentsTheBackSurfaceAsItIs) {
   const TDraw Draws[] = {
       {"LineTo",
        [](platform::TDirectDrawSurface& S) {
-         S.Canvas().SetPenColor(QColor(0, 255, 255));
+         S.Canvas().SetPenColor(platform::TBarva(0, 255, 255));
          S.Canvas().MoveTo(0, 15);
          S.Canvas().LineTo(40, 15);
        }},
       {"Rectangle", [](platform::TDirectDrawSurface& S) { S.Canvas().Rectangle(0, 0, 5, 5); }},
-      {"Target", [](platform::TDirectDrawSurface& S) { S.Canvas().Target().setPixel(3, 29, 0); }},
+      {"Target",
+       [](platform::TDirectDrawSurface& S) { S.Canvas().Target().SetPixel(3, 29, 0xFF000000u); }},
       {"Fill", [](platform::TDirectDrawSurface& S) { S.Fill(0x0000FF); }},
   };
   for (const TDraw& Draw : Draws) {
     SCOPED_TRACE(Draw.Name);
-    const QImage Before = Surface.Image().copy();
+    const QImage Before = platform::WrapImage(std::as_const(Surface.Image())).copy();
     Draw.Run(Surface);
     Surface.Canvas().Release();
-    EXPECT_NE(Surface.Image(), Before);
+    EXPECT_NE(platform::WrapImage(std::as_const(Surface.Image())), Before);
     Widget.repaint();
-    EXPECT_EQ(OnScreen(Widget), Surface.Image());
+    EXPECT_EQ(OnScreen(Widget), platform::WrapImage(std::as_const(Surface.Image())));
   }
   EXPECT_EQ(Widget.Presents(), 1) << "a repaint is no Present() call";
 }

@@ -4,8 +4,6 @@
 #include <gif_lib.h>
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QRect>
 #include <algorithm>
 #include <climits>
 #include <cstring>
@@ -25,20 +23,23 @@ namespace {
 
 using platform::EncodeGif;
 using platform::GifDelay;
+using platform::TBitmapa;
 using platform::TGifAnimace;
 using platform::TGifVysledek;
+using platform::TObdelnik;
+using platform::TPixel;
 
 using testing_support::Decode;
 using testing_support::TDecoded;
 
 // The first pixel where two pictures differ in colour, or "" when they are equal.
-std::string Difference(const QImage& Decoded, const QImage& Input) {
-  if (Decoded.size() != Input.size()) {
+std::string Difference(const TBitmapa& Decoded, const TBitmapa& Input) {
+  if (Decoded.Width() != Input.Width() || Decoded.Height() != Input.Height()) {
     return "the sizes differ";
   }
-  for (int Y = 0; Y < Input.height(); ++Y) {
-    for (int X = 0; X < Input.width(); ++X) {
-      if ((Decoded.pixel(X, Y) & 0xFFFFFFu) != (Input.pixel(X, Y) & 0xFFFFFFu)) {
+  for (int Y = 0; Y < Input.Height(); ++Y) {
+    for (int X = 0; X < Input.Width(); ++X) {
+      if ((Decoded.Pixel(X, Y) & 0xFFFFFFu) != (Input.Pixel(X, Y) & 0xFFFFFFu)) {
         return "pixel " + std::to_string(X) + ", " + std::to_string(Y);
       }
     }
@@ -47,12 +48,12 @@ std::string Difference(const QImage& Decoded, const QImage& Input) {
 }
 
 // Checks that Gif decodes to exactly Frames, each shown for Delay hundredths, looped forever.
-void ExpectAnimation(const std::string& Gif, const std::vector<QImage>& Frames, int Delay) {
+void ExpectAnimation(const std::string& Gif, const std::vector<TBitmapa>& Frames, int Delay) {
   const TDecoded D = Decode(Gif);
   ASSERT_EQ(D.Error, "");
   ASSERT_FALSE(Frames.empty());
-  EXPECT_EQ(D.Width, Frames.front().width());
-  EXPECT_EQ(D.Height, Frames.front().height());
+  EXPECT_EQ(D.Width, Frames.front().Width());
+  EXPECT_EQ(D.Height, Frames.front().Height());
   EXPECT_TRUE(D.LoopsForever);
   EXPECT_EQ(D.Delays, std::vector<int>(Frames.size(), Delay));
   ASSERT_EQ(D.Frames.size(), Frames.size());
@@ -63,28 +64,26 @@ void ExpectAnimation(const std::string& Gif, const std::vector<QImage>& Frames, 
 
 // ---- pictures
 
-QImage Plain(int Width, int Height, QRgb Colour) {
-  QImage Image(Width, Height, QImage::Format_RGB32);
-  Image.fill(Colour);
-  return Image;
+TBitmapa Plain(int Width, int Height, TPixel Colour) {
+  return TBitmapa(Width, Height, Colour);
 }
 
-QImage WithPixel(QImage Image, int X, int Y, QRgb Colour) {
-  Image.setPixel(X, Y, Colour);
+TBitmapa WithPixel(TBitmapa Image, int X, int Y, TPixel Colour) {
+  Image.SetPixel(X, Y, Colour);
   return Image;
 }
 
 // Count different colours, one per pixel in rows of 16, from Offset on in steps of 0x010203.
-QImage Colours(int Count, QRgb Offset) {
-  QImage Image = Plain(16, (Count + 15) / 16, 0xFF000000u | Offset);
+TBitmapa Colours(int Count, TPixel Offset) {
+  TBitmapa Image = Plain(16, (Count + 15) / 16, 0xFF000000u | Offset);
   for (int I = 0; I < Count; ++I) {
-    Image.setPixel(I % 16, I / 16, 0xFF000000u | ((Offset + 0x010203u * I) & 0xFFFFFFu));
+    Image.SetPixel(I % 16, I / 16, 0xFF000000u | ((Offset + 0x010203u * I) & 0xFFFFFFu));
   }
   return Image;
 }
 
 // The product's pictures: a small maze with walls, its whole path, then each step's cell.
-std::vector<QImage> StepsOfAMaze() {
+std::vector<TBitmapa> StepsOfAMaze() {
   auto B = std::make_unique<orvela::TBludiste>();
   B->NewBludiste({6, 4});
   B->SetBunka({2, 0}, u'X');
@@ -94,7 +93,7 @@ std::vector<QImage> StepsOfAMaze() {
   const auto Cesta = std::make_unique<orvela::TCesta>(B->FindCesta());
   const orvela::TRenderer Renderer;
   platform::TDirectDrawSurface Surface(orvela::VelikostPlochy, orvela::VelikostPlochy);
-  std::vector<QImage> Frames;
+  std::vector<TBitmapa> Frames;
   Renderer.DrawBludiste(Surface, *B);
   Renderer.DrawCesta(Surface.Canvas(), *B, *Cesta);
   Frames.push_back(Surface.Image());
@@ -111,7 +110,7 @@ std::vector<QImage> StepsOfAMaze() {
 
 struct TAnimationCase {
   const char* Name;
-  std::function<std::vector<QImage>()> Frames;
+  std::function<std::vector<TBitmapa>()> Frames;
   int DelayMs;
   int Delay;  // in hundredths of a second
 };
@@ -124,7 +123,7 @@ class GifAnimation : public testing::TestWithParam<TAnimationCase> {};
 
 TEST_P(GifAnimation, EveryFrameDecodesToItsInput) {
   const TAnimationCase& Case = GetParam();
-  const std::vector<QImage> Frames = Case.Frames();
+  const std::vector<TBitmapa> Frames = Case.Frames();
   const TGifVysledek Gif = EncodeGif(Frames, Case.DelayMs);
   ASSERT_TRUE(Gif.Ok()) << Gif.Chyba;
   ExpectAnimation(Gif.Data, Frames, Case.Delay);
@@ -135,56 +134,56 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(
         TAnimationCase{"OneFrame",
                        [] {
-                         return std::vector<QImage>{
+                         return std::vector<TBitmapa>{
                              WithPixel(Plain(5, 3, 0xFF00FFFF), 1, 2, 0xFF800000)};
                        },
                        100, 10},
         TAnimationCase{"OnePixelOneColour",
-                       [] { return std::vector<QImage>{Plain(1, 1, 0xFFFFFF00)}; }, 40, 4},
+                       [] { return std::vector<TBitmapa>{Plain(1, 1, 0xFFFFFF00)}; }, 40, 4},
         TAnimationCase{"StepsOfAMaze", StepsOfAMaze, 100, 10},
         // Equal frames still count, each with its delay.
         TAnimationCase{"EqualFrames",
-                       [] { return std::vector<QImage>(3, Plain(4, 4, 0xFF0000FF)); }, 250, 25},
+                       [] { return std::vector<TBitmapa>(3, Plain(4, 4, 0xFF0000FF)); }, 250, 25},
         // The changed pixels at opposite corners, then one in the middle, then back.
-        TAnimationCase{
-            "ChangesAtTheCornersAndInTheMiddle",
-            [] {
-              const QImage Base = Plain(9, 7, 0xFFFFFFFF);
-              const QImage Corners = WithPixel(WithPixel(Base, 0, 0, 0xFF000000), 8, 6, 0xFFFF0000);
-              return std::vector<QImage>{Base, Corners, WithPixel(Corners, 4, 3, 0xFF00FFFF), Base};
-            },
-            5, 1},
+        TAnimationCase{"ChangesAtTheCornersAndInTheMiddle",
+                       [] {
+                         const TBitmapa Base = Plain(9, 7, 0xFFFFFFFF);
+                         const TBitmapa Corners =
+                             WithPixel(WithPixel(Base, 0, 0, 0xFF000000), 8, 6, 0xFFFF0000);
+                         return std::vector<TBitmapa>{Base, Corners,
+                                                      WithPixel(Corners, 4, 3, 0xFF00FFFF), Base};
+                       },
+                       5, 1},
         TAnimationCase{"AColourTheFirstFrameLacks",
                        [] {
-                         const QImage Base = Plain(6, 5, 0xFFFFFFFF);
-                         return std::vector<QImage>{Base, WithPixel(Base, 2, 2, 0xFF123456),
-                                                    WithPixel(Base, 3, 4, 0xFF654321)};
+                         const TBitmapa Base = Plain(6, 5, 0xFFFFFFFF);
+                         return std::vector<TBitmapa>{Base, WithPixel(Base, 2, 2, 0xFF123456),
+                                                      WithPixel(Base, 3, 4, 0xFF654321)};
                        },
                        14, 1},
         // 256 colours, the most a palette holds, then 256 others none of which the first
         // frame has.
-        TAnimationCase{"TwoHundredFiftySixColours",
-                       [] {
-                         return std::vector<QImage>{Colours(256, 0x000000), Colours(256, 0x808080)};
-                       },
-                       0, 0},
+        TAnimationCase{
+            "TwoHundredFiftySixColours",
+            [] {
+              return std::vector<TBitmapa>{Colours(256, 0x000000), Colours(256, 0x808080)};
+            },
+            0, 0},
         // Over 256 colours in the picture, but never over 256 in what changes.
         TAnimationCase{
             "MoreColoursInThePictureThanInAChange",
             [] {
               // 256 colours in 16 rows and a last row in the first of them.
-              const QImage First = Colours(256, 0x000000).copy(0, 0, 16, 17);
-              const QImage Second = WithPixel(First, 0, 16, 0xFFFFFFFF);
-              return std::vector<QImage>{First, Second, WithPixel(Second, 1, 16, 0xFFFEFEFE)};
+              const TBitmapa First = Colours(256, 0x000000).Copy(0, 0, 16, 17);
+              const TBitmapa Second = WithPixel(First, 0, 16, 0xFFFFFFFF);
+              return std::vector<TBitmapa>{First, Second, WithPixel(Second, 1, 16, 0xFFFEFEFE)};
             },
             100, 10},
-        // Other formats are taken by their colours.
-        TAnimationCase{"IndexedAndRgb888Frames",
+        // Pixels of other alpha bytes are taken by their colours.
+        TAnimationCase{"FramesOfOtherAlphaBytes",
                        [] {
-                         const QImage Rgb = WithPixel(Plain(3, 2, 0xFF808080), 2, 1, 0xFF00FF00);
-                         return std::vector<QImage>{
-                             Rgb.convertToFormat(QImage::Format_Indexed8),
-                             Plain(3, 2, 0xFF0000FF).convertToFormat(QImage::Format_RGB888)};
+                         const TBitmapa Rgb = WithPixel(Plain(3, 2, 0x00808080), 2, 1, 0x7F00FF00);
+                         return std::vector<TBitmapa>{Rgb, Plain(3, 2, 0x120000FF)};
                        },
                        100, 10}),
     [](const testing::TestParamInfo<TAnimationCase>& Info) {
@@ -194,15 +193,15 @@ INSTANTIATE_TEST_SUITE_P(
 // After the first frame only the rectangle of what changed is stored; an unchanged frame
 // stores one pixel.
 TEST(GifAnimace, StoresOnlyTheChangedRectangleAfterTheFirstFrame) {
-  const QImage Base = Plain(9, 7, 0xFFFFFFFF);
-  const QImage Two = WithPixel(WithPixel(Base, 2, 5, 0xFF000000), 6, 1, 0xFF000000);
-  const std::vector<QImage> Frames{Base, WithPixel(Base, 4, 3, 0xFFFF0000), Base, Base, Two};
+  const TBitmapa Base = Plain(9, 7, 0xFFFFFFFF);
+  const TBitmapa Two = WithPixel(WithPixel(Base, 2, 5, 0xFF000000), 6, 1, 0xFF000000);
+  const std::vector<TBitmapa> Frames{Base, WithPixel(Base, 4, 3, 0xFFFF0000), Base, Base, Two};
   const TGifVysledek Gif = EncodeGif(Frames, 100);
   ASSERT_TRUE(Gif.Ok()) << Gif.Chyba;
   const TDecoded D = Decode(Gif.Data);
   ASSERT_EQ(D.Error, "");
-  EXPECT_EQ(D.Areas, (std::vector<QRect>{QRect(0, 0, 9, 7), QRect(4, 3, 1, 1), QRect(4, 3, 1, 1),
-                                         QRect(0, 0, 1, 1), QRect(2, 1, 5, 5)}));
+  EXPECT_EQ(D.Areas, (std::vector<TObdelnik>{
+                         {0, 0, 9, 7}, {4, 3, 1, 1}, {4, 3, 1, 1}, {0, 0, 1, 1}, {2, 1, 5, 5}}));
   ExpectAnimation(Gif.Data, Frames, 10);
 }
 
@@ -229,7 +228,7 @@ TEST(GifAnimace, RefusesAFirstFrameOfMoreThan256ColoursAndTakesTheNext) {
   EXPECT_FALSE(Animace.AddSnimek(Colours(257, 0)));
   EXPECT_EQ(Animace.Chyba(), "snimek 1 ma vice nez 256 barev");
   EXPECT_EQ(Animace.Snimku(), 0);
-  const QImage Frame = Colours(256, 0);
+  const TBitmapa Frame = Colours(256, 0);
   ASSERT_TRUE(Animace.AddSnimek(Frame));
   ExpectAnimation(Animace.Finish(), {Frame}, 10);
 }
@@ -237,8 +236,8 @@ TEST(GifAnimace, RefusesAFirstFrameOfMoreThan256ColoursAndTakesTheNext) {
 // A later frame is refused when its changed area has more than 256 colours; the animation
 // stays as it was and goes on with the next frame.
 TEST(GifAnimace, RefusesAChangeOfMoreThan256ColoursAndKeepsTheAnimation) {
-  const QImage First = Plain(16, 17, 0xFFFFFFFF);
-  const QImage Last = WithPixel(First, 5, 5, 0xFF000000);
+  const TBitmapa First = Plain(16, 17, 0xFFFFFFFF);
+  const TBitmapa Last = WithPixel(First, 5, 5, 0xFF000000);
   TGifAnimace Animace(30);
   ASSERT_TRUE(Animace.AddSnimek(First));
   EXPECT_FALSE(Animace.AddSnimek(Colours(257, 1)));
@@ -250,9 +249,9 @@ TEST(GifAnimace, RefusesAChangeOfMoreThan256ColoursAndKeepsTheAnimation) {
 
 TEST(GifAnimace, RefusesEmptyAndDifferentlySizedFrames) {
   TGifAnimace Animace(100);
-  EXPECT_FALSE(Animace.AddSnimek(QImage()));
+  EXPECT_FALSE(Animace.AddSnimek(TBitmapa()));
   EXPECT_EQ(Animace.Chyba(), "snimek 1 je prazdny");
-  const QImage Frame = Plain(5, 3, 0xFF00FF00);
+  const TBitmapa Frame = Plain(5, 3, 0xFF00FF00);
   ASSERT_TRUE(Animace.AddSnimek(Frame));
   EXPECT_FALSE(Animace.AddSnimek(Plain(3, 5, 0xFF00FF00)));
   EXPECT_EQ(Animace.Chyba(), "snimek 2 ma velikost 3 x 5, prvni snimek 5 x 3");

@@ -1,7 +1,6 @@
 // The icon list: the three icons' exact glyphs and drawing through the mask with clipping.
 #include <gtest/gtest.h>
 
-#include <QImage>
 #include <ostream>
 #include <string>
 
@@ -142,18 +141,13 @@ TEST(ImageList, IndexOutsideTheListDrawsNothing) {
 
 TEST(ImageList, VisiblePixelsTakeTheImagesColourOverWhatWasThere) {
   // A 3 x 2 image of three colours whose mask shows the left and right column only.
-  QImage Image(3, 2, QImage::Format_RGB32);
-  Image.fill(qRgb(255, 0, 0));
-  Image.setPixel(1, 0, qRgb(0, 0, 0));
-  Image.setPixel(2, 1, qRgb(0, 255, 0));
-  QImage Mask(3, 2, QImage::Format_Mono);
-  Mask.setColorCount(2);
-  Mask.setColor(0, qRgb(0, 0, 0));
-  Mask.setColor(1, qRgb(255, 255, 255));
-  Mask.fill(0);
+  platform::TBitmapa Image(3, 2, platform::PixelRgb(255, 0, 0));
+  Image.SetPixel(1, 0, platform::PixelRgb(0, 0, 0));
+  Image.SetPixel(2, 1, platform::PixelRgb(0, 255, 0));
+  platform::TBitmapa Mask(3, 2, platform::PixelRgb(0, 0, 0));
   for (int Y = 0; Y < 2; ++Y) {
-    Mask.setPixel(0, Y, 1);
-    Mask.setPixel(2, Y, 1);
+    Mask.SetPixel(0, Y, platform::PixelRgb(255, 255, 255));
+    Mask.SetPixel(2, Y, platform::PixelRgb(255, 255, 255));
   }
   TImageList List;
   List.Add(Image, Mask);

@@ -3,8 +3,6 @@
 // whole and other levels and at origins before, inside and past the source.
 #include <gtest/gtest.h>
 
-#include <QImage>
-#include <QPoint>
 #include <cstdint>
 #include <string>
 
@@ -23,31 +21,31 @@ int Podlaha(std::int64_t Citatel, int Jmenovatel) {
 struct TZoomCase {
   const char* Name;
   int Procent;
-  QPoint Pocatek;
+  platform::TBod Pocatek;
 };
 
 class ZoomNearest : public ::testing::TestWithParam<TZoomCase> {};
 
 TEST_P(ZoomNearest, EveryPixelIsItsSourcePixelOrTheBackground) {
   const TZoomCase& C = GetParam();
-  QImage Zdroj(37, 23, QImage::Format_RGB32);
-  for (int Y = 0; Y < Zdroj.height(); ++Y) {
-    for (int X = 0; X < Zdroj.width(); ++X) {
-      Zdroj.setPixel(X, Y, qRgb(X * 7, Y * 11, (X * Y) % 256));
+  platform::TBitmapa Zdroj(37, 23);
+  for (int Y = 0; Y < Zdroj.Height(); ++Y) {
+    for (int X = 0; X < Zdroj.Width(); ++X) {
+      Zdroj.SetPixel(X, Y, platform::PixelRgb(X * 7, Y * 11, (X * Y) % 256));
     }
   }
-  const QRgb Pozadi = qRgb(1, 2, 3);
-  QImage Cil(61, 45, QImage::Format_RGB32);
+  const platform::TPixel Pozadi = platform::PixelRgb(1, 2, 3);
+  platform::TBitmapa Cil(61, 45);
   platform::ZoomNearest(Zdroj, C.Procent, C.Pocatek, Cil, Pozadi);
   int Spatne = 0;
   std::string Prvni;
-  for (int Y = 0; Y < Cil.height(); ++Y) {
-    for (int X = 0; X < Cil.width(); ++X) {
-      const int SX = Podlaha(std::int64_t{C.Pocatek.x() + X} * 100, C.Procent);
-      const int SY = Podlaha(std::int64_t{C.Pocatek.y() + Y} * 100, C.Procent);
-      const bool Uvnitr = SX >= 0 && SY >= 0 && SX < Zdroj.width() && SY < Zdroj.height();
-      const QRgb Ocekavany = Uvnitr ? Zdroj.pixel(SX, SY) : (Pozadi | 0xFF000000u);
-      if (Cil.pixel(X, Y) != Ocekavany && Spatne++ == 0) {
+  for (int Y = 0; Y < Cil.Height(); ++Y) {
+    for (int X = 0; X < Cil.Width(); ++X) {
+      const int SX = Podlaha(std::int64_t{C.Pocatek.X + X} * 100, C.Procent);
+      const int SY = Podlaha(std::int64_t{C.Pocatek.Y + Y} * 100, C.Procent);
+      const bool Uvnitr = SX >= 0 && SY >= 0 && SX < Zdroj.Width() && SY < Zdroj.Height();
+      const platform::TPixel Ocekavany = Uvnitr ? Zdroj.Pixel(SX, SY) : (Pozadi | 0xFF000000u);
+      if (Cil.Pixel(X, Y) != Ocekavany && Spatne++ == 0) {
         Prvni = std::to_string(X) + ", " + std::to_string(Y);
       }
     }

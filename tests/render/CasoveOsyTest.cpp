@@ -63,7 +63,7 @@ std::vector<TPoint> PrimoKrok(const TSireni& S, std::int32_t Krok) {
   return Bunky;
 }
 
-std::vector<TPoint> Bunky(const std::vector<TBarevnaBunka>& B, QColor Barva) {
+std::vector<TPoint> Bunky(const std::vector<TBarevnaBunka>& B, platform::TBarva Barva) {
   std::vector<TPoint> V;
   for (const TBarevnaBunka& C : B) {
     EXPECT_EQ(C.Barva, Barva);
@@ -101,7 +101,7 @@ void ExpectSameImage(const platform::TDirectDrawSurface& A, const platform::TDir
   int Jinych = 0;
   for (int Y = 0; Y < A.Height(); ++Y) {
     for (int X = 0; X < A.Width(); ++X) {
-      Jinych += A.Image().pixel(X, Y) != B.Image().pixel(X, Y) ? 1 : 0;
+      Jinych += A.Image().Pixel(X, Y) != B.Image().Pixel(X, Y) ? 1 : 0;
     }
   }
   EXPECT_EQ(Jinych, 0) << Kde;

@@ -40,11 +40,11 @@ TEST_P(RendererSizes, DrawsNoCellAndStaysWithinInt) {
   Renderer.DrawCesta(Surface.Canvas(), Data, Cesta);
   Renderer.DrawKrok(Surface.Canvas(), Data, Cesta, 0);
   Surface.Canvas().Release();
-  const QImage Obraz = Surface.Image();
+  const platform::TBitmapa& Obraz = Surface.Image();
   // At most the grid's first line in column 0 or row 0; no wall's red anywhere.
   for (int Y = 1; Y < VelikostPlochy; ++Y) {
     for (int X = 1; X < VelikostPlochy; ++X) {
-      ASSERT_EQ(Obraz.pixel(X, Y) & 0xFFFFFFu, 0xFFFFFFu) << X << ", " << Y;
+      ASSERT_EQ(Obraz.Pixel(X, Y) & 0xFFFFFFu, 0xFFFFFFu) << X << ", " << Y;
     }
   }
 }

@@ -1,8 +1,6 @@
 // The renderer on its own: no widget and no application object, only a surface in memory.
 #include <gtest/gtest.h>
 
-#include <QPoint>
-#include <QRect>
 #include <climits>
 #include <string>
 
@@ -13,7 +11,7 @@ namespace {
 
 struct TPixelCase {
   const char* Name;
-  QPoint Pixel;
+  platform::TBod Pixel;
   TPoint Cell;
 };
 
@@ -36,21 +34,20 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST(CtverecBunkyTest, IsTheNinePixelSquareInsideTheGridLines) {
-  EXPECT_EQ(CtverecBunky({0, 0}), QRect(1, 1, 9, 9));
-  EXPECT_EQ(CtverecBunky({3, 2}), QRect(31, 21, 9, 9));
+  EXPECT_EQ(CtverecBunky({0, 0}), (platform::TObdelnik{1, 1, 9, 9}));
+  EXPECT_EQ(CtverecBunky({3, 2}), (platform::TObdelnik{31, 21, 9, 9}));
   // Every pixel of the square maps back to its cell; the grid lines belong to no square.
   for (int Y = 0; Y < 30; ++Y) {
     for (int X = 0; X < 30; ++X) {
       const bool OnGrid = X % 10 == 0 || Y % 10 == 0;
-      EXPECT_EQ(CtverecBunky(BunkaNaPixelu({X, Y})).contains(QPoint(X, Y)), !OnGrid)
-          << X << ", " << Y;
+      EXPECT_EQ(CtverecBunky(BunkaNaPixelu({X, Y})).Contains({X, Y}), !OnGrid) << X << ", " << Y;
     }
   }
 }
 
 class RendererTest : public ::testing::Test {
  protected:
-  QRgb Pixel(int X, int Y) const { return Surface.Image().pixel(X, Y) & 0xFFFFFFu; }
+  platform::TPixel Pixel(int X, int Y) const { return Surface.Image().Pixel(X, Y) & 0xFFFFFFu; }
   TRenderer Renderer;
   platform::TDirectDrawSurface Surface{VelikostPlochy, VelikostPlochy};
 };
@@ -92,7 +89,7 @@ TEST_F(RendererTest, CellsFarOffTheSurfaceAreLeftOut) {
   Cesta.Delka = 1;
   Cesta.Body[0] = {INT32_MAX / 10, -3};
   Renderer.DrawBludiste(Surface, Data);
-  const QImage Before = Surface.Image().copy();
+  const platform::TBitmapa Before = Surface.Image();
   Renderer.DrawCesta(Surface.Canvas(), Data, Cesta);
   for (int K = 0; K < MaxTrasa; ++K) {
     Renderer.DrawKrok(Surface.Canvas(), Data, Cesta, K);

@@ -27,7 +27,7 @@ void PrintTo(const TWallsCase& Case, std::ostream* Out) {
 // What pixel (X, Y) shows: the grid lines without their end points (a vertical line for each
 // I in 0..Sirka over rows 0..10·Vyska-1, a horizontal one for each J in 0..Vyska over columns
 // 0..10·Sirka-1), the squares of the walls in the table's drawn part, white elsewhere.
-QRgb Expected(const TBludisteData& Data, int X, int Y) {
+platform::TPixel Expected(const TBludisteData& Data, int X, int Y) {
   const int Right = VelikostBunky * Data.Sirka;
   const int Bottom = VelikostBunky * Data.Vyska;
   const bool Vertical = X % VelikostBunky == 0 && X <= Right && Y < Bottom;
@@ -59,11 +59,11 @@ TEST_P(WallsTest, EveryPixelFollowsTheGridAndTheWalls) {
   const TRenderer Renderer;
   platform::TDirectDrawSurface Surface(VelikostPlochy, VelikostPlochy);
   Renderer.DrawBludiste(Surface, *Data);
-  const QImage& Image = Surface.Image();
+  const platform::TBitmapa& Image = Surface.Image();
   int Wrong = 0;
-  for (int Y = 0; Y < Image.height(); ++Y) {
-    for (int X = 0; X < Image.width(); ++X) {
-      const QRgb Pixel = Image.pixel(X, Y) & 0xFFFFFFu;
+  for (int Y = 0; Y < Image.Height(); ++Y) {
+    for (int X = 0; X < Image.Width(); ++X) {
+      const platform::TPixel Pixel = Image.Pixel(X, Y) & 0xFFFFFFu;
       if (Pixel != Expected(*Data, X, Y) && ++Wrong <= 5) {
         ADD_FAILURE() << "pixel " << X << ", " << Y << " is " << std::hex << Pixel;
       }

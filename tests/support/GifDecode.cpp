@@ -48,8 +48,7 @@ TDecoded Decode(const std::string& Data) {
   }
   Out.Width = Gif->SWidth;
   Out.Height = Gif->SHeight;
-  QImage Picture(Out.Width, Out.Height, QImage::Format_RGB32);
-  Picture.fill(0xFF000000u);
+  platform::TBitmapa Picture(Out.Width, Out.Height, 0xFF000000u);
   for (int I = 0; I < Gif->ImageCount; ++I) {
     const SavedImage& Image = Gif->SavedImages[I];
     const GifImageDesc& Desc = Image.ImageDesc;
@@ -79,7 +78,7 @@ TDecoded Decode(const std::string& Data) {
       return Out;
     }
     Out.Delays.push_back(Gcb.DelayTime);
-    Out.Areas.emplace_back(Desc.Left, Desc.Top, Desc.Width, Desc.Height);
+    Out.Areas.push_back(platform::TObdelnik{Desc.Left, Desc.Top, Desc.Width, Desc.Height});
     const ColorMapObject* Map = Desc.ColorMap != nullptr ? Desc.ColorMap : Gif->SColorMap;
     if (Map == nullptr || Desc.Left < 0 || Desc.Top < 0 || Desc.Left + Desc.Width > Out.Width ||
         Desc.Top + Desc.Height > Out.Height) {
@@ -94,10 +93,10 @@ TDecoded Decode(const std::string& Data) {
           return Out;
         }
         const GifColorType& C = Map->Colors[Index];
-        Picture.setPixel(Desc.Left + X, Desc.Top + Y, qRgb(C.Red, C.Green, C.Blue));
+        Picture.SetPixel(Desc.Left + X, Desc.Top + Y, platform::PixelRgb(C.Red, C.Green, C.Blue));
       }
     }
-    Out.Frames.push_back(Picture.copy());
+    Out.Frames.push_back(Picture);
   }
   return Out;
 }

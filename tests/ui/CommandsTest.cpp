@@ -98,7 +98,7 @@ class TStartupForms : public ::testing::Test {
   }
 
   int Presents() const { return Main.DXD_Main->Presents(); }
-  QRgb Pixel(int X, int Y) const { return Main.DXD_Main->Surface().Image().pixel(X, Y) & 0xFFFFFF; }
+  QRgb Pixel(int X, int Y) const { return Main.DXD_Main->Surface().Image().Pixel(X, Y) & 0xFFFFFF; }
 
   testing_support::TRecordingDialogs Dialogs;
   orvela::TForms Forms = orvela::CreateForms();

@@ -29,7 +29,7 @@ TGlyph OrvelaGlyph() {
   TGlyph Glyph;
   for (int Y = 0; Y < 9; ++Y) {
     for (int X = 0; X < 9; ++X) {
-      Glyph[Y] += (Surface.Image().pixel(X, Y) & 0xFFFFFF) == BlackPx ? '#' : '.';
+      Glyph[Y] += (Surface.Image().Pixel(X, Y) & 0xFFFFFF) == BlackPx ? '#' : '.';
     }
   }
   return Glyph;
@@ -134,7 +134,7 @@ void MainWindowTest::Click(QPushButton* Button) {
 }
 
 QRgb MainWindowTest::Pixel(int X, int Y) const {
-  return Main.DXD_Main->Surface().Image().pixel(X, Y) & 0xFFFFFF;
+  return Main.DXD_Main->Surface().Image().Pixel(X, Y) & 0xFFFFFF;
 }
 
 ::testing::AssertionResult MainWindowTest::GlyphAt(const TGlyph& Glyph, int Left, int Top,

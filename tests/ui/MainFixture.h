@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/widgets/QtObraz.h"
 #include "tests/support/RecordingDialogs.h"
 #include "ui/Main.h"
 
@@ -98,7 +99,10 @@ class MainWindowTest : public ::testing::Test {
   QRgb CellColour(orvela::TPoint Cell) const { return Pixel(10 * Cell.X + 9, 10 * Cell.Y + 9); }
   int Releases() { return Main.DXD_Main->Surface().Canvas().Releases(); }
   int Presents() const { return Main.DXD_Main->Presents(); }
-  const QImage& Back() { return Main.DXD_Main->Surface().Image(); }
+  // A copy of the back surface's pixels as they are now.
+  QImage Back() {
+    return platform::WrapImage(std::as_const(Main.DXD_Main->Surface().Image())).copy();
+  }
 
   // The glyph's black pixels with the image's top-left pixel at (Left, Top), and Background
   // at every other pixel of the 9 x 9 image.

@@ -89,7 +89,7 @@ TEST_F(NavrhTest, SpreadWithTrailShowsTheNearerCellsLighter) {
   Main.MI_Stopa->trigger();
   Main.MI_FindSireni->trigger();
   Steps(3);  // step 2
-  const QRgb Svetla = orvela::SvetlejsiOdstin(orvela::BarvaCesty).rgb() & 0xFFFFFF;
+  const QRgb Svetla = orvela::SvetlejsiOdstin(orvela::BarvaCesty).Pixel() & 0xFFFFFF;
   for (const TPoint P : {TPoint{2, 1}, TPoint{2, 0}, TPoint{1, 1}, TPoint{2, 2}}) {
     EXPECT_EQ(CellColour(P) & 0xFFFFFF, Svetla) << ToString(P);
   }

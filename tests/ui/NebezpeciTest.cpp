@@ -64,9 +64,9 @@ TEST_F(NebezpeciTest, ScaleRunsFromLightYellowThroughOrangeToDarkRed) {
   EXPECT_EQ(orvela::BarvaNebezpeci(1, 1), orvela::BarvaNejnebezpecnejsi) << "a period of 1";
   // Darker with every further step of the period.
   for (int Pocet = 2; Pocet <= 1680; Pocet += 97) {
-    const QColor Mene = orvela::BarvaNebezpeci(Pocet - 1, 1680);
-    const QColor Vice = orvela::BarvaNebezpeci(Pocet, 1680);
-    EXPECT_LE(Vice.red() + Vice.green() + Vice.blue(), Mene.red() + Mene.green() + Mene.blue())
+    const platform::TBarva Mene = orvela::BarvaNebezpeci(Pocet - 1, 1680);
+    const platform::TBarva Vice = orvela::BarvaNebezpeci(Pocet, 1680);
+    EXPECT_LE(Vice.Red() + Vice.Green() + Vice.Blue(), Mene.Red() + Mene.Green() + Mene.Blue())
         << Pocet;
   }
 }

@@ -229,7 +229,7 @@ TEST_F(PlayTest, TrailKeepsTheEarlierStepsInALighterTint) {
   MakeCorridor();
   Click(Main.B_Paint);
   Click(Main.B_FindCesta);
-  const QRgb LightAqua = orvela::SvetlejsiOdstin(orvela::BarvaCesty).rgb() & 0xFFFFFF;
+  const QRgb LightAqua = orvela::SvetlejsiOdstin(orvela::BarvaCesty).Pixel() & 0xFFFFFF;
   ASSERT_EQ(LightAqua, 0x80FFFFu);
   for (int K = 0; K < 4; ++K) {
     Click(Main.B_Vpred);
@@ -253,7 +253,7 @@ TEST_F(PlayTest, TrailKeepsTheEarlierStepsInALighterTint) {
   Click(Main.B_FindCesta);
   Click(Main.B_Vpred);
   Click(Main.B_Vpred);
-  const QRgb LightMaroon = orvela::SvetlejsiOdstin(orvela::BarvaHlidek).rgb() & 0xFFFFFF;
+  const QRgb LightMaroon = orvela::SvetlejsiOdstin(orvela::BarvaHlidek).Pixel() & 0xFFFFFF;
   EXPECT_EQ(CellColour({2, 1}), LightMaroon) << "the first scout's cell at step 0";
   EXPECT_EQ(CellColour({3, 1}), MaroonPx) << "its cell at step 1";
 
@@ -328,7 +328,7 @@ TEST_F(PlayTest, ExportAnimaceWritesTheWholeAndEveryStepAsShown) {
   ASSERT_EQ(D.Error, "");
   ASSERT_EQ(D.Frames.size(), Shown.size());
   for (std::size_t I = 0; I < Shown.size(); ++I) {
-    EXPECT_TRUE(D.Frames[I] == Shown[I]) << "frame " << I;
+    EXPECT_TRUE(platform::WrapImage(D.Frames[I]) == Shown[I]) << "frame " << I;
     EXPECT_EQ(D.Delays[I], 10) << "10 steps per second";
   }
 

@@ -160,7 +160,7 @@ TEST_P(RenderCliTest, PictureIsTheWindowsSurface) {
     }
   }
   EXPECT_EQ(Dialogs.Boxes.size(), P.Kod == 0 ? 0u : 1u) << "the window warns of no path only";
-  QImage Okno = Main.DXD_Main->Surface().Image().convertToFormat(QImage::Format_RGB32);
+  QImage Okno = platform::WrapImage(std::as_const(Main.DXD_Main->Surface().Image())).copy();
   if (P.Orez) {
     Okno = Okno.copy(0, 0, 10 * Model->Sirka + 1, 10 * Model->Vyska + 1);
   }

@@ -173,7 +173,7 @@ TEST_F(StepEdgeTest, RightAfterStartUpBothButtonsWarnAndShowTheEmptyMaze) {
     EXPECT_EQ(Dialogs.Boxes[0].Text, "Cesta nenalezena!");
     EXPECT_EQ(Fresh.L_AktualniKrok->text(), "-1");
     EXPECT_EQ(Fresh.L_DelkaCesty->text(), "L_DelkaCesty");
-    EXPECT_EQ(Fresh.DXD_Main->Surface().Image(), EmptyMaze);
+    EXPECT_EQ(platform::WrapImage(std::as_const(Fresh.DXD_Main->Surface().Image())), EmptyMaze);
     EXPECT_EQ(Fresh.DXD_Main->grab().toImage().convertToFormat(QImage::Format_RGB32), EmptyMaze);
   }
 }

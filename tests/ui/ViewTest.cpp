@@ -116,7 +116,8 @@ TEST_P(ViewPointerTest, CellUnderThePointerFollowsZoomAndScroll) {
   ASSERT_EQ(Main.DXD_Main->horizontalScrollBar()->value(), C.Scroll.x());
   ASSERT_EQ(Main.DXD_Main->verticalScrollBar()->value(), C.Scroll.y());
 
-  EXPECT_EQ(orvela::BunkaNaPixelu(Main.DXD_Main->SurfacePixelAt(C.Widget)), C.Cell);
+  EXPECT_EQ(orvela::BunkaNaPixelu(platform::BodOf(Main.DXD_Main->SurfacePixelAt(C.Widget))),
+            C.Cell);
   QTest::mouseMove(Main.DXD_Main->viewport(), C.Widget);
   EXPECT_EQ(Main.L_Bunka->text(), QStringLiteral("Kreslit zed %1, %2").arg(C.Cell.X).arg(C.Cell.Y));
   // And back: the cell's top-left surface pixel lies at or before the pointer, within a cell.
@@ -183,10 +184,11 @@ TEST_F(ViewTest, ZoomedViewShowsSquaresOfTheSurfacePixels) {
     Main.DXD_Main->SetZoom(Zoom, QPoint(0, 0));
     const QImage Screen =
         Main.DXD_Main->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QImage Surface = Back();
     int Wrong = 0;
     for (int Y = 0; Y < 200; ++Y) {
       for (int X = 0; X < 200; ++X) {
-        const QRgb Expected = Back().pixel(X * 100 / Zoom, Y * 100 / Zoom);
+        const QRgb Expected = Surface.pixel(X * 100 / Zoom, Y * 100 / Zoom);
         Wrong += Screen.pixel(X, Y) != Expected ? 1 : 0;
       }
     }

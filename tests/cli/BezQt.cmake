@@ -1,0 +1,10 @@
+# Fails when ldd of the program CLI fails or lists any Qt library.
+execute_process(COMMAND ldd ${CLI} OUTPUT_VARIABLE Knihovny RESULT_VARIABLE Vysledek)
+if(NOT Vysledek EQUAL 0)
+  message(FATAL_ERROR "ldd ${CLI} failed: ${Vysledek}")
+endif()
+message(STATUS "${Knihovny}")
+string(REGEX MATCH "libQt[^ \t\n]*" Qt "${Knihovny}")
+if(Qt)
+  message(FATAL_ERROR "${CLI} links ${Qt}")
+endif()
