@@ -15,6 +15,7 @@
 #include <utility>
 
 #include "maze/Reseni.h"
+#include "platform/widgets/QtObraz.h"
 #include "render/MapaNebezpeci.h"
 #include "ui/Dokument.h"
 
@@ -84,7 +85,8 @@ QWidget* MakeLegenda(QWidget* Parent) {
   QPixmap Stupnice(Policek * Sirka, Vyska);
   QPainter Malir(&Stupnice);
   for (int K = 1; K <= Policek; ++K) {
-    Malir.fillRect((K - 1) * Sirka, 0, Sirka, Vyska, BarvaNebezpeci(K, Policek));
+    Malir.fillRect((K - 1) * Sirka, 0, Sirka, Vyska,
+                   platform::QColorOf(BarvaNebezpeci(K, Policek)));
   }
   Malir.end();
   auto* Radek = new QHBoxLayout();

@@ -257,9 +257,9 @@ TEST_F(PanelUrovneTest, LegendShownWithTheDangerMapOnly) {
   const auto* Barvy = Panel().findChild<QLabel*>(QStringLiteral("L_LegendaBarvy"));
   ASSERT_NE(Barvy, nullptr);
   const QImage Stupnice = Barvy->pixmap().toImage();
-  EXPECT_EQ(Stupnice.pixel(0, 0) & 0xFFFFFF, orvela::BarvaMaloNebezpecna.rgb() & 0xFFFFFF);
+  EXPECT_EQ(Stupnice.pixel(0, 0) & 0xFFFFFF, orvela::BarvaMaloNebezpecna.Pixel() & 0xFFFFFF);
   EXPECT_EQ(Stupnice.pixel(Stupnice.width() - 1, 0) & 0xFFFFFF,
-            orvela::BarvaNejnebezpecnejsi.rgb() & 0xFFFFFF);
+            orvela::BarvaNejnebezpecnejsi.Pixel() & 0xFFFFFF);
   Click(Main.B_Paint);
   EXPECT_FALSE(Legenda->isVisible());
 }
