@@ -17,7 +17,19 @@ TBitmapa::TBitmapa(int Width, int Height, TPixel Value)
 }
 
 void TBitmapa::Fill(TPixel Value) {
-  std::fill(Pixely_.begin(), Pixely_.end(), Value);
+  TPixel* Prvni = Pixely_.data();
+  std::size_t Pocet = Pixely_.size();
+  // A value of four equal bytes (white, black) is one memset; any other goes in blocks of eight
+  // pixels, a loop of a fixed length that the compiler writes with wide stores.
+  if ((Value & 0xFFu) * 0x01010101u == Value) {
+    std::memset(Prvni, static_cast<int>(Value & 0xFFu), Pocet * sizeof(TPixel));
+    return;
+  }
+  constexpr std::size_t Blok = 8;
+  for (; Pocet >= Blok; Pocet -= Blok, Prvni += Blok) {
+    std::fill_n(Prvni, Blok, Value);
+  }
+  std::fill_n(Prvni, Pocet, Value);
 }
 
 TBitmapa TBitmapa::Copy(int X, int Y, int Width, int Height) const {
