@@ -11,9 +11,11 @@
 #include "platform/graphics/Gif.h"
 #include "platform/graphics/PngBytes.h"
 #include "platform/graphics/Surface.h"
+#include "platform/graphics/Vektor.h"
 #include "platform/graphics/Zvetseni.h"
 #include "render/OsyNavrhu.h"
 #include "render/Renderer.h"
+#include "render/Tvary.h"
 
 namespace orvela::cli {
 
@@ -81,11 +83,7 @@ QImage DrawObraz(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Kro
   Surface.Canvas().Release();
   QImage Obraz = Surface.Image();
   if (Rezim.Orez) {
-    const auto Strana = [](std::int32_t Bunek) {
-      return static_cast<int>(
-          std::clamp<std::int64_t>(std::int64_t{VelikostBunky} * Bunek + 1, 1, VelikostPlochy));
-    };
-    Obraz = Obraz.copy(0, 0, Strana(B.Sirka), Strana(B.Vyska));
+    Obraz = Obraz.copy(0, 0, StranaKresby(B.Sirka), StranaKresby(B.Vyska));
   }
   if (Rezim.Meritko > 1) {
     QImage Vetsi(Obraz.size() * Rezim.Meritko, QImage::Format_RGB32);
@@ -95,7 +93,48 @@ QImage DrawObraz(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Kro
   return Obraz;
 }
 
+platform::TObrazTvaru PopisObrazu(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Krok,
+                                  const TRezimObrazu& Rezim) {
+  platform::TObrazTvaru Obraz = PopisScenu(B, Osa, Krok, Rezim.Stopa);
+  if (Rezim.Orez) {
+    platform::Orizni(Obraz, StranaKresby(B.Sirka), StranaKresby(B.Vyska));
+  }
+  return Obraz;
+}
+
+TFormat FormatPodleJmena(const std::string& Vystup) {
+  const auto Konci = [&](std::string_view Pripona) {
+    if (Vystup.size() < Pripona.size()) {
+      return false;
+    }
+    const std::string_view Konec = std::string_view(Vystup).substr(Vystup.size() - Pripona.size());
+    return std::equal(Konec.begin(), Konec.end(), Pripona.begin(), [](char A, char P) {
+      return (A >= 'A' && A <= 'Z' ? static_cast<char>(A - 'A' + 'a') : A) == P;
+    });
+  };
+  return Konci(".svg") ? TFormat::Svg : Konci(".pdf") ? TFormat::Pdf : TFormat::Png;
+}
+
 namespace {
+
+// The picture encoded in Rezim.Format; empty when it could not be encoded.
+std::string Zakoduj(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Krok,
+                    const TRezimObrazu& Rezim) {
+  switch (Rezim.Format) {
+    case TFormat::Svg:
+      return platform::EncodeSvg(PopisObrazu(B, Osa, Krok, Rezim), Rezim.Meritko);
+    case TFormat::Pdf:
+      return platform::EncodePdf(PopisObrazu(B, Osa, Krok, Rezim), Rezim.Meritko);
+    case TFormat::Png:
+      break;
+  }
+  const QByteArray Png = platform::EncodePng(DrawObraz(B, Osa, Krok, Rezim));
+  return std::string(Png.constData(), static_cast<std::size_t>(Png.size()));
+}
+
+const char* JmenoFormatu(TFormat Format) {
+  return Format == TFormat::Svg ? "SVG" : Format == TFormat::Pdf ? "PDF" : "PNG";
+}
 
 // A maze file read into a fresh maze and the timeline of Osa searched on it.
 struct TNactenaOsa {
@@ -144,14 +183,13 @@ int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezim
   // Without a result the window only warns and leaves the picture as it was. Encoded in memory
   // first: the file is then written whole, every write and flush checked.
   const TCasovaOsa* Kresba = (Krok >= 0 || Nalezeno) ? Osa.get() : nullptr;
-  const QByteArray Png = platform::EncodePng(DrawObraz(*B, Kresba, Krok, Rezim));
-  if (Png.isEmpty()) {
+  const std::string Bytes = Zakoduj(*B, Kresba, Krok, Rezim);
+  if (Bytes.empty()) {
     Err << "orvela-cli: Soubor \"" << EscapeControl(Vystup)
-        << "\" nelze zapsat: obraz nelze zakodovat do PNG\n";
+        << "\" nelze zapsat: obraz nelze zakodovat do " << JmenoFormatu(Rezim.Format) << '\n';
     return KodChyba;
   }
-  if (!Zapis(Vystup, std::string_view(Png.constData(), static_cast<std::size_t>(Png.size())),
-             Err)) {
+  if (!Zapis(Vystup, Bytes, Err)) {
     return KodChyba;
   }
   if (!Nalezeno) {

@@ -63,13 +63,13 @@ cairo_status_t Pripoj(void* Cil, const unsigned char* Data, unsigned int Delka) 
   return CAIRO_STATUS_SUCCESS;
 }
 
-// Finishes Surface, so that its file is complete in Bytes; Bytes emptied when cairo failed.
-std::string Dokonci(TSurface Surface, bool Nakresleno, std::string Bytes) {
-  cairo_surface_finish(Surface.get());
-  if (!Nakresleno || cairo_surface_status(Surface.get()) != CAIRO_STATUS_SUCCESS) {
+// Finishes Surface, whose stream writes into Bytes, so that its file is complete there; Bytes
+// emptied when cairo failed.
+void Dokonci(cairo_surface_t* Surface, bool Nakresleno, std::string& Bytes) {
+  cairo_surface_finish(Surface);
+  if (!Nakresleno || cairo_surface_status(Surface) != CAIRO_STATUS_SUCCESS) {
     Bytes.clear();
   }
-  return Bytes;
 }
 
 }  // namespace
@@ -81,7 +81,8 @@ std::string EncodeSvg(const TObrazTvaru& Obraz, int Meritko) {
                                                        static_cast<double>(Obraz.Vyska) * Meritko));
   cairo_svg_surface_set_document_unit(Surface.get(), CAIRO_SVG_UNIT_PX);
   const bool Nakresleno = Kresli(Surface.get(), Obraz, Meritko);
-  return Dokonci(std::move(Surface), Nakresleno, std::move(Bytes));
+  Dokonci(Surface.get(), Nakresleno, Bytes);
+  return Bytes;
 }
 
 std::string EncodePdf(const TObrazTvaru& Obraz, int Meritko) {
@@ -92,7 +93,8 @@ std::string EncodePdf(const TObrazTvaru& Obraz, int Meritko) {
   cairo_pdf_surface_set_metadata(Surface.get(), CAIRO_PDF_METADATA_CREATOR, "Orvela");
   // The page in points: each pixel 3/4 of a point.
   const bool Nakresleno = Kresli(Surface.get(), Obraz, Bodu);
-  return Dokonci(std::move(Surface), Nakresleno, std::move(Bytes));
+  Dokonci(Surface.get(), Nakresleno, Bytes);
+  return Bytes;
 }
 
 TRastr RasterizeTvary(const TObrazTvaru& Obraz, int Meritko) {
