@@ -37,17 +37,20 @@
 #include "maze/Krokovani.h"
 #include "platform/graphics/Gif.h"
 #include "platform/graphics/PngBytes.h"
+#include "platform/graphics/Vektor.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
 #include "render/CasoveOsy.h"
 #include "render/MapaNebezpeci.h"
 #include "render/OsyNavrhu.h"
+#include "render/Tvary.h"
 #include "ui/Generovani.h"
 #include "ui/Hra.h"
 #include "ui/Obnova.h"
 #include "ui/OrvelaPos.h"
 #include "ui/Podpora.h"
 #include "ui/Prirucka.h"
+#include "ui/Tisk.h"
 #include "ui/Zved.h"
 
 namespace orvela {
@@ -153,7 +156,8 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   OD_Open.Filter = SD_Save.Filter =
       QStringLiteral("Bludiste (*.bludiste *.txt);;Vsechny soubory (*)");
   SD_Save.DefaultSuffix = QStringLiteral("bludiste");
-  SD_Export.Filter = QStringLiteral("Obrazek PNG (*.png)");
+  SD_Export.Filter =
+      QStringLiteral("Obrazek PNG (*.png);;Obrazek SVG (*.svg);;Dokument PDF (*.pdf)");
   SD_Export.DefaultSuffix = QStringLiteral("png");
   SD_ExportAnimace.Filter = QStringLiteral("Animace GIF (*.gif)");
   SD_ExportAnimace.DefaultSuffix = QStringLiteral("gif");
@@ -274,6 +278,10 @@ void TF_Main::BuildMenu() {
   connect(MM_PosledniSoubory, &QMenu::aboutToShow, this, &TF_Main::UpdatePosledniSoubory);
   N2 = Named(Soubor1->addSeparator(), "N2");
   MI_End = Named(Soubor1->addAction(QStringLiteral("Konec")), "MI_End");
+  Tisk = new TTisk(*this, *Soubor1, [this](bool Reseni) {
+    return PodkladTisku(Dokument.FileName, Zobrazeni.Data, RizeniKroku.Osa(), RizeniKroku.Krok(),
+                        MI_Stopa->isChecked(), Reseni ? &Dokument.Maze() : nullptr);
+  });
 
   MI_FindCesta =
       Named(MM_Main->addAction(QStringLiteral("Nalezt cestu k televizi")), "MI_FindCesta");
@@ -998,7 +1006,20 @@ void TF_Main::MI_ExportClick() {
   if (!SD_Export.Execute(this)) {
     return;
   }
-  // Encoded in memory first, then written whole through the one writer.
+  // Encoded in memory first, then written whole through the one writer. Named .svg or .pdf,
+  // the picture is the scene's shapes.
+  const QString Pripona = QFileInfo(SD_Export.FileName).suffix().toLower();
+  if (Pripona == QLatin1String("svg") || Pripona == QLatin1String("pdf")) {
+    const platform::TObrazTvaru Tvary =
+        PopisScenu(Zobrazeni.Data, RizeniKroku.Osa(), RizeniKroku.Krok(), MI_Stopa->isChecked());
+    const std::string Bytes =
+        Pripona == QLatin1String("svg") ? platform::EncodeSvg(Tvary) : platform::EncodePdf(Tvary);
+    ZapisObrazek(SD_Export.FileName, QByteArray(Bytes.data(), static_cast<qsizetype>(Bytes.size())),
+                 Bytes.empty()
+                     ? QStringLiteral("obraz nelze zakodovat do %1").arg(Pripona.toUpper())
+                     : QString());
+    return;
+  }
   const QByteArray Png = platform::EncodePng(DXD_Main->Surface().Image());
   ZapisObrazek(SD_Export.FileName, Png,
                Png.isEmpty() ? QStringLiteral("obraz nelze zakodovat do PNG") : QString());

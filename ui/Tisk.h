@@ -1,0 +1,80 @@
+// "Soubor" > "Tisk..." (Ctrl+P): the maze printed through Qt's print preview, one page of the
+// picture the view shows (the current result at its step, the scouts' patrols when they are
+// shown), scaled to the page with its cells square, its file name above; with "Vcetne reseni"
+// the solution on a second page. The pages draw the scene's shapes (render/Tvary.h), so they
+// print without steps at any size. Printing to a PDF file goes through the same dialog.
+#pragma once
+
+#include <QObject>
+#include <QString>
+#include <cstdint>
+#include <functional>
+#include <optional>
+
+#include "maze/Blud.h"
+#include "platform/graphics/Tvary.h"
+#include "render/CasoveOsy.h"
+
+class QAction;
+class QMenu;
+class QPainter;
+class QPrinter;
+class QRectF;
+class QWidget;
+
+namespace orvela {
+
+// What the pages show: the title above each, the scene, and the solution when it is asked for
+// and there is one.
+struct TTiskovyPodklad {
+  QString Titulek;
+  platform::TObrazTvaru Scena;
+  std::optional<platform::TObrazTvaru> Reseni;
+};
+
+// The solution of B as shapes over its maze, cut to its drawn area: the way past the scouts when
+// the maze has scouts, the shortest path otherwise; none when the search finds none.
+std::optional<platform::TObrazTvaru> ReseniKTisku(const TBludiste& B);
+
+// The pages of the view's picture: Data with Osa (null: none) at step Krok, with the trail when
+// Stopa; titled after FileName; with Reseni (null: none asked for) its solution.
+TTiskovyPodklad PodkladTisku(const QString& FileName, const TBludisteData& Data,
+                             const TCasovaOsa* Osa, std::int32_t Krok, bool Stopa,
+                             const TBludiste* Reseni);
+
+// The title of the maze of FileName: its file name, "Nove bludiste" for a maze without a file.
+QString TitulekKTisku(const QString& FileName);
+
+// Draws Obraz in Plocha: Titulek on a line at the top, under it the picture as large as fits,
+// its pixels square, centred across.
+void KresliStranu(QPainter& Painter, const QRectF& Plocha, const QString& Titulek,
+                  const platform::TObrazTvaru& Obraz);
+
+// Prints Podklad on Printer: the scene's page, then the solution's when there is one. The
+// number of pages printed; 0 when the printer could not start.
+int Tiskni(QPrinter& Printer, const TTiskovyPodklad& Podklad);
+
+// The print command of a window: its menu items and its preview dialog.
+class TTisk : public QObject {
+  Q_OBJECT
+ public:
+  // Adds "Tisk..." (Ctrl+P) to Menu, after its items. Podklad gives the pages' content when they
+  // are drawn, with the solution when its argument is true.
+  TTisk(QWidget& Okno, QMenu& Menu, std::function<TTiskovyPodklad(bool)> Podklad);
+
+  QAction* MI_Tisk = nullptr;
+  // "Vcetne reseni", in the preview's toolbar: the solution on a second page. Kept between
+  // dialogs.
+  QAction* MI_TiskReseni = nullptr;
+
+  // Shows the print preview, modally; its own buttons print or close it.
+  void MI_TiskClick();
+  // The pages as the preview shows them, printed on Printer.
+  int Tiskni(QPrinter& Printer) const;
+
+ private:
+  QWidget& Okno_;
+  std::function<TTiskovyPodklad(bool)> Podklad_;
+};
+
+}  // namespace orvela
