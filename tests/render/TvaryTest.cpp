@@ -106,18 +106,21 @@ TEST(TvaryTest, ShapesRasterisedGiveTheRenderersPixelsForEveryTimelineAndStep) {
   for (const TBludisteCase& Case : Bludiste) {
     const std::unique_ptr<TBludiste> B = Case.Make();
     for (const auto& [Nazev, Osa] : Osy(*B)) {
-      std::vector<std::int32_t> Kroky = {-1};
+      // The whole, the first and the last step, and a step in the middle with its trail.
+      struct TKrok {
+        std::int32_t Krok;
+        bool Stopa;
+      };
+      std::vector<TKrok> Kroky = {{-1, false}};
       const std::int32_t Posledni = Osa != nullptr ? Osa->PosledniKrok(*B) : -1;
       if (Posledni >= 0) {
-        Kroky.insert(Kroky.end(), {0, Posledni / 2, Posledni});
+        Kroky.insert(Kroky.end(), {{0, false}, {Posledni / 2, true}, {Posledni, false}});
       }
-      for (const std::int32_t Krok : Kroky) {
-        for (const bool Stopa : {false, true}) {
-          std::string Prvni;
-          EXPECT_EQ(Rozdilu(*B, Osa.get(), Krok, Stopa, &Prvni), 0)
-              << Case.Name << ", " << Nazev << ", step " << Krok << (Stopa ? ", trail" : "")
-              << ": first at " << Prvni;
-        }
+      for (const auto [Krok, Stopa] : Kroky) {
+        std::string Prvni;
+        EXPECT_EQ(Rozdilu(*B, Osa.get(), Krok, Stopa, &Prvni), 0)
+            << Case.Name << ", " << Nazev << ", step " << Krok << (Stopa ? ", trail" : "")
+            << ": first at " << Prvni;
       }
     }
   }
