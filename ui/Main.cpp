@@ -37,13 +37,11 @@
 #include "maze/Krokovani.h"
 #include "platform/graphics/Gif.h"
 #include "platform/graphics/PngBytes.h"
-#include "platform/graphics/Vektor.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
 #include "render/CasoveOsy.h"
 #include "render/MapaNebezpeci.h"
 #include "render/OsyNavrhu.h"
-#include "render/Tvary.h"
 #include "ui/Generovani.h"
 #include "ui/Hra.h"
 #include "ui/Obnova.h"
@@ -1008,16 +1006,9 @@ void TF_Main::MI_ExportClick() {
   }
   // Encoded in memory first, then written whole through the one writer. Named .svg or .pdf,
   // the picture is the scene's shapes.
-  const QString Pripona = QFileInfo(SD_Export.FileName).suffix().toLower();
-  if (Pripona == QLatin1String("svg") || Pripona == QLatin1String("pdf")) {
-    const platform::TObrazTvaru Tvary =
-        PopisScenu(Zobrazeni.Data, RizeniKroku.Osa(), RizeniKroku.Krok(), MI_Stopa->isChecked());
-    const std::string Bytes =
-        Pripona == QLatin1String("svg") ? platform::EncodeSvg(Tvary) : platform::EncodePdf(Tvary);
-    ZapisObrazek(SD_Export.FileName, QByteArray(Bytes.data(), static_cast<qsizetype>(Bytes.size())),
-                 Bytes.empty()
-                     ? QStringLiteral("obraz nelze zakodovat do %1").arg(Pripona.toUpper())
-                     : QString());
+  if (const auto Vektor = VektorovyObrazek(SD_Export.FileName, Zobrazeni.Data, RizeniKroku.Osa(),
+                                           RizeniKroku.Krok(), MI_Stopa->isChecked())) {
+    ZapisObrazek(SD_Export.FileName, QByteArray::fromStdString(Vektor->Bytes), Vektor->Chyba);
     return;
   }
   const QByteArray Png = platform::EncodePng(DXD_Main->Surface().Image());

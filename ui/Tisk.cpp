@@ -15,6 +15,7 @@
 #include <memory>
 
 #include "maze/Krokovani.h"
+#include "platform/graphics/Vektor.h"
 #include "render/Tvary.h"
 
 namespace orvela {
@@ -122,6 +123,23 @@ int Tiskni(QPrinter& Printer, const TTiskovyPodklad& Podklad) {
   }
   Painter.end();
   return Stran;
+}
+
+std::optional<TVektorovyObrazek> VektorovyObrazek(const QString& FileName,
+                                                  const TBludisteData& Data, const TCasovaOsa* Osa,
+                                                  std::int32_t Krok, bool Stopa) {
+  const QString Pripona = QFileInfo(FileName).suffix().toLower();
+  const bool Svg = Pripona == QLatin1String("svg");
+  if (!Svg && Pripona != QLatin1String("pdf")) {
+    return std::nullopt;
+  }
+  const platform::TObrazTvaru Tvary = PopisScenu(Data, Osa, Krok, Stopa);
+  TVektorovyObrazek Obrazek;
+  Obrazek.Bytes = Svg ? platform::EncodeSvg(Tvary) : platform::EncodePdf(Tvary);
+  if (Obrazek.Bytes.empty()) {
+    Obrazek.Chyba = QStringLiteral("obraz nelze zakodovat do %1").arg(Pripona.toUpper());
+  }
+  return Obrazek;
 }
 
 TTisk::TTisk(QWidget& Okno, QMenu& Menu, std::function<TTiskovyPodklad(bool)> Podklad)

@@ -2,7 +2,8 @@
 // picture the view shows (the current result at its step, the scouts' patrols when they are
 // shown), scaled to the page with its cells square, its file name above; with "Vcetne reseni"
 // the solution on a second page. The pages draw the scene's shapes (render/Tvary.h), so they
-// print without steps at any size. Printing to a PDF file goes through the same dialog.
+// print without steps at any size. Printing to a PDF file goes through the same dialog. And the
+// same shapes as the vector files that "Exportovat obrazek..." writes.
 #pragma once
 
 #include <QObject>
@@ -10,6 +11,7 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <string>
 
 #include "maze/Blud.h"
 #include "platform/graphics/Tvary.h"
@@ -53,6 +55,17 @@ void KresliStranu(QPainter& Painter, const QRectF& Plocha, const QString& Titule
 // Prints Podklad on Printer: the scene's page, then the solution's when there is one. The
 // number of pages printed; 0 when the printer could not start.
 int Tiskni(QPrinter& Printer, const TTiskovyPodklad& Podklad);
+
+// The view's picture (Data with Osa at step Krok, the trail with Stopa) as the vector file that
+// FileName's extension names, .svg or .pdf in any case: its bytes, or, when they could not be
+// encoded, empty bytes and the reason. Nothing for any other name.
+struct TVektorovyObrazek {
+  std::string Bytes;
+  QString Chyba;
+};
+std::optional<TVektorovyObrazek> VektorovyObrazek(const QString& FileName,
+                                                  const TBludisteData& Data, const TCasovaOsa* Osa,
+                                                  std::int32_t Krok, bool Stopa);
 
 // The print command of a window: its menu items and its preview dialog.
 class TTisk : public QObject {
