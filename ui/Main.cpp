@@ -277,7 +277,7 @@ void TF_Main::BuildMenu() {
   N2 = Named(Soubor1->addSeparator(), "N2");
   MI_End = Named(Soubor1->addAction(QStringLiteral("Konec")), "MI_End");
   Tisk = new TTisk(*this, *Soubor1, [this](bool Reseni) {
-    return PodkladTisku(Dokument.FileName, Zobrazeni.Data, RizeniKroku.Osa(), RizeniKroku.Krok(),
+    return PodkladTisku(Dokument.FileName, Zobrazeni.Data, OsaPohledu(), RizeniKroku.Krok(),
                         MI_Stopa->isChecked(), Reseni ? &Dokument.Maze() : nullptr);
   });
 
@@ -1000,13 +1000,18 @@ void TF_Main::MI_ExportAnimaceClick() {
                Gif.empty() ? QString::fromStdString(Animace.Chyba()) : QString());
 }
 
+const TCasovaOsa* TF_Main::OsaPohledu() const {
+  return orvela::OsaPohledu(DXD_Main->Surface().Image(), Zobrazeni.Data, RizeniKroku.Osa(),
+                            RizeniKroku.Krok(), MI_Stopa->isChecked());
+}
+
 void TF_Main::MI_ExportClick() {
   if (!SD_Export.Execute(this)) {
     return;
   }
   // Encoded in memory first, then written whole through the one writer. Named .svg or .pdf,
   // the picture is the scene's shapes.
-  if (const auto Vektor = VektorovyObrazek(SD_Export.FileName, Zobrazeni.Data, RizeniKroku.Osa(),
+  if (const auto Vektor = VektorovyObrazek(SD_Export.FileName, Zobrazeni.Data, OsaPohledu(),
                                            RizeniKroku.Krok(), MI_Stopa->isChecked())) {
     ZapisObrazek(SD_Export.FileName, QByteArray::fromStdString(Vektor->Bytes), Vektor->Chyba);
     return;

@@ -197,6 +197,8 @@ class TF_Main : public QMainWindow {
   void Prekreslit(bool ZachovatKrok);
   // The step shown and the current timeline, as the step controller holds them.
   std::int32_t AktualniKrok() const { return RizeniKroku.Krok(); }
+  // The timeline the view's picture shows, for the pictures drawn as shapes (ui/Tisk.h).
+  const TCasovaOsa* OsaPohledu() const;
 
   void FormCreate();
   void FormClose();

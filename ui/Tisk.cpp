@@ -4,6 +4,8 @@
 #include <QFileInfo>
 #include <QFont>
 #include <QFontMetricsF>
+#include <QImage>
+#include <QLineF>
 #include <QMenu>
 #include <QPainter>
 #include <QPainterPath>
@@ -15,7 +17,9 @@
 #include <memory>
 
 #include "maze/Krokovani.h"
+#include "platform/graphics/Surface.h"
 #include "platform/graphics/Vektor.h"
+#include "render/Renderer.h"
 #include "render/Tvary.h"
 
 namespace orvela {
@@ -48,7 +52,63 @@ void KresliTvary(QPainter& Painter, const platform::TObrazTvaru& Obraz) {
   }
 }
 
+// An arrow from the centre of cell Od towards the centre of cell Do, its head short of it.
+void KresliSipku(QPainter& Painter, TPoint Od, TPoint Do) {
+  const QPointF A(VelikostBunky * Od.X + 5.5, VelikostBunky * Od.Y + 5.5);
+  const QPointF B(VelikostBunky * Do.X + 5.5, VelikostBunky * Do.Y + 5.5);
+  const QLineF Cara(A, B);
+  if (Cara.length() <= 0) {
+    return;
+  }
+  const QPointF Smer = (B - A) / Cara.length();
+  const QPointF Napric(-Smer.y(), Smer.x());
+  const QPointF Hrot = B - 2 * Smer;
+  Painter.drawLine(QLineF(A, Hrot));
+  const QPointF Hlava[] = {Hrot, Hrot - 2.5 * Smer + 1.5 * Napric,
+                           Hrot - 2.5 * Smer - 1.5 * Napric};
+  Painter.drawPolygon(Hlava, 3);
+}
+
 }  // namespace
+
+const TCasovaOsa* OsaPohledu(const QImage& Pohled, const TBludisteData& Data, const TCasovaOsa* Osa,
+                             std::int32_t Krok, bool Stopa) {
+  if (Osa == nullptr || Krok >= 0) {
+    return Osa;
+  }
+  const TRenderer Renderer;
+  const auto Rozdilu = [&](const TCasovaOsa* S) {
+    platform::TDirectDrawSurface Plocha(Pohled.width(), Pohled.height());
+    DrawScena(Renderer, Plocha, Data, S, -1, Stopa);
+    Plocha.Canvas().Release();
+    const QImage& Obraz = Plocha.Image();
+    std::int64_t Pocet = 0;
+    for (int Y = 0; Y < Pohled.height(); ++Y) {
+      const auto* A = reinterpret_cast<const QRgb*>(Pohled.constScanLine(Y));
+      const auto* B = reinterpret_cast<const QRgb*>(Obraz.constScanLine(Y));
+      for (int X = 0; X < Pohled.width(); ++X) {
+        Pocet += ((A[X] ^ B[X]) & 0x00FFFFFFu) != 0;
+      }
+    }
+    return Pocet;
+  };
+  return Rozdilu(Osa) <= Rozdilu(nullptr) ? Osa : nullptr;
+}
+
+std::vector<std::pair<TPoint, TPoint>> SipkyTras(const TBludisteData& Data) {
+  std::vector<std::pair<TPoint, TPoint>> Sipky;
+  for (int S = 0; S < std::clamp(Data.PocetZvedu, 0, MaxZvedu); ++S) {
+    const TZved& Zved = Data.Zvedove[S];
+    TPoint Predchozi = Zved.Pos;
+    for (int K = 0; K < std::clamp(Zved.DelkaTrasy, 0, MaxTrasa); ++K) {
+      if (!(Zved.Trasa[K] == Predchozi)) {
+        Sipky.emplace_back(Predchozi, Zved.Trasa[K]);
+      }
+      Predchozi = Zved.Trasa[K];
+    }
+  }
+  return Sipky;
+}
 
 std::optional<platform::TObrazTvaru> ReseniKTisku(const TBludiste& B) {
   std::shared_ptr<const TCasovaOsa> Osa;
@@ -73,6 +133,9 @@ TTiskovyPodklad PodkladTisku(const QString& FileName, const TBludisteData& Data,
   TTiskovyPodklad Podklad;
   Podklad.Titulek = TitulekKTisku(FileName);
   Podklad.Scena = PopisScenu(Data, Osa, Krok, Stopa);
+  if (dynamic_cast<const TOsaHlidek*>(Osa) != nullptr) {
+    Podklad.Sipky = SipkyTras(Data);
+  }
   platform::Orizni(Podklad.Scena, StranaKresby(Data.Sirka), StranaKresby(Data.Vyska));
   if (Reseni != nullptr) {
     Podklad.Reseni = ReseniKTisku(*Reseni);
@@ -85,7 +148,8 @@ QString TitulekKTisku(const QString& FileName) {
 }
 
 void KresliStranu(QPainter& Painter, const QRectF& Plocha, const QString& Titulek,
-                  const platform::TObrazTvaru& Obraz) {
+                  const platform::TObrazTvaru& Obraz,
+                  const std::vector<std::pair<TPoint, TPoint>>& Sipky) {
   Painter.save();
   QFont Pismo = Painter.font();
   Pismo.setPointSizeF(14);
@@ -101,6 +165,14 @@ void KresliStranu(QPainter& Painter, const QRectF& Plocha, const QString& Titule
                       Obrazek.top());
     Painter.scale(Meritko, Meritko);
     KresliTvary(Painter, Obraz);
+    const QColor Namornicka(0, 0, 128);
+    Painter.setRenderHint(QPainter::Antialiasing);
+    Painter.setPen(QPen(Namornicka, 1.0, Qt::SolidLine, Qt::FlatCap));
+    Painter.setBrush(Namornicka);
+    Painter.setClipRect(QRectF(0, 0, Obraz.Sirka, Obraz.Vyska));
+    for (const auto& [Od, Do] : Sipky) {
+      KresliSipku(Painter, Od, Do);
+    }
   }
   Painter.restore();
 }
@@ -114,7 +186,7 @@ int Tiskni(QPrinter& Printer, const TTiskovyPodklad& Podklad) {
       Printer.pageLayout()
           .paintRectPixels(Printer.resolution())
           .translated(-Printer.pageLayout().paintRectPixels(Printer.resolution()).topLeft());
-  KresliStranu(Painter, Plocha, Podklad.Titulek, Podklad.Scena);
+  KresliStranu(Painter, Plocha, Podklad.Titulek, Podklad.Scena, Podklad.Sipky);
   int Stran = 1;
   if (Podklad.Reseni) {
     Printer.newPage();

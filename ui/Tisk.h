@@ -12,12 +12,15 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "maze/Blud.h"
 #include "platform/graphics/Tvary.h"
 #include "render/CasoveOsy.h"
 
 class QAction;
+class QImage;
 class QMenu;
 class QPainter;
 class QPrinter;
@@ -31,8 +34,15 @@ namespace orvela {
 struct TTiskovyPodklad {
   QString Titulek;
   platform::TObrazTvaru Scena;
+  // The scouts' routes over the scene when it shows their patrols: an arrow from each cell of a
+  // route to the next.
+  std::vector<std::pair<TPoint, TPoint>> Sipky;
   std::optional<platform::TObrazTvaru> Reseni;
 };
+
+// The arrows of the scouts' routes of Data: for each scout, from its start along its moves, one
+// from each cell to the next different one.
+std::vector<std::pair<TPoint, TPoint>> SipkyTras(const TBludisteData& Data);
 
 // The solution of B as shapes over its maze, cut to its drawn area: the way past the scouts when
 // the maze has scouts, the shortest path otherwise; none when the search finds none.
@@ -48,13 +58,21 @@ TTiskovyPodklad PodkladTisku(const QString& FileName, const TBludisteData& Data,
 QString TitulekKTisku(const QString& FileName);
 
 // Draws Obraz in Plocha: Titulek on a line at the top, under it the picture as large as fits,
-// its pixels square, centred across.
+// its pixels square, centred across, and over it Sipky in navy blue.
 void KresliStranu(QPainter& Painter, const QRectF& Plocha, const QString& Titulek,
-                  const platform::TObrazTvaru& Obraz);
+                  const platform::TObrazTvaru& Obraz,
+                  const std::vector<std::pair<TPoint, TPoint>>& Sipky = {});
 
 // Prints Podklad on Printer: the scene's page, then the solution's when there is one. The
 // number of pages printed; 0 when the printer could not start.
 int Tiskni(QPrinter& Printer, const TTiskovyPodklad& Podklad);
+
+// The timeline that the view's picture Pohled shows: Osa, except at step -1 (its whole), where a
+// redraw ("Vykreslit") leaves the maze alone with the timeline kept for the step buttons; then
+// null. The picture is matched with the renderer's scene with and without the whole (the one of
+// fewer different pixels, since the cell cursor or a tool's outline may lie over either).
+const TCasovaOsa* OsaPohledu(const QImage& Pohled, const TBludisteData& Data, const TCasovaOsa* Osa,
+                             std::int32_t Krok, bool Stopa);
 
 // The view's picture (Data with Osa at step Krok, the trail with Stopa) as the vector file that
 // FileName's extension names, .svg or .pdf in any case: its bytes, or, when they could not be

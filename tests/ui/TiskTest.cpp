@@ -196,6 +196,68 @@ TEST_F(TiskTest, PageShowsTheMazeScaledWithSquareCellsUnderItsTitle) {
   EXPECT_NEAR(CervenychDolu, 3 * 9 * Meritko, 3 * 1.5) << "column 2: three walls";
 }
 
+TEST_F(TiskTest, ShownPatrolsPrintWithArrowsAlongTheScoutsRoutes) {
+  MakePatrol();
+  using TSipky = std::vector<std::pair<orvela::TPoint, orvela::TPoint>>;
+  // ">>v" from (1, 1); none for the scout without moves; ">^v" from (5, 0), out of the maze.
+  EXPECT_EQ(orvela::SipkyTras(Maze()), (TSipky{{{1, 1}, {2, 1}},
+                                               {{2, 1}, {3, 1}},
+                                               {{3, 1}, {3, 2}},
+                                               {{5, 0}, {6, 0}},
+                                               {{6, 0}, {6, -1}},
+                                               {{6, -1}, {6, 0}}}));
+  const auto Podklad = [&] {
+    return orvela::PodkladTisku(QString(), Main.Zobrazeni.Data, Main.OsaPohledu(),
+                                Main.RizeniKroku.Krok(), false, nullptr);
+  };
+  Click(Main.B_Paint);
+  EXPECT_TRUE(Podklad().Sipky.empty()) << "no patrols shown";
+  Click(Main.B_FindCesta);
+  const orvela::TTiskovyPodklad Hlidky = Podklad();
+  EXPECT_EQ(Hlidky.Sipky, orvela::SipkyTras(Main.Zobrazeni.Data));
+
+  // Drawn in navy blue over the page; none without arrows.
+  const auto Namornickych = [&](const TSipky& Sipky) {
+    QImage Stranka(800, 800, QImage::Format_RGB32);
+    Stranka.fill(Qt::white);
+    QPainter Painter(&Stranka);
+    orvela::KresliStranu(Painter, QRectF(0, 0, 800, 800), Hlidky.Titulek, Hlidky.Scena, Sipky);
+    Painter.end();
+    int Pocet = 0;
+    for (int Y = 0; Y < Stranka.height(); ++Y) {
+      for (int X = 0; X < Stranka.width(); ++X) {
+        const QRgb P = Stranka.pixel(X, Y);
+        Pocet += qBlue(P) > 90 && qRed(P) < 40 && qGreen(P) < 40;
+      }
+    }
+    return Pocet;
+  };
+  ASSERT_FALSE(Hlidky.Sipky.empty());
+  EXPECT_GT(Namornickych(Hlidky.Sipky), 100);
+  EXPECT_EQ(Namornickych({}), 0);
+}
+
+// "Vykreslit" leaves the maze alone in the view while the steps keep the path's timeline; the
+// vector picture shows what the view shows.
+TEST_F(TiskTest, AfterARedrawTheVectorPictureShowsTheMazeAloneAsTheViewDoes) {
+  MakeCorridor();
+  const QByteArray Azurova = "fill:rgb(0%,100%,100%)";
+  Click(Main.B_FindCesta);
+  EXPECT_EQ(Main.OsaPohledu(), Main.RizeniKroku.Osa());
+  Dialogs.SaveAnswers.push_back(Dir.filePath(QStringLiteral("cesta.svg")));
+  Main.MI_Export->trigger();
+  EXPECT_TRUE(Read(QStringLiteral("cesta.svg")).contains(Azurova));
+
+  Click(Main.B_Paint);
+  ASSERT_NE(Main.RizeniKroku.Osa(), nullptr);
+  EXPECT_EQ(Main.OsaPohledu(), nullptr);
+  Dialogs.SaveAnswers.push_back(Dir.filePath(QStringLiteral("bludiste.svg")));
+  Main.MI_Export->trigger();
+  const QByteArray Svg = Read(QStringLiteral("bludiste.svg"));
+  ASSERT_TRUE(Svg.startsWith("<?xml"));
+  EXPECT_FALSE(Svg.contains(Azurova));
+}
+
 TEST_F(TiskTest, TitleIsTheFileNameOrANewMazesName) {
   EXPECT_EQ(orvela::TitulekKTisku(QStringLiteral("/tmp/a/chodba.bludiste")),
             QStringLiteral("chodba.bludiste"));
