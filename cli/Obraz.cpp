@@ -10,9 +10,11 @@
 #include "platform/graphics/Gif.h"
 #include "platform/graphics/PngBytes.h"
 #include "platform/graphics/Surface.h"
+#include "platform/graphics/Vektor.h"
 #include "platform/graphics/Zvetseni.h"
 #include "render/OsyNavrhu.h"
 #include "render/Renderer.h"
+#include "render/Tvary.h"
 
 namespace orvela::cli {
 
@@ -87,11 +89,7 @@ platform::TBitmapa DrawObraz(const TBludisteData& B, const TCasovaOsa* Osa, std:
   Surface.Canvas().Release();
   platform::TBitmapa Obraz = std::move(Surface.Pixels());
   if (Rezim.Orez) {
-    const auto Strana = [](std::int32_t Bunek) {
-      return static_cast<int>(
-          std::clamp<std::int64_t>(std::int64_t{VelikostBunky} * Bunek + 1, 1, VelikostPlochy));
-    };
-    Obraz = Obraz.Copy(0, 0, Strana(B.Sirka), Strana(B.Vyska));
+    Obraz = Obraz.Copy(0, 0, StranaKresby(B.Sirka), StranaKresby(B.Vyska));
   }
   if (Rezim.Meritko > 1) {
     platform::TBitmapa Vetsi(Obraz.Width() * Rezim.Meritko, Obraz.Height() * Rezim.Meritko);
@@ -101,7 +99,47 @@ platform::TBitmapa DrawObraz(const TBludisteData& B, const TCasovaOsa* Osa, std:
   return Obraz;
 }
 
+platform::TObrazTvaru PopisObrazu(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Krok,
+                                  const TRezimObrazu& Rezim) {
+  platform::TObrazTvaru Obraz = PopisScenu(B, Osa, Krok, Rezim.Stopa);
+  if (Rezim.Orez) {
+    platform::Orizni(Obraz, StranaKresby(B.Sirka), StranaKresby(B.Vyska));
+  }
+  return Obraz;
+}
+
+TFormat FormatPodleJmena(const std::string& Vystup) {
+  const auto Konci = [&](std::string_view Pripona) {
+    if (Vystup.size() < Pripona.size()) {
+      return false;
+    }
+    const std::string_view Konec = std::string_view(Vystup).substr(Vystup.size() - Pripona.size());
+    return std::equal(Konec.begin(), Konec.end(), Pripona.begin(), [](char A, char P) {
+      return (A >= 'A' && A <= 'Z' ? static_cast<char>(A - 'A' + 'a') : A) == P;
+    });
+  };
+  return Konci(".svg") ? TFormat::Svg : Konci(".pdf") ? TFormat::Pdf : TFormat::Png;
+}
+
 namespace {
+
+// The picture encoded in Rezim.Format; empty when it could not be encoded.
+std::string Zakoduj(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Krok,
+                    const TRezimObrazu& Rezim) {
+  switch (Rezim.Format) {
+    case TFormat::Svg:
+      return platform::EncodeSvg(PopisObrazu(B, Osa, Krok, Rezim), Rezim.Meritko);
+    case TFormat::Pdf:
+      return platform::EncodePdf(PopisObrazu(B, Osa, Krok, Rezim), Rezim.Meritko);
+    case TFormat::Png:
+      break;
+  }
+  return platform::EncodePng(DrawObraz(B, Osa, Krok, Rezim));
+}
+
+const char* JmenoFormatu(TFormat Format) {
+  return Format == TFormat::Svg ? "SVG" : Format == TFormat::Pdf ? "PDF" : "PNG";
+}
 
 // A maze file read into a fresh maze and the timeline of Osa searched on it.
 struct TNactenaOsa {
@@ -150,13 +188,13 @@ int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezim
   // Without a result the window only warns and leaves the picture as it was. Encoded in memory
   // first: the file is then written whole, every write and flush checked.
   const TCasovaOsa* Kresba = (Krok >= 0 || Nalezeno) ? Osa.get() : nullptr;
-  const std::string Png = platform::EncodePng(DrawObraz(*B, Kresba, Krok, Rezim));
-  if (Png.empty()) {
+  const std::string Bytes = Zakoduj(*B, Kresba, Krok, Rezim);
+  if (Bytes.empty()) {
     Err << "orvela-cli: Soubor \"" << EscapeControl(Vystup)
-        << "\" nelze zapsat: obraz nelze zakodovat do PNG\n";
+        << "\" nelze zapsat: obraz nelze zakodovat do " << JmenoFormatu(Rezim.Format) << '\n';
     return KodChyba;
   }
-  if (!Zapis(Vystup, Png, Out, Err)) {
+  if (!Zapis(Vystup, Bytes, Out, Err)) {
     return KodChyba;
   }
   if (!Nalezeno) {

@@ -11,6 +11,7 @@
 
 #include "maze/Blud.h"
 #include "platform/graphics/Bitmapa.h"
+#include "platform/graphics/Tvary.h"
 #include "render/CasoveOsy.h"
 
 namespace orvela::cli {
@@ -20,6 +21,9 @@ namespace orvela::cli {
 // the route of the fewest obstacles, the path search's spread, or the reach in time past the
 // scouts.
 enum class TOsa { Zadna, Hledani, Bezpecne, Prekazky, Sireni, Dosah };
+
+// The picture's file: PNG pixels, or the scene's shapes as SVG or PDF vectors.
+enum class TFormat { Png, Svg, Pdf };
 
 // What the picture shows and how it is written. Krok absent: the timeline's whole; Krok K: the
 // timeline at step K (0-based), as the step buttons show it. Meritko N makes each pixel an
@@ -31,7 +35,11 @@ struct TRezimObrazu {
   int Meritko = 1;
   bool Orez = false;
   bool Stopa = false;
+  TFormat Format = TFormat::Png;
 };
+
+// The format that Vystup's extension names (.svg, .pdf in any case); PNG for any other name.
+TFormat FormatPodleJmena(const std::string& Vystup);
 
 // The timeline of Osa for B, its search run; null for TOsa::Zadna. *Nalezeno tells whether the
 // search found its result; when it did not, the timeline is null, except the find-path
@@ -43,13 +51,18 @@ std::shared_ptr<const TCasovaOsa> NajdiOsu(TBludiste& B, TOsa Osa, bool* Nalezen
 platform::TBitmapa DrawObraz(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Krok,
                              const TRezimObrazu& Rezim);
 
-// Reads Soubor, draws it, encodes the PNG file in memory and writes it as Vystup through the one
-// writer of bytes, ReplaceFile (maze/FileIo.h): an existing Vystup stays untouched when the write
-// fails, keeps its mode and owner, and is refused when it is not a regular file. Vystup "-"
-// writes the bytes to Out instead. Exit status 0;
-// 1 when a search was asked for and found nothing (the picture of the opened maze is written, as
-// the window leaves it, unless a step was asked for: then nothing is written); 2 when the file
-// could not be read, the step does not exist, or Vystup could not be written.
+// The same picture as shapes (render/Tvary.h), cropped as Rezim says; Rezim.Meritko is left to
+// the vector file's encoder.
+platform::TObrazTvaru PopisObrazu(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Krok,
+                                  const TRezimObrazu& Rezim);
+
+// Reads Soubor, draws it, encodes the file of Rezim.Format (PNG, SVG or PDF) in memory and writes
+// it as Vystup through the one writer of bytes, ReplaceFile (maze/FileIo.h): an existing Vystup
+// stays untouched when the write fails, keeps its mode and owner, and is refused when it is not a
+// regular file. Vystup "-" writes the bytes to Out instead. Exit status 0; 1 when a search was
+// asked for and found nothing (the picture of the opened maze is written, as the window leaves it,
+// unless a step was asked for: then nothing is written); 2 when the file could not be read, the
+// step does not exist, or Vystup could not be written.
 int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezimObrazu& Rezim,
               std::ostream& Out, std::ostream& Err);
 

@@ -318,6 +318,12 @@ int main(int argc, char** argv) {
       ->type_name("N")
       ->check(Rozsah(1, 8, "INT in [1 - 8]"));
   Render->add_flag("--crop", Rezim.Orez, "Jen kreslena plocha bludiste");
+  std::string FormatObrazu;
+  Render
+      ->add_option("--format", FormatObrazu,
+                   "Format obrazu: png, nebo svg a pdf jako tvary (vychozi podle pripony -o)")
+      ->type_name("png|svg|pdf")
+      ->check(Jedno({"png", "svg", "pdf"}));
 
   std::string Animace;
   TRezimObrazu RezimAnimace;
@@ -474,6 +480,10 @@ int main(int argc, char** argv) {
                 : RenderDosah                 ? TOsa::Dosah
                 : (RenderCesta || Rezim.Krok) ? TOsa::Hledani
                                               : TOsa::Zadna;
+    Rezim.Format = FormatObrazu == "svg"   ? TFormat::Svg
+                   : FormatObrazu == "pdf" ? TFormat::Pdf
+                   : FormatObrazu == "png" ? TFormat::Png
+                                           : FormatPodleJmena(Obrazek);
     Kod = RunRender(Soubor, Obrazek, Rezim, std::cout, std::cerr);
   } else if (*Animate) {
     RezimAnimace.Osa = AnimaceBezpecne   ? TOsa::Bezpecne

@@ -158,4 +158,50 @@ void DrawScena(const TRenderer& Renderer, platform::TDirectDrawSurface& Surface,
   DrawNadBludiste(Renderer, Surface.Canvas(), Data, Osa, Krok, Stopa);
 }
 
+namespace {
+
+// Count cells of Body, each in Barva.
+std::vector<TBarevnaBunka> VBarve(const TPoint* Body, int Pocet, platform::TBarva Barva) {
+  std::vector<TBarevnaBunka> Bunky;
+  for (int K = 0; K < Pocet; ++K) {
+    Bunky.push_back({Body[K], Barva});
+  }
+  return Bunky;
+}
+
+}  // namespace
+
+std::vector<TBarevnaBunka> TOsaCesty::BunkyCelku(const TBludisteData&) const {
+  return VBarve(Cesta_->Body, std::clamp(Cesta_->Delka, 0, MaxBodu), BarvaCesty);
+}
+
+std::vector<TBarevnaBunka> TOsaHlidek::BunkyCelku(const TBludisteData& Data) const {
+  std::vector<TBarevnaBunka> Bunky;
+  for (int S = 0; S < PocetZvedu(Data); ++S) {
+    const TZved& Zved = Data.Zvedove[S];
+    const std::vector<TBarevnaBunka> Trasa =
+        VBarve(Zved.Trasa, std::clamp(Zved.DelkaTrasy, 0, MaxTrasa), BarvaHlidek);
+    Bunky.insert(Bunky.end(), Trasa.begin(), Trasa.end());
+  }
+  return Bunky;
+}
+
+std::vector<TBarevnaBunka> TOsaBezpecne::BunkyCelku(const TBludisteData&) const {
+  return VBarve(Cesta_.Body.data(), static_cast<int>(Cesta_.Body.size()), BarvaCesty);
+}
+
+std::vector<TBarevnaBunka> TOsaPrekazek::BunkyCelku(const TBludisteData&) const {
+  // The free cells first, then the obstacles, as the renderer draws the route.
+  std::vector<TBarevnaBunka> Bunky;
+  const int Cells = std::clamp(Prekazky_->Delka, 0, MaxBodu);
+  for (const bool Prekazka : {false, true}) {
+    for (int K = 0; K < Cells; ++K) {
+      if (Prekazky_->Prekazka[K] == Prekazka) {
+        Bunky.push_back({Prekazky_->Body[K], Prekazka ? BarvaPrekazek : BarvaCesty});
+      }
+    }
+  }
+  return Bunky;
+}
+
 }  // namespace orvela

@@ -36,6 +36,9 @@ class TCasovaOsa {
   // The whole result over the maze's picture, the figures' icons last.
   virtual void DrawCelek(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
                          const TBludisteData& Data) const = 0;
+  // The cells that the whole (DrawCelek) shows, in its drawing order and colours, without the
+  // figures' icons: the whole described as cells, for pictures drawn as shapes.
+  virtual std::vector<TBarevnaBunka> BunkyCelku(const TBludisteData& Data) const = 0;
   // The trail before step Krok: the cells of steps 0..Krok-1 in their lighter tints, step by
   // step, each step's cells in their order. Each earlier step's cells are drawn once; a timeline
   // whose steps' cells never overlap may draw them in one pass.
@@ -52,6 +55,7 @@ class TOsaCesty final : public TCasovaOsa {
                                         std::int32_t Krok) const override;
   void DrawCelek(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
                  const TBludisteData& Data) const override;
+  std::vector<TBarevnaBunka> BunkyCelku(const TBludisteData& Data) const override;
   const TCesta& Cesta() const { return *Cesta_; }
 
  private:
@@ -67,6 +71,7 @@ class TOsaHlidek final : public TCasovaOsa {
                                         std::int32_t Krok) const override;
   void DrawCelek(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
                  const TBludisteData& Data) const override;
+  std::vector<TBarevnaBunka> BunkyCelku(const TBludisteData& Data) const override;
 };
 
 // The way past the scouts: step t the heroine's cell in aqua and each scout's cell at step t in
@@ -79,6 +84,7 @@ class TOsaBezpecne final : public TCasovaOsa {
                                         std::int32_t Krok) const override;
   void DrawCelek(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
                  const TBludisteData& Data) const override;
+  std::vector<TBarevnaBunka> BunkyCelku(const TBludisteData& Data) const override;
   const TBezpecnaCesta& Cesta() const { return Cesta_; }
 
  private:
@@ -95,6 +101,7 @@ class TOsaPrekazek final : public TCasovaOsa {
                                         std::int32_t Krok) const override;
   void DrawCelek(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
                  const TBludisteData& Data) const override;
+  std::vector<TBarevnaBunka> BunkyCelku(const TBludisteData& Data) const override;
   const TPrekazky& Prekazky() const { return *Prekazky_; }
 
  private:

@@ -67,6 +67,14 @@ void TOsaSireni::DrawStopa(const TRenderer& Renderer, platform::TDirectDrawSurfa
                      SvetlejsiOdstin(BarvaCesty));
 }
 
+std::vector<TBarevnaBunka> TOsaSireni::BunkyCelku(const TBludisteData&) const {
+  std::vector<TBarevnaBunka> Bunky;
+  for (int K = 0; K < std::clamp(Cesta_->Delka, 0, MaxBodu); ++K) {
+    Bunky.push_back({Cesta_->Body[K], BarvaCesty});
+  }
+  return Bunky;
+}
+
 void TOsaSireni::DrawCelek(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
                            const TBludisteData& Data) const {
   Renderer.DrawBunky(Canvas, Cesta_->Body, std::clamp(Cesta_->Delka, 0, MaxBodu), BarvaCesty);
@@ -103,24 +111,29 @@ std::vector<TBarevnaBunka> TOsaDosahu::BunkyKroku(const TBludisteData& Data,
 
 void TOsaDosahu::DrawCelek(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
                            const TBludisteData& Data) const {
-  // The union of the layers, word by word.
+  DrawBarevne(Renderer, Canvas, BunkyCelku(Data), false);
+  Renderer.DrawFigures(Canvas, Data);
+}
+
+std::vector<TBarevnaBunka> TOsaDosahu::BunkyCelku(const TBludisteData&) const {
+  // The union of the layers, word by word, its cells row-major.
   std::vector<std::uint64_t> Kdykoli(Dosah_.SlovVrstvy, 0);
   for (std::int32_t T = 0; T < Dosah_.Vrstev; ++T) {
     for (std::size_t W = 0; W < Dosah_.SlovVrstvy; ++W) {
       Kdykoli[W] |= Dosah_.Bity[static_cast<std::size_t>(T) * Dosah_.SlovVrstvy + W];
     }
   }
+  std::vector<TBarevnaBunka> Bunky;
   for (std::int32_t Y = 0; Y < Dosah_.Vyska; ++Y) {
     for (std::int32_t X = 0; X < Dosah_.Sirka; ++X) {
       const std::size_t I = static_cast<std::size_t>(Y) * static_cast<std::size_t>(Dosah_.Sirka) +
                             static_cast<std::size_t>(X);
       if ((Kdykoli[I / 64] >> (I % 64) & 1u) != 0) {
-        const TPoint P{X, Y};
-        Renderer.DrawBunky(Canvas, &P, 1, BarvaCesty);
+        Bunky.push_back({TPoint{X, Y}, BarvaCesty});
       }
     }
   }
-  Renderer.DrawFigures(Canvas, Data);
+  return Bunky;
 }
 
 std::shared_ptr<const TOsaSireni> MakeOsaSireni(TBludiste& B) {

@@ -25,6 +25,7 @@ class TOsaSireni final : public TCasovaOsa {
                                         std::int32_t Krok) const override;
   void DrawCelek(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
                  const TBludisteData& Data) const override;
+  std::vector<TBarevnaBunka> BunkyCelku(const TBludisteData& Data) const override;
   void DrawStopa(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
                  const TBludisteData& Data, std::int32_t Krok) const override;
   const TSireni& Sireni() const { return Sireni_; }
@@ -50,6 +51,7 @@ class TOsaDosahu final : public TCasovaOsa {
                                         std::int32_t Krok) const override;
   void DrawCelek(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
                  const TBludisteData& Data) const override;
+  std::vector<TBarevnaBunka> BunkyCelku(const TBludisteData& Data) const override;
   const TDosah& Dosah() const { return Dosah_; }
 
  private:

@@ -8,6 +8,7 @@ packages=(
   clang clang-format libclang-rt-dev
   xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core
   appstream desktop-file-utils shared-mime-info libglib2.0-bin
+  libcairo2-dev librsvg2-bin
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -50,6 +50,7 @@
 #include "ui/PanelUrovne.h"
 #include "ui/Podpora.h"
 #include "ui/Prirucka.h"
+#include "ui/Tisk.h"
 #include "ui/Zved.h"
 
 namespace orvela {
@@ -155,7 +156,8 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   OD_Open.Filter = SD_Save.Filter =
       QStringLiteral("Bludiste (*.bludiste *.txt);;Vsechny soubory (*)");
   SD_Save.DefaultSuffix = QStringLiteral("bludiste");
-  SD_Export.Filter = QStringLiteral("Obrazek PNG (*.png)");
+  SD_Export.Filter =
+      QStringLiteral("Obrazek PNG (*.png);;Obrazek SVG (*.svg);;Dokument PDF (*.pdf)");
   SD_Export.DefaultSuffix = QStringLiteral("png");
   SD_ExportAnimace.Filter = QStringLiteral("Animace GIF (*.gif)");
   SD_ExportAnimace.DefaultSuffix = QStringLiteral("gif");
@@ -276,6 +278,10 @@ void TF_Main::BuildMenu() {
   connect(MM_PosledniSoubory, &QMenu::aboutToShow, this, &TF_Main::UpdatePosledniSoubory);
   N2 = Named(Soubor1->addSeparator(), "N2");
   MI_End = Named(Soubor1->addAction(QStringLiteral("Konec")), "MI_End");
+  Tisk = new TTisk(*this, *Soubor1, [this](bool Reseni) {
+    return PodkladTisku(Dokument.FileName, Zobrazeni.Data, OsaPohledu(), RizeniKroku.Krok(),
+                        MI_Stopa->isChecked(), Reseni ? &Dokument.Maze() : nullptr);
+  });
 
   MI_FindCesta =
       Named(MM_Main->addAction(QStringLiteral("Nalezt cestu k televizi")), "MI_FindCesta");
@@ -1013,11 +1019,22 @@ void TF_Main::MI_ExportAnimaceClick() {
                Gif.empty() ? QString::fromStdString(Animace.Chyba()) : QString());
 }
 
+const TCasovaOsa* TF_Main::OsaPohledu() const {
+  return orvela::OsaPohledu(DXD_Main->Surface().Image(), Zobrazeni.Data, RizeniKroku.Osa(),
+                            RizeniKroku.Krok(), MI_Stopa->isChecked());
+}
+
 void TF_Main::MI_ExportClick() {
   if (!SD_Export.Execute(this)) {
     return;
   }
-  // Encoded in memory first, then written whole through the one writer.
+  // Encoded in memory first, then written whole through the one writer. Named .svg or .pdf,
+  // the picture is the scene's shapes.
+  if (const auto Vektor = VektorovyObrazek(SD_Export.FileName, Zobrazeni.Data, OsaPohledu(),
+                                           RizeniKroku.Krok(), MI_Stopa->isChecked())) {
+    ZapisObrazek(SD_Export.FileName, QByteArray::fromStdString(Vektor->Bytes), Vektor->Chyba);
+    return;
+  }
   const std::string Png = platform::EncodePng(DXD_Main->Surface().Image());
   ZapisObrazek(SD_Export.FileName, QByteArray(Png.data(), static_cast<qsizetype>(Png.size())),
                Png.empty() ? QStringLiteral("obraz nelze zakodovat do PNG") : QString());

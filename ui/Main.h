@@ -44,6 +44,7 @@ class TRizeniHry;
 class TF_Velikost;
 class TF_Generovani;
 class TPanelUrovne;
+class TTisk;
 
 // What the view shows beyond the document: the snapshot of the maze taken at the latest redraw
 // and the latest path search's result.
@@ -195,12 +196,16 @@ class TF_Main : public QMainWindow {
   TF_Zved* F_Zved = nullptr;
   // The dialog of "Generovat bludiste...", owned by the window.
   TF_Generovani* F_Generovani = nullptr;
+  // "Soubor" > "Tisk...", after the menu's other items (ui/Tisk.h).
+  TTisk* Tisk = nullptr;
 
   // Takes a new snapshot and draws the whole maze; with ZachovatKrok false the step returns
   // to -1 first and the step buttons walk the find-path command's result again.
   void Prekreslit(bool ZachovatKrok);
   // The step shown and the current timeline, as the step controller holds them.
   std::int32_t AktualniKrok() const { return RizeniKroku.Krok(); }
+  // The timeline the view's picture shows, for the pictures drawn as shapes (ui/Tisk.h).
+  const TCasovaOsa* OsaPohledu() const;
 
   void FormCreate();
   void FormClose();

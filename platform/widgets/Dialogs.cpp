@@ -2,8 +2,10 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QStringList>
 
 namespace platform {
@@ -36,6 +38,14 @@ std::optional<QString> RunFileDialog(QFileDialog& Dialog, const QString& Propose
   const QStringList Chosen = Dialog.selectedFiles();
   if (Chosen.isEmpty()) {
     return std::nullopt;
+  }
+  // A name saved without an extension takes the one of the files chosen in the list, when they
+  // have one ("Obrazek SVG (*.svg)"); otherwise the caller's default extension applies.
+  const QRegularExpressionMatch Pripona =
+      QRegularExpression(QStringLiteral("\\*\\.(\\w+)")).match(Dialog.selectedNameFilter());
+  if (Dialog.acceptMode() == QFileDialog::AcceptSave && Pripona.hasMatch() &&
+      QFileInfo(Chosen.front()).suffix().isEmpty()) {
+    return Chosen.front() + QLatin1Char('.') + Pripona.captured(1);
   }
   return Chosen.front();
 }

@@ -209,6 +209,34 @@ TEST_F(QtFileDialog, BothDialogsOfferTheFiltersGivenTheFirstChosen) {
   }
 }
 
+// A name saved without an extension takes the extension of the type chosen in the list; the type
+// of every file leaves the name as it was typed.
+TEST_F(QtFileDialog, SaveWithoutAnExtensionTakesTheChosenTypes) {
+  const QString Filter =
+      QStringLiteral("Obrazek PNG (*.png);;Obrazek SVG (*.svg);;Vsechny soubory (*)");
+  struct TCase {
+    const char* Name;
+    const char* Type;
+    const char* Answer;
+  };
+  const TCase Cases[] = {{"obraz", "Obrazek SVG (*.svg)", "obraz.svg"},
+                         {"obraz", "Obrazek PNG (*.png)", "obraz.png"},
+                         {"obraz", "Vsechny soubory (*)", "obraz"},
+                         {"obraz.pdf", "Vsechny soubory (*)", "obraz.pdf"}};
+  for (const TCase& Case : Cases) {
+    SCOPED_TRACE(std::string(Case.Name) + " as " + Case.Type);
+    TModalAnswerer Answerer([&](QWidget* Modal) {
+      auto* Dialog = qobject_cast<QFileDialog*>(Modal);
+      ASSERT_NE(Dialog, nullptr) << Modal->metaObject()->className();
+      Dialog->selectNameFilter(QString::fromLatin1(Case.Type));
+      Dialog->selectFile(PathOf(Case.Name));
+      static_cast<QDialog*>(Dialog)->accept();
+    });
+    EXPECT_EQ(Dialogs().SaveFileName(nullptr, PathOf(Case.Name), Filter), PathOf(Case.Answer));
+    EXPECT_TRUE(Answerer.Answered());
+  }
+}
+
 TEST_F(QtFileDialog, CancelAnswersNothing) {
   struct TCase {
     const char* Name;

@@ -54,10 +54,10 @@ TEST_F(AnalyzaTest, NewItemsComeAfterTheExistingOnes) {
   for (const QAction* A : Main.Soubor1->actions()) {
     Soubor.push_back(A->isSeparator() ? "-" : A->text().toStdString());
   }
-  EXPECT_EQ(Soubor,
-            (std::vector<std::string>{"Novy", "Generovat bludiste...", "-", "Otevrit", "Ulozit",
-                                      "Ulozit jako...", "Exportovat obrazek...",
-                                      "Exportovat animaci...", "Posledni soubory", "-", "Konec"}));
+  EXPECT_EQ(Soubor, (std::vector<std::string>{"Novy", "Generovat bludiste...", "-", "Otevrit",
+                                              "Ulozit", "Ulozit jako...", "Exportovat obrazek...",
+                                              "Exportovat animaci...", "Posledni soubory", "-",
+                                              "Konec", "-", "Tisk..."}));
   const QList<QAction*> Bar = Main.MM_Main->actions();
   ASSERT_EQ(Bar.size(), 7);
   EXPECT_EQ(Bar[3], Main.Dokumentace1);

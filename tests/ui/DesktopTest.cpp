@@ -227,7 +227,8 @@ TEST_F(DesktopTest, ExportDialogsOfferTheirTypeAndAddTheExtension) {
   Dialogs.SaveAnswers.push_back(Dir.filePath(QStringLiteral("obraz")));
   Main.MI_Export->trigger();
   ASSERT_EQ(Dialogs.SaveFilters.size(), 1u);
-  EXPECT_EQ(Dialogs.SaveFilters[0], QStringLiteral("Obrazek PNG (*.png)"));
+  EXPECT_EQ(Dialogs.SaveFilters[0],
+            QStringLiteral("Obrazek PNG (*.png);;Obrazek SVG (*.svg);;Dokument PDF (*.pdf)"));
   EXPECT_TRUE(QFile::exists(Dir.filePath(QStringLiteral("obraz.png"))));
   EXPECT_FALSE(QFile::exists(Dir.filePath(QStringLiteral("obraz"))));
   Dialogs.SaveAnswers.push_back(Dir.filePath(QStringLiteral("jiny.obr")));

@@ -203,7 +203,9 @@ TEST_F(StartupTest, MenuBarIsBuiltWhole) {
                  {"MI_ExportAnimace", "Exportovat animaci..."},
                  {"MI_PosledniSoubory", "Posledni soubory"},
                  {"N2", nullptr},
-                 {"MI_End", "Konec", QKeySequence(Qt::CTRL | Qt::Key_Q)}}));
+                 {"MI_End", "Konec", QKeySequence(Qt::CTRL | Qt::Key_Q)},
+                 {"N_Tisk", nullptr},
+                 {"MI_Tisk", "Tisk...", QKeySequence(Qt::CTRL | Qt::Key_P)}}));
   // The editing tools come after the two position items (see the editing tests).
   EXPECT_TRUE(MenuHolds(
       Main.PM_Editace->actions().mid(0, 2),
