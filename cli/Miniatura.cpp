@@ -37,9 +37,9 @@ int StredBunky(int Bunka) {
 }  // namespace
 
 QImage DrawMiniatura(const TBludisteData& B, int Velikost) {
-  TRezimObrazu Rezim;
+  TSnimky Rezim;
   Rezim.Orez = true;
-  const QImage Plocha = DrawObraz(B, nullptr, -1, Rezim).convertToFormat(QImage::Format_RGB32);
+  const QImage Plocha = DrawSnimek(B, nullptr, -1, Rezim).convertToFormat(QImage::Format_RGB32);
   const int W = std::clamp(B.Sirka, 1, MaxRozmer);
   const int H = std::clamp(B.Vyska, 1, MaxRozmer);
   const int Strana = std::max(W, H);

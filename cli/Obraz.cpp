@@ -1,19 +1,12 @@
 #include "cli/Obraz.h"
 
-#include <QByteArray>
-#include <algorithm>
 #include <exception>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "cli/Prikazy.h"
 #include "maze/FileIo.h"
-#include "platform/graphics/Gif.h"
-#include "platform/graphics/PngBytes.h"
-#include "platform/graphics/Surface.h"
-#include "platform/graphics/Zvetseni.h"
-#include "render/OsyNavrhu.h"
-#include "render/Renderer.h"
 
 namespace orvela::cli {
 
@@ -31,68 +24,19 @@ bool Zapis(const std::string& Vystup, std::string_view Bytes, std::ostream& Err)
   }
 }
 
-const char* Nenalezeno(TOsa Osa) {
-  return (Osa == TOsa::Bezpecne || Osa == TOsa::Dosah) ? "Bezpecna cesta nenalezena!\n"
-                                                       : "Cesta nenalezena!\n";
+// The search's message as the tool writes it, on its own line.
+std::string Nenalezeno(TOsa Osa) {
+  return std::string(ZpravaNenalezeno(Osa)) + '\n';
 }
 
 }  // namespace
 
-std::shared_ptr<const TCasovaOsa> NajdiOsu(TBludiste& B, TOsa Osa, bool* Nalezeno) {
-  *Nalezeno = true;
-  switch (Osa) {
-    case TOsa::Zadna:
-      return nullptr;
-    case TOsa::Hledani: {
-      auto Cesta = std::make_unique<TCesta>(B.FindCesta());
-      *Nalezeno = Cesta->Delka != -1;
-      // The step buttons walk the patrols even when no path was found.
-      return OsaHledaniCesty(B, *Cesta);
-    }
-    case TOsa::Bezpecne: {
-      TBezpecnaCesta Cesta = B.FindBezpecnaCesta();
-      *Nalezeno = Cesta.Kroku != -1;
-      return *Nalezeno ? std::make_shared<TOsaBezpecne>(std::move(Cesta)) : nullptr;
-    }
-    case TOsa::Prekazky: {
-      auto Prekazky = std::make_unique<TPrekazky>(B.FindPrekazky());
-      *Nalezeno = Prekazky->Pocet != -1;
-      return *Nalezeno ? std::make_shared<TOsaPrekazek>(*Prekazky) : nullptr;
-    }
-    case TOsa::Sireni: {
-      std::shared_ptr<const TCasovaOsa> Sireni = MakeOsaSireni(B);
-      *Nalezeno = Sireni != nullptr;
-      return Sireni;
-    }
-    case TOsa::Dosah: {
-      std::shared_ptr<const TCasovaOsa> Dosah = MakeOsaDosahu(B);
-      *Nalezeno = Dosah != nullptr;
-      return Dosah;
-    }
-  }
-  return nullptr;
-}
-
-QImage DrawObraz(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Krok,
-                 const TRezimObrazu& Rezim) {
-  platform::TDirectDrawSurface Surface(VelikostPlochy, VelikostPlochy);
-  const TRenderer Renderer;
-  DrawScena(Renderer, Surface, B, Osa, Krok, Rezim.Stopa);
-  Surface.Canvas().Release();
-  QImage Obraz = Surface.Image();
-  if (Rezim.Orez) {
-    const auto Strana = [](std::int32_t Bunek) {
-      return static_cast<int>(
-          std::clamp<std::int64_t>(std::int64_t{VelikostBunky} * Bunek + 1, 1, VelikostPlochy));
-    };
-    Obraz = Obraz.copy(0, 0, Strana(B.Sirka), Strana(B.Vyska));
-  }
-  if (Rezim.Meritko > 1) {
-    QImage Vetsi(Obraz.size() * Rezim.Meritko, QImage::Format_RGB32);
-    platform::ZoomNearest(Obraz, 100 * Rezim.Meritko, QPoint(0, 0), Vetsi, BarvaPozadi);
-    Obraz = Vetsi;
-  }
-  return Obraz;
+TSnimky Snimky(const TRezimObrazu& Rezim) {
+  TSnimky S;
+  S.Meritko = Rezim.Meritko;
+  S.Orez = Rezim.Orez;
+  S.Stopa = Rezim.Stopa;
+  return S;
 }
 
 namespace {
@@ -144,14 +88,13 @@ int RunRender(const std::string& Soubor, const std::string& Vystup, const TRezim
   // Without a result the window only warns and leaves the picture as it was. Encoded in memory
   // first: the file is then written whole, every write and flush checked.
   const TCasovaOsa* Kresba = (Krok >= 0 || Nalezeno) ? Osa.get() : nullptr;
-  const QByteArray Png = platform::EncodePng(DrawObraz(*B, Kresba, Krok, Rezim));
-  if (Png.isEmpty()) {
+  const std::string Png = ObrazekPng(*B, Kresba, Krok, Snimky(Rezim));
+  if (Png.empty()) {
     Err << "orvela-cli: Soubor \"" << EscapeControl(Vystup)
         << "\" nelze zapsat: obraz nelze zakodovat do PNG\n";
     return KodChyba;
   }
-  if (!Zapis(Vystup, std::string_view(Png.constData(), static_cast<std::size_t>(Png.size())),
-             Err)) {
+  if (!Zapis(Vystup, Png, Err)) {
     return KodChyba;
   }
   if (!Nalezeno) {
@@ -174,20 +117,11 @@ int RunAnimate(const std::string& Soubor, const std::string& Vystup, const TRezi
     Err << Nenalezeno(Rezim.Osa);
     return KodNenalezeno;
   }
-  // Frame by frame, so that a long timeline never holds all its pictures at once.
-  platform::TGifAnimace Animace(ZpozdeniMs);
-  const auto Nezakodovano = [&] {
-    Err << "orvela-cli: animaci nelze zakodovat: " << Animace.Chyba() << '\n';
-    return KodChyba;
-  };
-  for (std::int32_t Krok = -1; Krok <= Osa->PosledniKrok(*B); ++Krok) {
-    if (!Animace.AddSnimek(DrawObraz(*B, Osa.get(), Krok, Rezim))) {
-      return Nezakodovano();
-    }
-  }
-  const std::string Gif = Animace.Finish();
+  std::string Chyba;
+  const std::string Gif = AnimaceOsy(*B, *Osa, Snimky(Rezim), ZpozdeniMs, Chyba);
   if (Gif.empty()) {
-    return Nezakodovano();
+    Err << "orvela-cli: animaci nelze zakodovat: " << Chyba << '\n';
+    return KodChyba;
   }
   return Zapis(Vystup, Gif, Err) ? KodUspech : KodChyba;
 }

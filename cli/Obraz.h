@@ -12,14 +12,12 @@
 
 #include "maze/Blud.h"
 #include "render/CasoveOsy.h"
+#include "render/Hledani.h"
 
 namespace orvela::cli {
 
-// Which timeline a picture shows: none (the maze as "Otevrit" leaves it), the find-path
-// command's result (the path, or the patrols when the maze has scouts), the way past the scouts,
-// the route of the fewest obstacles, the path search's spread, or the reach in time past the
-// scouts.
-enum class TOsa { Zadna, Hledani, Bezpecne, Prekazky, Sireni, Dosah };
+// Which timeline a picture shows (render/Hledani.h).
+using TOsa = THledani;
 
 // What the picture shows and how it is written. Krok absent: the timeline's whole; Krok K: the
 // timeline at step K (0-based), as the step buttons show it. Meritko N makes each pixel an
@@ -33,15 +31,8 @@ struct TRezimObrazu {
   bool Stopa = false;
 };
 
-// The timeline of Osa for B, its search run; null for TOsa::Zadna. *Nalezeno tells whether the
-// search found its result; when it did not, the timeline is null, except the find-path
-// command's, whose steps walk the patrols of a maze with scouts even then.
-std::shared_ptr<const TCasovaOsa> NajdiOsu(TBludiste& B, TOsa Osa, bool* Nalezeno);
-
-// The picture of B at step Krok (-1 the whole) of Osa (null: none), cropped and scaled as Rezim
-// says (its Osa and Krok are not read).
-QImage DrawObraz(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Krok,
-                 const TRezimObrazu& Rezim);
+// How Rezim draws a picture.
+TSnimky Snimky(const TRezimObrazu& Rezim);
 
 // Reads Soubor, draws it, encodes the PNG file in memory and writes it as Vystup through the one
 // writer of bytes, ReplaceFile (maze/FileIo.h): an existing Vystup stays untouched when the write

@@ -467,7 +467,7 @@ int main(int argc, char** argv) {
                 : RenderPrekazky              ? TOsa::Prekazky
                 : RenderSireni                ? TOsa::Sireni
                 : RenderDosah                 ? TOsa::Dosah
-                : (RenderCesta || Rezim.Krok) ? TOsa::Hledani
+                : (RenderCesta || Rezim.Krok) ? TOsa::Cesta
                                               : TOsa::Zadna;
     Kod = RunRender(Soubor, Obrazek, Rezim, std::cerr);
   } else if (*Animate) {
@@ -475,7 +475,7 @@ int main(int argc, char** argv) {
                        : AnimacePrekazky ? TOsa::Prekazky
                        : AnimaceSireni   ? TOsa::Sireni
                        : AnimaceDosah    ? TOsa::Dosah
-                                         : TOsa::Hledani;
+                                         : TOsa::Cesta;
     Kod = RunAnimate(Soubor, Animace, RezimAnimace, Zpozdeni, std::cerr);
   } else if (*Generate) {
     Kod = RunGenerate(Sirka, Vyska, Seed, Vystup, std::cout, std::cerr,

@@ -36,9 +36,6 @@ QAction* NamedAction(QAction* Action, const char* Name) {
   return Action;
 }
 
-// The keyboard's cell cursor.
-const QColor BarvaKurzoru(0, 0, 255);
-
 void SetCaption(QLabel* Label, const QString& Text) {
   Label->setText(Text);
   Label->adjustSize();
@@ -224,7 +221,7 @@ void TF_Main::BuildKlavesy() {
 void TF_Main::ConnectNastroje() {
   const auto OnAction = [this](QAction* Action, auto Handler) {
     connect(Action, &QAction::triggered, this,
-            [this, Handler] { platform::RunCommand([&] { Handler(*this); }); });
+            [this, Handler] { Command([&] { Handler(*this); }); });
   };
   // The single keys work while the view, to which their actions belong too, has the focus.
   for (QAction* Action : AG_Nastroje->actions()) {
@@ -247,12 +244,10 @@ void TF_Main::ConnectNastroje() {
       Prekreslit(false);  // the former tool's preview goes
     }
   });
-  connect(DXD_Main, &platform::TDXDraw::PointerAt, this, [this](QPoint Pixel) {
-    platform::RunCommand([&] { Nastroje->Hover(BunkaNaPixelu(Pixel)); });
-  });
-  connect(DXD_Main, &platform::TDXDraw::KeyPressed, this, [this](QKeyEvent* Event, bool& Prijato) {
-    platform::RunCommand([&] { KeyView(Event, Prijato); });
-  });
+  connect(DXD_Main, &platform::TDXDraw::PointerAt, this,
+          [this](QPoint Pixel) { Command([&] { Nastroje->Hover(BunkaNaPixelu(Pixel)); }); });
+  connect(DXD_Main, &platform::TDXDraw::KeyPressed, this,
+          [this](QKeyEvent* Event, bool& Prijato) { Command([&] { KeyView(Event, Prijato); }); });
   // A step chosen in the history window ends what a tool holds (the document announces the
   // change itself).
   connect(&Dokument.Kroky, &QUndoStack::indexChanged, this, [this] {
@@ -343,8 +338,8 @@ void TF_Main::PM_VlozitClick() {
   }
   PM_Vybrat->setChecked(true);
   // The block starts at the cursor, or at the selection's corner, and follows the pointer.
-  TPoint Kde = Kurzor;
-  if (!KurzorAktivni && Vybrat->Vyber()) {
+  TPoint Kde = Nastroje->Kurzor;
+  if (!Nastroje->KurzorAktivni && Vybrat->Vyber()) {
     Kde = {Vybrat->Vyber()->X, Vybrat->Vyber()->Y};
   }
   Vybrat->StartVkladani(std::move(Blok), Kde);
@@ -422,26 +417,15 @@ void TF_Main::PM_HistorieClick() {
   F_Historie->raise();
 }
 
-void TF_Main::DrawKurzor() {
-  if (!KurzorAktivni || Dokument.Bludiste == nullptr ||
-      !LiesInside(Dokument.Maze(), Kurzor.X, Kurzor.Y)) {
-    return;
-  }
-  QPainter P(&DXD_Main->Surface().Canvas().Target());
-  P.setPen(QPen(BarvaKurzoru, 1));
-  P.setBrush(Qt::NoBrush);
-  const QRect Ctverec = CtverecBunky(Kurzor);
-  P.drawRect(Ctverec.adjusted(0, 0, -1, -1));
-  P.drawRect(Ctverec.adjusted(1, 1, -2, -2));
-}
-
 void TF_Main::KeyView(QKeyEvent* Event, bool& Prijato) {
   if (Dokument.Bludiste == nullptr) {
     return;
   }
   const TBludiste& B = Dokument.Maze();
   const Qt::KeyboardModifiers Mod = Event->modifiers();
-  const auto Udalost = [&](Qt::KeyboardModifiers M) { return TUdalost{Kurzor, Qt::LeftButton, M}; };
+  const auto Udalost = [&](Qt::KeyboardModifiers M) {
+    return TUdalost{Nastroje->Kurzor, Qt::LeftButton, M};
+  };
   TPoint Smer{0, 0};
   switch (Event->key()) {
     case Qt::Key_Left:
@@ -460,7 +444,7 @@ void TF_Main::KeyView(QKeyEvent* Event, bool& Prijato) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
       Prijato = true;
-      KurzorAktivni = true;
+      Nastroje->KurzorAktivni = true;
       if (Nastroje->Drzi()) {
         Nastroje->MouseUp(Udalost(Mod & ~Qt::ShiftModifier));
       } else {
@@ -486,28 +470,28 @@ void TF_Main::KeyView(QKeyEvent* Event, bool& Prijato) {
     return;  // the window's own shortcuts
   }
   Prijato = true;
-  const TPoint Pred = Kurzor;
-  if (!KurzorAktivni) {
-    KurzorAktivni = true;
+  const TPoint Pred = Nastroje->Kurzor;
+  if (!Nastroje->KurzorAktivni) {
+    Nastroje->KurzorAktivni = true;
   } else {
-    Kurzor = {std::clamp(Kurzor.X + Smer.X, 0, std::max(B.Sirka - 1, 0)),
-              std::clamp(Kurzor.Y + Smer.Y, 0, std::max(B.Vyska - 1, 0))};
+    Nastroje->Kurzor = {std::clamp(Nastroje->Kurzor.X + Smer.X, 0, std::max(B.Sirka - 1, 0)),
+                        std::clamp(Nastroje->Kurzor.Y + Smer.Y, 0, std::max(B.Vyska - 1, 0))};
   }
   const TNastroj* N = Nastroje->Aktualni();
   const bool DvaBody = N == Vybrat || dynamic_cast<const TNastrojDvouBodu*>(N) != nullptr;
   if (Mod.testFlag(Qt::ShiftModifier) && DvaBody && !Nastroje->Drzi()) {
     // Shift and an arrow: the press at the cell the cursor leaves, the second corner follows.
-    const TPoint Nyni = Kurzor;
-    Kurzor = Pred;
+    const TPoint Nyni = Nastroje->Kurzor;
+    Nastroje->Kurzor = Pred;
     Nastroje->MouseDown(Udalost(Qt::NoModifier));
-    Kurzor = Nyni;
+    Nastroje->Kurzor = Nyni;
   }
   if (Nastroje->Drzi()) {
     Nastroje->MouseMove(Udalost(Qt::NoModifier));
   } else {
-    Nastroje->Hover(Kurzor);
+    Nastroje->Hover(Nastroje->Kurzor);
   }
-  SetCaption(L_Bunka, PopisBunky(Kurzor));
+  SetCaption(L_Bunka, PopisBunky(Nastroje->Kurzor));
   Prekreslit(false);
 }
 

@@ -278,6 +278,10 @@ class TSpravceNastroju final : public QObject {
   void Hover(TPoint Bunka);
   // The previews of the current tool and of the tool holding the mouse, drawn over Obraz.
   void DrawNahled(QImage& Obraz) const;
+  // The keyboard's cell cursor, shown (and used by Space and Return) once a key has moved or
+  // used it.
+  TPoint Kurzor;
+  bool KurzorAktivni = false;
 
  private:
   TKontextNastroju Kontext_;
