@@ -564,6 +564,10 @@ void TF_Main::MI_FindCestaClick() {
     Pohled->ObnovOsuHledani();  // over the snapshot of the latest redraw
   }
   if (Pohled->Zobrazeni().Cesta.Delka == -1) {
+    // The view keeps the maze as it is shown; a step or a result shown goes with the timeline.
+    if (Pohled->Rezim() != TPohled::TRezim::Bludiste) {
+      Pohled->Prekresli();
+    }
     Warn(QString::fromLatin1(ZpravaNenalezeno(THledani::Cesta)));
     return;
   }

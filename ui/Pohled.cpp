@@ -70,7 +70,11 @@ void TPohled::Obnov() {
   // ask for a redraw, which the caller's drawing makes.
   Obnovuje_ = true;
   try {
-    Dokument_.Maze().GetData(Zobrazeni_.Data);
+    // Afresh, so that nothing of an earlier, larger maze stays beyond the maze's cells and
+    // scouts.
+    const TBludiste& B = Dokument_.Maze();
+    Zobrazeni_.Data = TBludisteData{};
+    B.GetData(Zobrazeni_.Data);
     ObnovOsuHledani();
   } catch (...) {
     Obnovuje_ = false;
