@@ -205,36 +205,6 @@ void TF_Main::NovyPohled() {
   }
 }
 
-int DalsiZvetseni(int Procent, int Smer) {
-  if (Smer > 0) {
-    for (const int Uroven : UrovneZvetseni) {
-      if (Uroven > Procent) {
-        return Uroven;
-      }
-    }
-    return std::max(Procent, std::end(UrovneZvetseni)[-1]);
-  }
-  for (auto It = std::rbegin(UrovneZvetseni); It != std::rend(UrovneZvetseni); ++It) {
-    if (*It < Procent) {
-      return *It;
-    }
-  }
-  return std::min(Procent, UrovneZvetseni[0]);
-}
-
-int ZvetseniNaOkno(int Sirka, int Vyska, QSize Viditelne) {
-  const std::int64_t W = std::int64_t{VelikostBunky} * std::clamp(Sirka, 0, MaxRozmer) + 1;
-  const std::int64_t H = std::int64_t{VelikostBunky} * std::clamp(Vyska, 0, MaxRozmer) + 1;
-  int Nejlepsi = UrovneZvetseni[0];
-  for (const int Uroven : UrovneZvetseni) {
-    if (W * Uroven <= std::int64_t{Viditelne.width()} * 100 &&
-        H * Uroven <= std::int64_t{Viditelne.height()} * 100) {
-      Nejlepsi = Uroven;
-    }
-  }
-  return Nejlepsi;
-}
-
 bool TF_Main::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == centralWidget() && Event->type() == QEvent::Resize && DXD_Main != nullptr) {
     const QSize Client = centralWidget()->size();

@@ -47,14 +47,6 @@ class TRizeniHry;
 class TF_Velikost;
 class TF_Generovani;
 
-// The zoom levels of the view, in percent, smallest first.
-inline constexpr int UrovneZvetseni[] = {25, 50, 75, 100, 150, 200, 300, 400, 600, 800};
-// The next level above (Smer 1) or below (Smer -1) Procent, or Procent itself at the end.
-int DalsiZvetseni(int Procent, int Smer);
-// The largest level at which a maze of Sirka x Vyska cells (10 Sirka + 1 by 10 Vyska + 1 pixels)
-// fits an area of Viditelne pixels; the smallest level when none does.
-int ZvetseniNaOkno(int Sirka, int Vyska, QSize Viditelne);
-
 class TF_Main : public QMainWindow {
   Q_OBJECT
  public:

@@ -421,77 +421,17 @@ void TF_Main::KeyView(QKeyEvent* Event, bool& Prijato) {
   if (Dokument.Bludiste == nullptr) {
     return;
   }
-  const TBludiste& B = Dokument.Maze();
-  const Qt::KeyboardModifiers Mod = Event->modifiers();
-  const auto Udalost = [&](Qt::KeyboardModifiers M) {
-    return TUdalost{Nastroje->Kurzor, Qt::LeftButton, M};
-  };
-  TPoint Smer{0, 0};
-  switch (Event->key()) {
-    case Qt::Key_Left:
-      Smer = {-1, 0};
-      break;
-    case Qt::Key_Right:
-      Smer = {1, 0};
-      break;
-    case Qt::Key_Up:
-      Smer = {0, -1};
-      break;
-    case Qt::Key_Down:
-      Smer = {0, 1};
-      break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      Prijato = true;
-      Nastroje->KurzorAktivni = true;
-      if (Nastroje->Drzi()) {
-        Nastroje->MouseUp(Udalost(Mod & ~Qt::ShiftModifier));
-      } else {
-        Nastroje->MouseDown(Udalost(Mod));
-        Nastroje->MouseUp(Udalost(Mod));
-      }
+  switch (Nastroje->KlavesaKurzoru(Event->key(), Event->modifiers(), Dokument.Maze())) {
+    case TSpravceNastroju::TKlavesa::Nic:
+      return;
+    case TSpravceNastroju::TKlavesa::Pouzita:
       UpdateTitle();
-      Prekreslit(false);
-      return;
-    case Qt::Key_Escape:
-      Prijato = true;
-      if (Nastroje->Drzi()) {
-        Nastroje->Cancel();
-      } else if (Nastroje->Aktualni() == Vybrat) {
-        Vybrat->Cancel();
-      }
-      Prekreslit(false);
-      return;
-    default:
-      return;
-  }
-  if ((Mod & (Qt::ControlModifier | Qt::AltModifier)) != 0) {
-    return;  // the window's own shortcuts
+      break;
+    case TSpravceNastroju::TKlavesa::Posun:
+      SetCaption(L_Bunka, PopisBunky(Nastroje->Kurzor));
+      break;
   }
   Prijato = true;
-  const TPoint Pred = Nastroje->Kurzor;
-  if (!Nastroje->KurzorAktivni) {
-    Nastroje->KurzorAktivni = true;
-  } else {
-    Nastroje->Kurzor = {std::clamp(Nastroje->Kurzor.X + Smer.X, 0, std::max(B.Sirka - 1, 0)),
-                        std::clamp(Nastroje->Kurzor.Y + Smer.Y, 0, std::max(B.Vyska - 1, 0))};
-  }
-  const TNastroj* N = Nastroje->Aktualni();
-  const bool DvaBody = N == Vybrat || dynamic_cast<const TNastrojDvouBodu*>(N) != nullptr;
-  if (Mod.testFlag(Qt::ShiftModifier) && DvaBody && !Nastroje->Drzi()) {
-    // Shift and an arrow: the press at the cell the cursor leaves, the second corner follows.
-    const TPoint Nyni = Nastroje->Kurzor;
-    Nastroje->Kurzor = Pred;
-    Nastroje->MouseDown(Udalost(Qt::NoModifier));
-    Nastroje->Kurzor = Nyni;
-  }
-  if (Nastroje->Drzi()) {
-    Nastroje->MouseMove(Udalost(Qt::NoModifier));
-  } else {
-    Nastroje->Hover(Nastroje->Kurzor);
-  }
-  SetCaption(L_Bunka, PopisBunky(Nastroje->Kurzor));
   Prekreslit(false);
 }
 

@@ -12,6 +12,7 @@
 
 #include <QImage>
 #include <QObject>
+#include <QSize>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -39,6 +40,14 @@ struct TZobrazeni {
   TBludisteData Data;
   TCesta Cesta;
 };
+
+// The zoom levels of the view, in percent, smallest first.
+inline constexpr int UrovneZvetseni[] = {25, 50, 75, 100, 150, 200, 300, 400, 600, 800};
+// The next level above (Smer 1) or below (Smer -1) Procent, or Procent itself at the end.
+int DalsiZvetseni(int Procent, int Smer);
+// The largest level at which a maze of Sirka x Vyska cells (10 Sirka + 1 by 10 Vyska + 1 pixels)
+// fits an area of Viditelne pixels; the smallest level when none does.
+int ZvetseniNaOkno(int Sirka, int Vyska, QSize Viditelne);
 
 class TPohled final : public QObject {
   Q_OBJECT
