@@ -35,9 +35,9 @@ int StredBunky(int Bunka) {
 }  // namespace
 
 platform::TBitmapa DrawMiniatura(const TBludisteData& B, int Velikost) {
-  TRezimObrazu Rezim;
+  TSnimky Rezim;
   Rezim.Orez = true;
-  const platform::TBitmapa Plocha = DrawObraz(B, nullptr, -1, Rezim);
+  const platform::TBitmapa Plocha = DrawSnimek(B, nullptr, -1, Rezim);
   const int W = std::clamp(B.Sirka, 1, MaxRozmer);
   const int H = std::clamp(B.Vyska, 1, MaxRozmer);
   const int Strana = std::max(W, H);

@@ -3,17 +3,12 @@
 #include <algorithm>
 #include <exception>
 #include <memory>
+#include <string>
 #include <string_view>
 
 #include "cli/Prikazy.h"
 #include "maze/FileIo.h"
-#include "platform/graphics/Gif.h"
-#include "platform/graphics/PngBytes.h"
-#include "platform/graphics/Surface.h"
 #include "platform/graphics/Vektor.h"
-#include "platform/graphics/Zvetseni.h"
-#include "render/OsyNavrhu.h"
-#include "render/Renderer.h"
 #include "render/Tvary.h"
 
 namespace orvela::cli {
@@ -39,64 +34,19 @@ bool Zapis(const std::string& Vystup, std::string_view Bytes, std::ostream& Out,
   }
 }
 
-const char* Nenalezeno(TOsa Osa) {
-  return (Osa == TOsa::Bezpecne || Osa == TOsa::Dosah) ? "Bezpecna cesta nenalezena!\n"
-                                                       : "Cesta nenalezena!\n";
+// The search's message as the tool writes it, on its own line.
+std::string Nenalezeno(TOsa Osa) {
+  return std::string(ZpravaNenalezeno(Osa)) + '\n';
 }
 
 }  // namespace
 
-std::shared_ptr<const TCasovaOsa> NajdiOsu(TBludiste& B, TOsa Osa, bool* Nalezeno) {
-  *Nalezeno = true;
-  switch (Osa) {
-    case TOsa::Zadna:
-      return nullptr;
-    case TOsa::Hledani: {
-      auto Cesta = std::make_unique<TCesta>(B.FindCesta());
-      *Nalezeno = Cesta->Delka != -1;
-      // The step buttons walk the patrols even when no path was found.
-      return OsaHledaniCesty(B, *Cesta);
-    }
-    case TOsa::Bezpecne: {
-      TBezpecnaCesta Cesta = B.FindBezpecnaCesta();
-      *Nalezeno = Cesta.Kroku != -1;
-      return *Nalezeno ? std::make_shared<TOsaBezpecne>(std::move(Cesta)) : nullptr;
-    }
-    case TOsa::Prekazky: {
-      auto Prekazky = std::make_unique<TPrekazky>(B.FindPrekazky());
-      *Nalezeno = Prekazky->Pocet != -1;
-      return *Nalezeno ? std::make_shared<TOsaPrekazek>(*Prekazky) : nullptr;
-    }
-    case TOsa::Sireni: {
-      std::shared_ptr<const TCasovaOsa> Sireni = MakeOsaSireni(B);
-      *Nalezeno = Sireni != nullptr;
-      return Sireni;
-    }
-    case TOsa::Dosah: {
-      std::shared_ptr<const TCasovaOsa> Dosah = MakeOsaDosahu(B);
-      *Nalezeno = Dosah != nullptr;
-      return Dosah;
-    }
-  }
-  return nullptr;
-}
-
-platform::TBitmapa DrawObraz(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Krok,
-                             const TRezimObrazu& Rezim) {
-  platform::TDirectDrawSurface Surface(VelikostPlochy, VelikostPlochy);
-  const TRenderer Renderer;
-  DrawScena(Renderer, Surface, B, Osa, Krok, Rezim.Stopa);
-  Surface.Canvas().Release();
-  platform::TBitmapa Obraz = std::move(Surface.Pixels());
-  if (Rezim.Orez) {
-    Obraz = Obraz.Copy(0, 0, StranaKresby(B.Sirka), StranaKresby(B.Vyska));
-  }
-  if (Rezim.Meritko > 1) {
-    platform::TBitmapa Vetsi(Obraz.Width() * Rezim.Meritko, Obraz.Height() * Rezim.Meritko);
-    platform::ZoomNearest(Obraz, 100 * Rezim.Meritko, {0, 0}, Vetsi, BarvaPozadi);
-    Obraz = std::move(Vetsi);
-  }
-  return Obraz;
+TSnimky Snimky(const TRezimObrazu& Rezim) {
+  TSnimky S;
+  S.Meritko = Rezim.Meritko;
+  S.Orez = Rezim.Orez;
+  S.Stopa = Rezim.Stopa;
+  return S;
 }
 
 platform::TObrazTvaru PopisObrazu(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Krok,
@@ -134,7 +84,7 @@ std::string Zakoduj(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t 
     case TFormat::Png:
       break;
   }
-  return platform::EncodePng(DrawObraz(B, Osa, Krok, Rezim));
+  return ObrazekPng(B, Osa, Krok, Snimky(Rezim));
 }
 
 const char* JmenoFormatu(TFormat Format) {
@@ -217,20 +167,11 @@ int RunAnimate(const std::string& Soubor, const std::string& Vystup, const TRezi
     Err << Nenalezeno(Rezim.Osa);
     return KodNenalezeno;
   }
-  // Frame by frame, so that a long timeline never holds all its pictures at once.
-  platform::TGifAnimace Animace(ZpozdeniMs);
-  const auto Nezakodovano = [&] {
-    Err << "orvela-cli: animaci nelze zakodovat: " << Animace.Chyba() << '\n';
-    return KodChyba;
-  };
-  for (std::int32_t Krok = -1; Krok <= Osa->PosledniKrok(*B); ++Krok) {
-    if (!Animace.AddSnimek(DrawObraz(*B, Osa.get(), Krok, Rezim))) {
-      return Nezakodovano();
-    }
-  }
-  const std::string Gif = Animace.Finish();
+  std::string Chyba;
+  const std::string Gif = AnimaceOsy(*B, *Osa, Snimky(Rezim), ZpozdeniMs, Chyba);
   if (Gif.empty()) {
-    return Nezakodovano();
+    Err << "orvela-cli: animaci nelze zakodovat: " << Chyba << '\n';
+    return KodChyba;
   }
   return Zapis(Vystup, Gif, Out, Err) ? KodUspech : KodChyba;
 }

@@ -13,14 +13,12 @@
 #include "platform/graphics/Bitmapa.h"
 #include "platform/graphics/Tvary.h"
 #include "render/CasoveOsy.h"
+#include "render/Hledani.h"
 
 namespace orvela::cli {
 
-// Which timeline a picture shows: none (the maze as "Otevrit" leaves it), the find-path
-// command's result (the path, or the patrols when the maze has scouts), the way past the scouts,
-// the route of the fewest obstacles, the path search's spread, or the reach in time past the
-// scouts.
-enum class TOsa { Zadna, Hledani, Bezpecne, Prekazky, Sireni, Dosah };
+// Which timeline a picture shows (render/Hledani.h).
+using TOsa = THledani;
 
 // The picture's file: PNG pixels, or the scene's shapes as SVG or PDF vectors.
 enum class TFormat { Png, Svg, Pdf };
@@ -41,15 +39,8 @@ struct TRezimObrazu {
 // The format that Vystup's extension names (.svg, .pdf in any case); PNG for any other name.
 TFormat FormatPodleJmena(const std::string& Vystup);
 
-// The timeline of Osa for B, its search run; null for TOsa::Zadna. *Nalezeno tells whether the
-// search found its result; when it did not, the timeline is null, except the find-path
-// command's, whose steps walk the patrols of a maze with scouts even then.
-std::shared_ptr<const TCasovaOsa> NajdiOsu(TBludiste& B, TOsa Osa, bool* Nalezeno);
-
-// The picture of B at step Krok (-1 the whole) of Osa (null: none), cropped and scaled as Rezim
-// says (its Osa and Krok are not read).
-platform::TBitmapa DrawObraz(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Krok,
-                             const TRezimObrazu& Rezim);
+// How Rezim draws a picture.
+TSnimky Snimky(const TRezimObrazu& Rezim);
 
 // The same picture as shapes (render/Tvary.h), cropped as Rezim says; Rezim.Meritko is left to
 // the vector file's encoder.

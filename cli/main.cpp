@@ -478,7 +478,7 @@ int main(int argc, char** argv) {
                 : RenderPrekazky              ? TOsa::Prekazky
                 : RenderSireni                ? TOsa::Sireni
                 : RenderDosah                 ? TOsa::Dosah
-                : (RenderCesta || Rezim.Krok) ? TOsa::Hledani
+                : (RenderCesta || Rezim.Krok) ? TOsa::Cesta
                                               : TOsa::Zadna;
     Rezim.Format = FormatObrazu == "svg"   ? TFormat::Svg
                    : FormatObrazu == "pdf" ? TFormat::Pdf
@@ -490,7 +490,7 @@ int main(int argc, char** argv) {
                        : AnimacePrekazky ? TOsa::Prekazky
                        : AnimaceSireni   ? TOsa::Sireni
                        : AnimaceDosah    ? TOsa::Dosah
-                                         : TOsa::Hledani;
+                                         : TOsa::Cesta;
     Kod = RunAnimate(Soubor, Animace, RezimAnimace, Zpozdeni, std::cout, std::cerr);
   } else if (*Generate) {
     Kod = RunGenerate(Sirka, Vyska, Seed, Vystup, std::cout, std::cerr,

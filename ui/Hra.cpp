@@ -10,6 +10,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "render/CasoveOsy.h"
 #include "ui/Main.h"
+#include "ui/Pohled.h"
 
 namespace orvela {
 
@@ -123,22 +124,20 @@ void TRizeniHry::Napoveda() {
 }
 
 void TRizeniHry::Draw(std::optional<TPoint> Navic) {
+  Okno_.Pohled->SetNapoveda(Navic);
+  Okno_.Pohled->Prekresli();
+  emit KrokZobrazen(Hra_->Krok());
+}
+
+void TRizeniHry::DrawScena(const TRenderer& Renderer, platform::TDirectDrawSurface& Surface,
+                           bool Stopa) const {
   const std::int64_t Krok =
       std::min<std::int64_t>(Hra_->Krok(), std::numeric_limits<std::int32_t>::max() - 1);
   TBezpecnaCesta Cesta;
   Cesta.Kroku = static_cast<std::int32_t>(Krok);
   Cesta.Body.assign(Hra_->Cesta().begin(), Hra_->Cesta().begin() + Krok + 1);
   const TOsaBezpecne Osa(std::move(Cesta));
-  platform::TDirectDrawSurface& Surface = Okno_.DXD_Main->Surface();
-  DrawScena(Okno_.Renderer, Surface, Hra_->Data(), &Osa, static_cast<std::int32_t>(Krok),
-            Okno_.MI_Stopa->isChecked());
-  if (Navic) {
-    Okno_.Renderer.DrawBunky(Surface.Canvas(), &*Navic, 1, BarvaCesty);
-    Okno_.Renderer.DrawFigures(Surface.Canvas(), Hra_->Data());
-  }
-  Surface.Canvas().Release();
-  Okno_.DXD_Main->Present();
-  emit KrokZobrazen(Hra_->Krok());
+  orvela::DrawScena(Renderer, Surface, Hra_->Data(), &Osa, static_cast<std::int32_t>(Krok), Stopa);
 }
 
 void TRizeniHry::OznamKonec() {

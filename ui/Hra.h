@@ -14,12 +14,14 @@
 
 #include "maze/Blud.h"
 #include "maze/Hra.h"
+#include "platform/graphics/Surface.h"
 
 class QAction;
 
 namespace orvela {
 
 class TF_Main;
+class TRenderer;
 
 class TRizeniHry : public QObject {
   Q_OBJECT
@@ -40,8 +42,12 @@ class TRizeniHry : public QObject {
   // back, Escape ends the game. true when the key was one of them (it is then used up). The
   // keys reach it as the window's actions, enabled while the game runs, wherever the focus is.
   bool Klavesa(int Key);
-  // Draws the game's latest step again (the view redrawn while the game runs).
+  // Shows the game's latest step again, without the hint (the view redrawn while the game runs).
   void Prekresli() { Draw(); }
+  // The scene of the game's latest step, as the way past the scouts' timeline shows a step, drawn
+  // afresh into Surface; with Stopa the earlier steps in lighter tints.
+  void DrawScena(const TRenderer& Renderer, platform::TDirectDrawSurface& Surface,
+                 bool Stopa) const;
   // Shows the next cell of a fewest-steps safe way from the current state in aqua, or warns
   // that there is none; when that next step is a wait, the step label says "Pockej".
   void Napoveda();
@@ -60,7 +66,7 @@ class TRizeniHry : public QObject {
   void KonecHry(const QString& Zprava);
 
  private:
-  // The view at the game's latest step, Navic (the hint) over it in aqua.
+  // The view at the game's latest step, Navic (the hint) over it in aqua, as the view's overlay.
   void Draw(std::optional<TPoint> Navic = std::nullopt);
   // The message of a game that has ended by its latest step.
   void OznamKonec();

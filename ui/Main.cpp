@@ -35,12 +35,12 @@
 #include "maze/Cesta.h"
 #include "maze/FileIo.h"
 #include "maze/Krokovani.h"
-#include "platform/graphics/Gif.h"
 #include "platform/graphics/PngBytes.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/QtObraz.h"
 #include "render/CasoveOsy.h"
+#include "render/Hledani.h"
 #include "render/MapaNebezpeci.h"
 #include "render/OsyNavrhu.h"
 #include "ui/Generovani.h"
@@ -49,6 +49,7 @@
 #include "ui/OrvelaPos.h"
 #include "ui/PanelUrovne.h"
 #include "ui/Podpora.h"
+#include "ui/Pohled.h"
 #include "ui/Prirucka.h"
 #include "ui/Tisk.h"
 #include "ui/Zved.h"
@@ -92,6 +93,10 @@ QPushButton* MakeButton(QWidget* Parent, const char* Name, const QString& Text, 
   return Button;
 }
 
+void Warn(const QString& Text) {
+  platform::ApplicationMessageBox(Text, QStringLiteral("Varovani"), platform::MB_ICONWARNING);
+}
+
 QAction* Named(QAction* Action, const char* Name) {
   Action->setObjectName(QString::fromLatin1(Name));
   return Action;
@@ -120,6 +125,16 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   DXD_Main->setObjectName(QStringLiteral("DXD_Main"));
   DXD_Main->setGeometry(8, 56, VelikostPlochy, VelikostPlochy);
   DXD_Main->setFocusPolicy(Qt::StrongFocus);
+  Pohled = new TPohled(Dokument, RizeniKroku, *DXD_Main, this);
+  // The danger colours' legend shows while the danger map does.
+  connect(Pohled, &TPohled::RezimZmenen, this, [this](TPohled::TRezim Rezim) {
+    if (PanelUrovne != nullptr) {
+      PanelUrovne->ShowLegenda(Rezim == TPohled::TRezim::Nebezpeci);
+    }
+  });
+  Pohled->SetHra(RizeniHry);
+  Pohled->SetNastroje(Nastroje);
+  connect(MI_Stopa, &QAction::toggled, Pohled, &TPohled::SetStopa);
 
   L_DelkaCesty = MakeLabel(Client, "L_DelkaCesty", QStringLiteral("L_DelkaCesty"), 8, 8);
   B_FindCesta =
@@ -178,7 +193,13 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
 
 TF_Main::~TF_Main() = default;
 
+void TF_Main::Command(const std::function<void()>& Prikaz) {
+  const TPohled::TDavka Davka(*Pohled);
+  platform::RunCommand(Prikaz);
+}
+
 void TF_Main::DokumentZmenen(unsigned Co) {
+  const TPohled::TDavka Davka(*Pohled);
   if ((Co & TDokument::Obsah) != 0) {
     NovyPohled();
   }
@@ -192,36 +213,6 @@ void TF_Main::NovyPohled() {
   } else {
     Prekreslit(false);
   }
-}
-
-int DalsiZvetseni(int Procent, int Smer) {
-  if (Smer > 0) {
-    for (const int Uroven : UrovneZvetseni) {
-      if (Uroven > Procent) {
-        return Uroven;
-      }
-    }
-    return std::max(Procent, std::end(UrovneZvetseni)[-1]);
-  }
-  for (auto It = std::rbegin(UrovneZvetseni); It != std::rend(UrovneZvetseni); ++It) {
-    if (*It < Procent) {
-      return *It;
-    }
-  }
-  return std::min(Procent, UrovneZvetseni[0]);
-}
-
-int ZvetseniNaOkno(int Sirka, int Vyska, QSize Viditelne) {
-  const std::int64_t W = std::int64_t{VelikostBunky} * std::clamp(Sirka, 0, MaxRozmer) + 1;
-  const std::int64_t H = std::int64_t{VelikostBunky} * std::clamp(Vyska, 0, MaxRozmer) + 1;
-  int Nejlepsi = UrovneZvetseni[0];
-  for (const int Uroven : UrovneZvetseni) {
-    if (W * Uroven <= std::int64_t{Viditelne.width()} * 100 &&
-        H * Uroven <= std::int64_t{Viditelne.height()} * 100) {
-      Nejlepsi = Uroven;
-    }
-  }
-  return Nejlepsi;
 }
 
 bool TF_Main::eventFilter(QObject* Watched, QEvent* Event) {
@@ -279,8 +270,8 @@ void TF_Main::BuildMenu() {
   N2 = Named(Soubor1->addSeparator(), "N2");
   MI_End = Named(Soubor1->addAction(QStringLiteral("Konec")), "MI_End");
   Tisk = new TTisk(*this, *Soubor1, [this](bool Reseni) {
-    return PodkladTisku(Dokument.FileName, Zobrazeni.Data, OsaPohledu(), RizeniKroku.Krok(),
-                        MI_Stopa->isChecked(), Reseni ? &Dokument.Maze() : nullptr);
+    return PodkladTisku(Dokument.FileName, Pohled->Zobrazeni().Data, Pohled->OsaSceny(),
+                        Pohled->KrokSceny(), Pohled->Stopa(), Reseni ? &Dokument.Maze() : nullptr);
   });
 
   MI_FindCesta =
@@ -381,11 +372,11 @@ void TF_Main::BuildMenu() {
 void TF_Main::ConnectCommands() {
   const auto OnAction = [this](QAction* Action, void (TF_Main::*Handler)()) {
     connect(Action, &QAction::triggered, this,
-            [this, Handler] { platform::RunCommand([&] { (this->*Handler)(); }); });
+            [this, Handler] { Command([&] { (this->*Handler)(); }); });
   };
   const auto OnButton = [this](QPushButton* Button, auto Handler) {
     connect(Button, &QPushButton::clicked, this,
-            [this, Button, Handler] { platform::RunCommand([&] { Handler(this, Button); }); });
+            [this, Button, Handler] { Command([&] { Handler(this, Button); }); });
   };
 
   OnAction(MI_New, &TF_Main::MI_NewClick);
@@ -420,27 +411,14 @@ void TF_Main::ConnectCommands() {
   OnAction(MI_ZoomFit, &TF_Main::MI_ZoomFitClick);
   OnAction(MI_Stopa, &TF_Main::MI_StopaClick);
   connect(MI_StepForward, &QAction::triggered, this,
-          [this] { platform::RunCommand([&] { B_VpredClick(B_Vpred); }); });
+          [this] { Command([&] { B_VpredClick(B_Vpred); }); });
   connect(MI_StepBack, &QAction::triggered, this,
-          [this] { platform::RunCommand([&] { B_VpredClick(B_Vzad); }); });
-  connect(&RizeniKroku, &TRizeniKroku::Tik, this, [this] {
-    platform::RunCommand([&] {
-      const TCasovaOsa* Osa = RizeniKroku.Osa();
-      if (Osa == nullptr || RizeniKroku.Krok() >= Osa->PosledniKrok(Zobrazeni.Data)) {
-        RizeniKroku.Stop();
-        return;
-      }
-      Step(1);
-      if (RizeniKroku.Osa() == nullptr ||
-          RizeniKroku.Krok() >= RizeniKroku.Osa()->PosledniKrok(Zobrazeni.Data)) {
-        RizeniKroku.Stop();
-      }
-    });
-  });
+          [this] { Command([&] { B_VpredClick(B_Vzad); }); });
+  connect(&RizeniKroku, &TRizeniKroku::KrokZmenen, this, &TF_Main::KrokZmenen);
   connect(&RizeniKroku, &TRizeniKroku::HraniZmeneno, this, [this] { UpdatePlayCaption(); });
   connect(TB_Krok, &QSlider::valueChanged, this, [this](int Krok) {
     if (!NastavujeSlider_) {
-      platform::RunCommand([&] { TB_KrokChange(Krok); });
+      Command([&] { TB_KrokChange(Krok); });
     }
   });
   connect(DXD_Main, &platform::TDXDraw::PointerAt, this,
@@ -455,14 +433,12 @@ void TF_Main::ConnectCommands() {
   });
 
   connect(DXD_Main, &platform::TDXDraw::MouseDown, this, [this](QPoint Pixel, Qt::MouseButton B) {
-    platform::RunCommand([&] { DXD_MainMouseDown(Pixel, B); });
+    Command([&] { DXD_MainMouseDown(Pixel, B); });
   });
-  connect(DXD_Main, &platform::TDXDraw::MouseMove, this, [this](QPoint Pixel, Qt::MouseButtons) {
-    platform::RunCommand([&] { DXD_MainMouseMove(Pixel); });
-  });
-  connect(DXD_Main, &platform::TDXDraw::MouseUp, this, [this](QPoint Pixel, Qt::MouseButton B) {
-    platform::RunCommand([&] { DXD_MainMouseUp(Pixel, B); });
-  });
+  connect(DXD_Main, &platform::TDXDraw::MouseMove, this,
+          [this](QPoint Pixel, Qt::MouseButtons) { Command([&] { DXD_MainMouseMove(Pixel); }); });
+  connect(DXD_Main, &platform::TDXDraw::MouseUp, this,
+          [this](QPoint Pixel, Qt::MouseButton B) { Command([&] { DXD_MainMouseUp(Pixel, B); }); });
   ConnectNastroje();
 
   OnButton(B_FindCesta, [](TF_Main* Self, QObject*) { Self->B_FindCestaClick(); });
@@ -495,11 +471,6 @@ void TF_Main::closeEvent(QCloseEvent* Event) {
   QCoreApplication::quit();
 }
 
-void TF_Main::ReleaseAndPresent() {
-  DXD_Main->Surface().Canvas().Release();
-  DXD_Main->Present();
-}
-
 void TF_Main::HraBezi(bool Bezi) {
   MI_Hrat->setChecked(Bezi);
   MI_Napoveda->setEnabled(Bezi);
@@ -522,47 +493,39 @@ void TF_Main::Prekreslit(bool ZachovatKrok) {
     RizeniHry->Prekresli();
     return;
   }
+  const TPohled::TDavka Davka(*Pohled);
   if (!ZachovatKrok) {
     RizeniKroku.Stop();
     RizeniKroku.SetOsa(nullptr, TRizeniKroku::TDruh::Hledani);
-    SetKrok(-1);
-    SetCaption(L_AktualniKrok, QStringLiteral("-1"));
+    RizeniKroku.SetKrok(-1);
   }
-  PanelUrovne->ShowLegenda(false);
-  Dokument.Maze().GetData(Zobrazeni.Data);
-  ObnovOsuHledani();
-  Renderer.DrawBludiste(DXD_Main->Surface(), Zobrazeni.Data);
-  QImage Nahled = platform::WrapImage(DXD_Main->Surface().Canvas().Target());
-  Nastroje->DrawNahled(Nahled);
-  DrawKurzor();
-  ReleaseAndPresent();
+  Pohled->Obnov();
+  if (ZachovatKrok) {
+    Pohled->Prekresli();
+  } else {
+    Pohled->SetRezim(TPohled::TRezim::Bludiste);
+  }
 }
 
-void TF_Main::ObnovOsuHledani() {
-  if (RizeniKroku.Druh() == TRizeniKroku::TDruh::Hledani) {
-    // The two timelines are made once per search, not at every redraw; which one the steps
-    // walk follows the snapshot, as the step rule reads it.
-    RizeniKroku.SetOsa(JsouHlidky(Zobrazeni.Data) ? OsaHlidek_ : OsaCesty_,
-                       TRizeniKroku::TDruh::Hledani);
-    UpdateSlider();
+void TF_Main::KrokZmenen(std::int32_t Krok) {
+  SetCaption(L_AktualniKrok, QString::number(Krok));
+  UpdateSlider();
+  if (Krok >= 0) {
+    Pohled->SetRezim(TPohled::TRezim::Krok);
+  } else if (Pohled->Rezim() == TPohled::TRezim::Krok) {
+    Pohled->Prekresli();
   }
 }
 
 void TF_Main::SetOsa(std::shared_ptr<const TCasovaOsa> Osa) {
   RizeniKroku.Stop();
-  RizeniKroku.SetOsa(std::move(Osa), TRizeniKroku::TDruh::Jine);
-  SetKrok(-1);
-  SetCaption(L_AktualniKrok, QStringLiteral("-1"));
-}
-
-void TF_Main::SetKrok(std::int32_t Krok) {
-  RizeniKroku.SetKrok(Krok);
-  UpdateSlider();
+  RizeniKroku.SetOsa(std::move(Osa), TRizeniKroku::TDruh::Jine, Pohled->Zobrazeni().Data);
+  RizeniKroku.SetKrok(-1);
+  Pohled->SetRezim(TPohled::TRezim::Celek);
 }
 
 void TF_Main::UpdateSlider() {
-  const TCasovaOsa* Osa = RizeniKroku.Osa();
-  const std::int32_t Posledni = Osa != nullptr ? Osa->PosledniKrok(Zobrazeni.Data) : -1;
+  const std::int32_t Posledni = RizeniKroku.Posledni();
   NastavujeSlider_ = true;
   TB_Krok->setRange(-1, std::max(Posledni, -1));
   TB_Krok->setValue(std::clamp(RizeniKroku.Krok(), -1, std::max(Posledni, -1)));
@@ -587,21 +550,23 @@ void TF_Main::MI_FindCestaClick() {
   // picture of the maze.
   const bool JinyVysledek = RizeniKroku.Druh() != TRizeniKroku::TDruh::Hledani;
   RizeniKroku.SetOsa(nullptr, TRizeniKroku::TDruh::Hledani);
-  Zobrazeni.Cesta = Dokument.Maze().FindCesta();
-  OsaCesty_ = std::make_shared<TOsaCesty>(Zobrazeni.Cesta);
-  ObnovOsuHledani();
-  if (Zobrazeni.Cesta.Delka == -1) {
-    platform::ApplicationMessageBox(QStringLiteral("Cesta nenalezena!"), QStringLiteral("Varovani"),
-                                    platform::MB_ICONWARNING);
+  Pohled->SetCesta(Dokument.Maze().FindCesta());
+  if (JinyVysledek) {
+    Pohled->Obnov();
+  } else {
+    Pohled->ObnovOsuHledani();  // over the snapshot of the latest redraw
+  }
+  if (Pohled->Zobrazeni().Cesta.Delka == -1) {
+    // The view keeps the maze as it is shown; a step or a result shown goes with the timeline.
+    if (Pohled->Rezim() != TPohled::TRezim::Bludiste) {
+      Pohled->Prekresli();
+    }
+    Warn(QString::fromLatin1(ZpravaNenalezeno(THledani::Cesta)));
     return;
   }
   SetCaption(L_DelkaCesty,
-             QStringLiteral("Delka cesty: ") + QString::number(Zobrazeni.Cesta.Delka));
-  if (JinyVysledek) {
-    Prekreslit(true);
-  }
-  RizeniKroku.Osa()->DrawCelek(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data);
-  ReleaseAndPresent();
+             QStringLiteral("Delka cesty: ") + QString::number(Pohled->Zobrazeni().Cesta.Delka));
+  Pohled->SetRezim(TPohled::TRezim::Celek);
 }
 
 void TF_Main::B_FindCestaClick() {
@@ -611,53 +576,22 @@ void TF_Main::B_FindCestaClick() {
 void TF_Main::B_VpredClick(QObject* Sender) {
   const int Tag = Sender != nullptr ? Sender->property("Tag").toInt() : 0;
   RizeniKroku.Stop();
-  Step(Tag);
-}
-
-void TF_Main::Step(int Tag) {
-  if (RizeniKroku.Druh() != TRizeniKroku::TDruh::Hledani) {
-    StepJine(Tag);
+  const TPohled::TDavka Davka(*Pohled);
+  Pohled->Obnov();
+  RizeniKroku.Posunout(Tag);
+  // The find-path command's steps reach their whole by searching again, over a fresh picture.
+  if (RizeniKroku.Druh() == TRizeniKroku::TDruh::Hledani && RizeniKroku.Krok() == -1) {
+    Pohled->SetRezim(TPohled::TRezim::Bludiste);
+    MI_FindCestaClick();
     return;
   }
-  Prekreslit(true);
-  const TCasovaOsa& Osa = *RizeniKroku.Osa();
-  SetKrok(TRizeniKroku::Posun(RizeniKroku.Krok(), Tag, Osa.PosledniKrok(Zobrazeni.Data)));
-
-  platform::TDirectDrawSurfaceCanvas& Canvas = DXD_Main->Surface().Canvas();
-  if (RizeniKroku.Krok() == -1) {
-    MI_FindCestaClick();
-  } else {
-    DrawNadBludiste(Renderer, Canvas, Zobrazeni.Data, &Osa, RizeniKroku.Krok(),
-                    MI_Stopa->isChecked());
-  }
-
-  SetCaption(L_AktualniKrok, QString::number(RizeniKroku.Krok()));
-  Renderer.DrawFigures(Canvas, Zobrazeni.Data);
-  ReleaseAndPresent();
-}
-
-void TF_Main::StepJine(int Tag) {
-  PanelUrovne->ShowLegenda(false);
-  Dokument.Maze().GetData(Zobrazeni.Data);
-  const TCasovaOsa& Osa = *RizeniKroku.Osa();
-  SetKrok(TRizeniKroku::Posun(RizeniKroku.Krok(), Tag, Osa.PosledniKrok(Zobrazeni.Data)));
-  DrawScena(Renderer, DXD_Main->Surface(), Zobrazeni.Data, &Osa, RizeniKroku.Krok(),
-            MI_Stopa->isChecked());
-  SetCaption(L_AktualniKrok, QString::number(RizeniKroku.Krok()));
-  ReleaseAndPresent();
+  Pohled->SetRezim(TPohled::TRezim::Krok);
 }
 
 void TF_Main::ShowKrok(std::int32_t Krok) {
-  PanelUrovne->ShowLegenda(false);
-  Dokument.Maze().GetData(Zobrazeni.Data);
-  ObnovOsuHledani();
-  const TCasovaOsa* Osa = RizeniKroku.Osa();
-  const std::int32_t Posledni = Osa != nullptr ? Osa->PosledniKrok(Zobrazeni.Data) : -1;
-  SetKrok(std::clamp(Krok, -1, std::max(Posledni, -1)));
-  DrawScena(Renderer, DXD_Main->Surface(), Zobrazeni.Data, Osa, RizeniKroku.Krok(),
-            MI_Stopa->isChecked());
-  SetCaption(L_AktualniKrok, QString::number(RizeniKroku.Krok()));
-  ReleaseAndPresent();
+  Pohled->Obnov();
+  RizeniKroku.SetKrok(std::clamp(Krok, -1, std::max(RizeniKroku.Posledni(), -1)));
+  Pohled->SetRezim(TPohled::TRezim::Krok);
 }
 
 void TF_Main::B_PrehratClick() {
@@ -665,12 +599,11 @@ void TF_Main::B_PrehratClick() {
     RizeniKroku.Stop();
     return;
   }
-  const TCasovaOsa* Osa = RizeniKroku.Osa();
-  if (Osa == nullptr || Osa->PosledniKrok(Zobrazeni.Data) < 0) {
+  if (RizeniKroku.Posledni() < 0) {
     return;
   }
   // Played to its end, the timeline plays again from its start.
-  if (RizeniKroku.Krok() >= Osa->PosledniKrok(Zobrazeni.Data)) {
+  if (RizeniKroku.Krok() >= RizeniKroku.Posledni()) {
     ShowKrok(-1);
   }
   RizeniKroku.Play();
@@ -792,8 +725,7 @@ void TF_Main::OpenSoubor(const QString& Name) {
     return;
   }
   // The results of the previous maze go with it.
-  Zobrazeni.Cesta = TCesta{};
-  OsaCesty_ = std::make_shared<TOsaCesty>(Zobrazeni.Cesta);
+  Pohled->SetCesta(TCesta{});
   RizeniKroku.SetOsa(nullptr, TRizeniKroku::TDruh::Hledani);
   SetCaption(L_DelkaCesty, QStringLiteral("L_DelkaCesty"));
   Dokument.Nahrad(*Nove, Name);
@@ -995,7 +927,7 @@ bool ZapisObrazek(const QString& Name, const QByteArray& Bytes, const QString& C
 void TF_Main::MI_ExportAnimaceClick() {
   RizeniKroku.Stop();
   const TCasovaOsa* Osa = RizeniKroku.Osa();
-  if (Osa == nullptr || Osa->PosledniKrok(Zobrazeni.Data) < 0) {
+  if (Osa == nullptr || RizeniKroku.Posledni() < 0) {
     platform::ApplicationMessageBox(QStringLiteral("Neni zadny prubeh k ulozeni."),
                                     QStringLiteral("Varovani"), platform::MB_ICONWARNING);
     return;
@@ -1003,25 +935,19 @@ void TF_Main::MI_ExportAnimaceClick() {
   if (!SD_ExportAnimace.Execute(this)) {
     return;
   }
-  // The frames the view shows: the whole, then each step, at the playing speed.
-  platform::TGifAnimace Animace(1000 / RizeniKroku.Rychlost());
-  platform::TDirectDrawSurface Plocha(VelikostPlochy, VelikostPlochy);
-  for (std::int32_t Krok = -1; Krok <= Osa->PosledniKrok(Zobrazeni.Data); ++Krok) {
-    DrawScena(Renderer, Plocha, Zobrazeni.Data, Osa, Krok, MI_Stopa->isChecked());
-    Plocha.Canvas().Release();
-    if (!Animace.AddSnimek(Plocha.Image())) {
-      break;
-    }
-  }
-  const std::string Gif = Animace.Finish();
+  // The frames orvela-cli animate writes: the whole, then each step, at the playing speed.
+  TSnimky Snimky;
+  Snimky.Stopa = Pohled->Stopa();
+  std::string Chyba;
+  const std::string Gif =
+      AnimaceOsy(Pohled->Zobrazeni().Data, *Osa, Snimky, 1000 / RizeniKroku.Rychlost(), Chyba);
   ZapisObrazek(SD_ExportAnimace.FileName,
                QByteArray(Gif.data(), static_cast<qsizetype>(Gif.size())),
-               Gif.empty() ? QString::fromStdString(Animace.Chyba()) : QString());
+               Gif.empty() ? QString::fromStdString(Chyba) : QString());
 }
 
 const TCasovaOsa* TF_Main::OsaPohledu() const {
-  return orvela::OsaPohledu(DXD_Main->Surface().Image(), Zobrazeni.Data, RizeniKroku.Osa(),
-                            RizeniKroku.Krok(), MI_Stopa->isChecked());
+  return Pohled->OsaSceny();
 }
 
 void TF_Main::MI_ExportClick() {
@@ -1029,87 +955,78 @@ void TF_Main::MI_ExportClick() {
     return;
   }
   // Encoded in memory first, then written whole through the one writer. Named .svg or .pdf,
-  // the picture is the scene's shapes.
-  if (const auto Vektor = VektorovyObrazek(SD_Export.FileName, Zobrazeni.Data, OsaPohledu(),
-                                           RizeniKroku.Krok(), MI_Stopa->isChecked())) {
+  // the picture is the scene's shapes; else the scene as shown, without the overlays.
+  if (const auto Vektor =
+          VektorovyObrazek(SD_Export.FileName, Pohled->Zobrazeni().Data, Pohled->OsaSceny(),
+                           Pohled->KrokSceny(), Pohled->Stopa())) {
     ZapisObrazek(SD_Export.FileName, QByteArray::fromStdString(Vektor->Bytes), Vektor->Chyba);
     return;
   }
-  const std::string Png = platform::EncodePng(DXD_Main->Surface().Image());
+  const std::string Png = platform::EncodePng(Pohled->Scena());
   ZapisObrazek(SD_Export.FileName, QByteArray(Png.data(), static_cast<qsizetype>(Png.size())),
                Png.empty() ? QStringLiteral("obraz nelze zakodovat do PNG") : QString());
 }
 
-void TF_Main::MI_FindPrekazkyClick() {
-  auto Prekazky = std::make_unique<TPrekazky>(Dokument.Maze().FindPrekazky());
-  if (Prekazky->Pocet == -1) {
-    platform::ApplicationMessageBox(QStringLiteral("Cesta nenalezena!"), QStringLiteral("Varovani"),
-                                    platform::MB_ICONWARNING);
-    return;
+bool TF_Main::Najdi(THledani Hledani, std::shared_ptr<const TCasovaOsa>& Osa) {
+  bool Nalezeno = false;
+  Osa = NajdiOsu(Dokument.Maze(), Hledani, &Nalezeno);
+  if (!Nalezeno || Osa == nullptr) {
+    Warn(QString::fromLatin1(ZpravaNenalezeno(Hledani)));
+    return false;
   }
   NovyPohled();  // a search result ends a game
-  SetOsa(std::make_shared<TOsaPrekazek>(*Prekazky));
+  return true;
+}
+
+void TF_Main::MI_FindPrekazkyClick() {
+  std::shared_ptr<const TCasovaOsa> Osa;
+  if (!Najdi(THledani::Prekazky, Osa)) {
+    return;
+  }
+  const auto& Prekazky = static_cast<const TOsaPrekazek&>(*Osa).Prekazky();
   SetCaption(L_DelkaCesty,
-             QStringLiteral("Prekazek k odstraneni: ") + QString::number(Prekazky->Pocet));
-  RizeniKroku.Osa()->DrawCelek(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data);
-  ReleaseAndPresent();
+             QStringLiteral("Prekazek k odstraneni: ") + QString::number(Prekazky.Pocet));
+  SetOsa(std::move(Osa));
 }
 
 void TF_Main::MI_FindBezpecnaCestaClick() {
-  TBezpecnaCesta Cesta = Dokument.Maze().FindBezpecnaCesta();
-  if (Cesta.Kroku == -1) {
-    platform::ApplicationMessageBox(QStringLiteral("Bezpecna cesta nenalezena!"),
-                                    QStringLiteral("Varovani"), platform::MB_ICONWARNING);
+  std::shared_ptr<const TCasovaOsa> Osa;
+  if (!Najdi(THledani::Bezpecne, Osa)) {
     return;
   }
-  NovyPohled();  // a search result ends a game
-  const std::int32_t Kroku = Cesta.Kroku;
-  SetOsa(std::make_shared<TOsaBezpecne>(std::move(Cesta)));
+  const std::int32_t Kroku = static_cast<const TOsaBezpecne&>(*Osa).Cesta().Kroku;
   SetCaption(L_DelkaCesty, QStringLiteral("Kroku mimo zvedy: ") + QString::number(Kroku));
-  RizeniKroku.Osa()->DrawCelek(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data);
-  ReleaseAndPresent();
+  SetOsa(std::move(Osa));
 }
 
 void TF_Main::MI_FindSireniClick() {
-  std::shared_ptr<const TOsaSireni> Osa = MakeOsaSireni(Dokument.Maze());
-  if (Osa == nullptr) {
-    platform::ApplicationMessageBox(QStringLiteral("Cesta nenalezena!"), QStringLiteral("Varovani"),
-                                    platform::MB_ICONWARNING);
+  std::shared_ptr<const TCasovaOsa> Osa;
+  if (!Najdi(THledani::Sireni, Osa)) {
     return;
   }
-  NovyPohled();  // a search result ends a game
-  const std::int32_t Delka = Osa->PosledniKrok(Zobrazeni.Data) + 1;
-  SetOsa(std::move(Osa));
+  const std::int32_t Delka = Osa->PosledniKrok(Pohled->Zobrazeni().Data) + 1;
   SetCaption(L_DelkaCesty, QStringLiteral("Delka cesty: ") + QString::number(Delka));
-  RizeniKroku.Osa()->DrawCelek(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data);
-  ReleaseAndPresent();
+  SetOsa(std::move(Osa));
 }
 
 void TF_Main::MI_FindDosahClick() {
-  std::shared_ptr<const TOsaDosahu> Osa = MakeOsaDosahu(Dokument.Maze());
-  if (Osa == nullptr) {
-    platform::ApplicationMessageBox(QStringLiteral("Bezpecna cesta nenalezena!"),
-                                    QStringLiteral("Varovani"), platform::MB_ICONWARNING);
+  std::shared_ptr<const TCasovaOsa> Osa;
+  if (!Najdi(THledani::Dosah, Osa)) {
     return;
   }
-  NovyPohled();  // a search result ends a game
-  const TDosah& Dosah = Osa->Dosah();
+  const TDosah& Dosah = static_cast<const TOsaDosahu&>(*Osa).Dosah();
   const QString Popis = Dosah.Kroku >= 0
                             ? QStringLiteral("Kroku mimo zvedy: ") + QString::number(Dosah.Kroku)
                             : QStringLiteral("Perioda hlidek: ") + QString::number(Dosah.Perioda);
-  SetOsa(std::move(Osa));
   SetCaption(L_DelkaCesty, Popis);
-  RizeniKroku.Osa()->DrawCelek(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data);
-  ReleaseAndPresent();
+  SetOsa(std::move(Osa));
 }
 
 void TF_Main::MI_ShowNebezpeciClick() {
   NovyPohled();  // a search result ends a game
-  const TNebezpeci Nebezpeci = CountNebezpeci(Zobrazeni.Data);
-  DrawNebezpeci(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data, Nebezpeci);
+  TNebezpeci Nebezpeci = CountNebezpeci(Pohled->Zobrazeni().Data);
   SetCaption(L_DelkaCesty, QStringLiteral("Perioda hlidek: ") + QString::number(Nebezpeci.Perioda));
-  ReleaseAndPresent();
-  PanelUrovne->ShowLegenda(true);
+  Pohled->ShowNebezpeci(std::move(Nebezpeci));
 }
 
 void TF_Main::MI_HratClick() {

@@ -7,15 +7,18 @@
 #include <QSize>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 
 #include "maze/Blud.h"
 #include "platform/widgets/DXDraw.h"
 #include "platform/widgets/FileDialog.h"
+#include "render/Hledani.h"
 #include "render/Renderer.h"
 #include "ui/Dokument.h"
 #include "ui/Nastroje.h"
+#include "ui/Pohled.h"
 #include "ui/PosledniSoubory.h"
 #include "ui/RizeniKroku.h"
 
@@ -45,21 +48,6 @@ class TF_Velikost;
 class TF_Generovani;
 class TPanelUrovne;
 class TTisk;
-
-// What the view shows beyond the document: the snapshot of the maze taken at the latest redraw
-// and the latest path search's result.
-struct TZobrazeni {
-  TBludisteData Data;
-  TCesta Cesta;
-};
-
-// The zoom levels of the view, in percent, smallest first.
-inline constexpr int UrovneZvetseni[] = {25, 50, 75, 100, 150, 200, 300, 400, 600, 800};
-// The next level above (Smer 1) or below (Smer -1) Procent, or Procent itself at the end.
-int DalsiZvetseni(int Procent, int Smer);
-// The largest level at which a maze of Sirka x Vyska cells (10 Sirka + 1 by 10 Vyska + 1 pixels)
-// fits an area of Viditelne pixels; the smallest level when none does.
-int ZvetseniNaOkno(int Sirka, int Vyska, QSize Viditelne);
 
 class TF_Main : public QMainWindow {
   Q_OBJECT
@@ -175,19 +163,16 @@ class TF_Main : public QMainWindow {
   QAction* MI_UlozitReseni = nullptr;
   QAction* MI_PrehratReseni = nullptr;
 
-  // The document, what the view shows, the step controller, and the drawing of the maze.
+  // The document, the step controller, and the view's one owner of the picture (owned by the
+  // window).
   TDokument Dokument;
-  TZobrazeni Zobrazeni;
   TRizeniKroku RizeniKroku;
-  TRenderer Renderer;
+  TPohled* Pohled = nullptr;
   // The game on the maze, owned by the window.
   TRizeniHry* RizeniHry = nullptr;
   // The editing tools and their action group; owned by the window.
   TSpravceNastroju* Nastroje = nullptr;
   TNastrojVybrat* Vybrat = nullptr;  // the selection tool, one of Nastroje's
-  // The keyboard's cell cursor, drawn once a key has moved or used it.
-  TPoint Kurzor;
-  bool KurzorAktivni = false;
 
   // The other two forms, handed over at start-up (not owned).
   TF_OrvelaPos* F_OrvelaPos = nullptr;
@@ -199,8 +184,8 @@ class TF_Main : public QMainWindow {
   // "Soubor" > "Tisk...", after the menu's other items (ui/Tisk.h).
   TTisk* Tisk = nullptr;
 
-  // Takes a new snapshot and draws the whole maze; with ZachovatKrok false the step returns
-  // to -1 first and the step buttons walk the find-path command's result again.
+  // Takes a new snapshot and redraws; with ZachovatKrok false the view returns to the maze
+  // alone, the step to -1, and the step buttons walk the find-path command's result again.
   void Prekreslit(bool ZachovatKrok);
   // The step shown and the current timeline, as the step controller holds them.
   std::int32_t AktualniKrok() const { return RizeniKroku.Krok(); }
@@ -230,7 +215,7 @@ class TF_Main : public QMainWindow {
   TObnova* Obnova = nullptr;
   void MI_SaveClick();
   void MI_SaveAsClick();
-  // Writes the drawing surface, as shown, to a PNG file chosen in a save dialog.
+  // Writes the scene shown, without the overlays, to a PNG file chosen in a save dialog.
   void MI_ExportClick();
   void MI_EndClick();
   void PM_OrvelaChangeClick();
@@ -308,10 +293,13 @@ class TF_Main : public QMainWindow {
   void WarnStav(TStavUpravy Stav);
   // The keyboard in the view: the cursor, Space and Return, Shift, Escape.
   void KeyView(QKeyEvent* Event, bool& Prijato);
-  void DrawKurzor();
   void ConnectCommands();
-  // Ends the drawing of a command: releases the canvas and presents the surface.
-  void ReleaseAndPresent();
+  // Runs a user command: its redraws happen once, at its end, and what it throws ends in the
+  // error box.
+  void Command(const std::function<void()>& Prikaz);
+  // The search of Hledani on the maze: true with its timeline, after a game it ends; false after
+  // the warning that it found nothing.
+  bool Najdi(THledani Hledani, std::shared_ptr<const TCasovaOsa>& Osa);
   // The document changed (Co its TDokument::TCo bits): a change of the maze redraws the whole
   // maze with the step back at -1 and ends a game; the title shows whether work is unsaved.
   void DokumentZmenen(unsigned Co);
@@ -322,17 +310,14 @@ class TF_Main : public QMainWindow {
   void UpdateTitle();
   // A game began or ended: the game's commands and the step commands follow.
   void HraBezi(bool Bezi);
-  // A step button, or a tick of playing, with Tag (1 on, -1 back).
-  void Step(int Tag);
-  // A step button while the steps walk a result other than the find-path command's.
-  void StepJine(int Tag);
-  // Shows step Krok of the current timeline on a fresh redraw, without searching.
+  // Shows step Krok of the current timeline on a fresh snapshot, without searching.
   void ShowKrok(std::int32_t Krok);
-  // The step controller's timeline follows the snapshot while it shows the find-path result.
-  void ObnovOsuHledani();
-  // A new result other than the find-path command's becomes the current timeline at -1.
+  // A new result other than the find-path command's becomes the current timeline at -1, shown
+  // whole.
   void SetOsa(std::shared_ptr<const TCasovaOsa> Osa);
-  void SetKrok(std::int32_t Krok);
+  // The step controller's step or timeline changed: the step label, the slider and the view
+  // follow.
+  void KrokZmenen(std::int32_t Krok);
   // The slider's range and position follow the timeline and the step.
   void UpdateSlider();
   void UpdatePlayCaption();
@@ -345,9 +330,6 @@ class TF_Main : public QMainWindow {
   void FitToScreen();
   bool Prizpusobeno_ = false;
   bool NastavujeSlider_ = false;
-  // The find-path command's two timelines: the latest path, and the patrols of the maze drawn.
-  std::shared_ptr<const TCasovaOsa> OsaCesty_ = std::make_shared<TOsaCesty>(TCesta{});
-  std::shared_ptr<const TCasovaOsa> OsaHlidek_ = std::make_shared<TOsaHlidek>();
 };
 
 }  // namespace orvela

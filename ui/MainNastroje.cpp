@@ -37,9 +37,6 @@ QAction* NamedAction(QAction* Action, const char* Name) {
   return Action;
 }
 
-// The keyboard's cell cursor.
-const QColor BarvaKurzoru(0, 0, 255);
-
 void SetCaption(QLabel* Label, const QString& Text) {
   Label->setText(Text);
   Label->adjustSize();
@@ -227,7 +224,7 @@ void TF_Main::BuildKlavesy() {
 void TF_Main::ConnectNastroje() {
   const auto OnAction = [this](QAction* Action, auto Handler) {
     connect(Action, &QAction::triggered, this,
-            [this, Handler] { platform::RunCommand([&] { Handler(*this); }); });
+            [this, Handler] { Command([&] { Handler(*this); }); });
   };
   // The single keys work while the view, to which their actions belong too, has the focus.
   for (QAction* Action : AG_Nastroje->actions()) {
@@ -251,11 +248,10 @@ void TF_Main::ConnectNastroje() {
     }
   });
   connect(DXD_Main, &platform::TDXDraw::PointerAt, this, [this](QPoint Pixel) {
-    platform::RunCommand([&] { Nastroje->Hover(BunkaNaPixelu(platform::BodOf(Pixel))); });
+    Command([&] { Nastroje->Hover(BunkaNaPixelu(platform::BodOf(Pixel))); });
   });
-  connect(DXD_Main, &platform::TDXDraw::KeyPressed, this, [this](QKeyEvent* Event, bool& Prijato) {
-    platform::RunCommand([&] { KeyView(Event, Prijato); });
-  });
+  connect(DXD_Main, &platform::TDXDraw::KeyPressed, this,
+          [this](QKeyEvent* Event, bool& Prijato) { Command([&] { KeyView(Event, Prijato); }); });
   // A step chosen in the history window ends what a tool holds (the document announces the
   // change itself).
   connect(&Dokument.Kroky, &QUndoStack::indexChanged, this, [this] {
@@ -346,8 +342,8 @@ void TF_Main::PM_VlozitClick() {
   }
   PM_Vybrat->setChecked(true);
   // The block starts at the cursor, or at the selection's corner, and follows the pointer.
-  TPoint Kde = Kurzor;
-  if (!KurzorAktivni && Vybrat->Vyber()) {
+  TPoint Kde = Nastroje->Kurzor;
+  if (!Nastroje->KurzorAktivni && Vybrat->Vyber()) {
     Kde = {Vybrat->Vyber()->X, Vybrat->Vyber()->Y};
   }
   Vybrat->StartVkladani(std::move(Blok), Kde);
@@ -425,93 +421,21 @@ void TF_Main::PM_HistorieClick() {
   F_Historie->raise();
 }
 
-void TF_Main::DrawKurzor() {
-  if (!KurzorAktivni || Dokument.Bludiste == nullptr ||
-      !LiesInside(Dokument.Maze(), Kurzor.X, Kurzor.Y)) {
-    return;
-  }
-  QImage Obraz = platform::WrapImage(DXD_Main->Surface().Canvas().Target());
-  QPainter P(&Obraz);
-  P.setPen(QPen(BarvaKurzoru, 1));
-  P.setBrush(Qt::NoBrush);
-  const QRect Ctverec = platform::QRectOf(CtverecBunky(Kurzor));
-  P.drawRect(Ctverec.adjusted(0, 0, -1, -1));
-  P.drawRect(Ctverec.adjusted(1, 1, -2, -2));
-}
-
 void TF_Main::KeyView(QKeyEvent* Event, bool& Prijato) {
   if (Dokument.Bludiste == nullptr) {
     return;
   }
-  const TBludiste& B = Dokument.Maze();
-  const Qt::KeyboardModifiers Mod = Event->modifiers();
-  const auto Udalost = [&](Qt::KeyboardModifiers M) { return TUdalost{Kurzor, Qt::LeftButton, M}; };
-  TPoint Smer{0, 0};
-  switch (Event->key()) {
-    case Qt::Key_Left:
-      Smer = {-1, 0};
-      break;
-    case Qt::Key_Right:
-      Smer = {1, 0};
-      break;
-    case Qt::Key_Up:
-      Smer = {0, -1};
-      break;
-    case Qt::Key_Down:
-      Smer = {0, 1};
-      break;
-    case Qt::Key_Space:
-    case Qt::Key_Return:
-    case Qt::Key_Enter:
-      Prijato = true;
-      KurzorAktivni = true;
-      if (Nastroje->Drzi()) {
-        Nastroje->MouseUp(Udalost(Mod & ~Qt::ShiftModifier));
-      } else {
-        Nastroje->MouseDown(Udalost(Mod));
-        Nastroje->MouseUp(Udalost(Mod));
-      }
+  switch (Nastroje->KlavesaKurzoru(Event->key(), Event->modifiers(), Dokument.Maze())) {
+    case TSpravceNastroju::TKlavesa::Nic:
+      return;
+    case TSpravceNastroju::TKlavesa::Pouzita:
       UpdateTitle();
-      Prekreslit(false);
-      return;
-    case Qt::Key_Escape:
-      Prijato = true;
-      if (Nastroje->Drzi()) {
-        Nastroje->Cancel();
-      } else if (Nastroje->Aktualni() == Vybrat) {
-        Vybrat->Cancel();
-      }
-      Prekreslit(false);
-      return;
-    default:
-      return;
-  }
-  if ((Mod & (Qt::ControlModifier | Qt::AltModifier)) != 0) {
-    return;  // the window's own shortcuts
+      break;
+    case TSpravceNastroju::TKlavesa::Posun:
+      SetCaption(L_Bunka, PopisBunky(Nastroje->Kurzor));
+      break;
   }
   Prijato = true;
-  const TPoint Pred = Kurzor;
-  if (!KurzorAktivni) {
-    KurzorAktivni = true;
-  } else {
-    Kurzor = {std::clamp(Kurzor.X + Smer.X, 0, std::max(B.Sirka - 1, 0)),
-              std::clamp(Kurzor.Y + Smer.Y, 0, std::max(B.Vyska - 1, 0))};
-  }
-  const TNastroj* N = Nastroje->Aktualni();
-  const bool DvaBody = N == Vybrat || dynamic_cast<const TNastrojDvouBodu*>(N) != nullptr;
-  if (Mod.testFlag(Qt::ShiftModifier) && DvaBody && !Nastroje->Drzi()) {
-    // Shift and an arrow: the press at the cell the cursor leaves, the second corner follows.
-    const TPoint Nyni = Kurzor;
-    Kurzor = Pred;
-    Nastroje->MouseDown(Udalost(Qt::NoModifier));
-    Kurzor = Nyni;
-  }
-  if (Nastroje->Drzi()) {
-    Nastroje->MouseMove(Udalost(Qt::NoModifier));
-  } else {
-    Nastroje->Hover(Kurzor);
-  }
-  SetCaption(L_Bunka, PopisBunky(Kurzor));
   Prekreslit(false);
 }
 

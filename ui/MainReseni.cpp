@@ -10,6 +10,7 @@
 #include "maze/Reseni.h"
 #include "platform/widgets/Dialogs.h"
 #include "render/CasoveOsy.h"
+#include "render/Hledani.h"
 #include "ui/Hra.h"
 #include "ui/Main.h"
 
@@ -44,7 +45,7 @@ void TF_Main::MI_UlozitReseniClick() {
   if (!Tahy) {
     const TBezpecnaCesta Cesta = B.FindBezpecnaCesta();
     if (Cesta.Kroku == -1) {
-      Varuj(QStringLiteral("Bezpecna cesta nenalezena!"));
+      Varuj(QString::fromLatin1(ZpravaNenalezeno(THledani::Bezpecne)));
       return;
     }
     Tahy = TahyCesty(Cesta);
@@ -59,13 +60,12 @@ void TF_Main::MI_PrehratReseniClick() {
     return;
   }
   NovyPohled();  // a timeline ends a game
-  TBezpecnaCesta Cesta = CestaTahu(Zobrazeni.Data, *Tahy);
-  const TKontrolaReseni Kontrola = CheckTahy(Zobrazeni.Data, *Tahy);
+  const TBludisteData& Data = Pohled->Zobrazeni().Data;
+  TBezpecnaCesta Cesta = CestaTahu(Data, *Tahy);
+  const TKontrolaReseni Kontrola = CheckTahy(Data, *Tahy);
   SetOsa(std::make_shared<TOsaBezpecne>(std::move(Cesta)));
   L_DelkaCesty->setText(QString::fromStdString(PopisReseni(Kontrola)));
   L_DelkaCesty->adjustSize();
-  RizeniKroku.Osa()->DrawCelek(Renderer, DXD_Main->Surface().Canvas(), Zobrazeni.Data);
-  ReleaseAndPresent();
   B_PrehratClick();
 }
 

@@ -551,4 +551,72 @@ void TSpravceNastroju::DrawNahled(QImage& Obraz) const {
   }
 }
 
+TSpravceNastroju::TKlavesa TSpravceNastroju::KlavesaKurzoru(int Key, Qt::KeyboardModifiers Mod,
+                                                            const TBludiste& B) {
+  const auto Udalost = [this](Qt::KeyboardModifiers M) {
+    return TUdalost{Kurzor, Qt::LeftButton, M};
+  };
+  auto* Vybrat = dynamic_cast<TNastrojVybrat*>(Aktualni());
+  TPoint Smer{0, 0};
+  switch (Key) {
+    case Qt::Key_Left:
+      Smer = {-1, 0};
+      break;
+    case Qt::Key_Right:
+      Smer = {1, 0};
+      break;
+    case Qt::Key_Up:
+      Smer = {0, -1};
+      break;
+    case Qt::Key_Down:
+      Smer = {0, 1};
+      break;
+    case Qt::Key_Space:
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+      KurzorAktivni = true;
+      if (Drzi()) {
+        MouseUp(Udalost(Mod & ~Qt::ShiftModifier));
+      } else {
+        MouseDown(Udalost(Mod));
+        MouseUp(Udalost(Mod));
+      }
+      return TKlavesa::Pouzita;
+    case Qt::Key_Escape:
+      if (Drzi()) {
+        Cancel();
+      } else if (Vybrat != nullptr) {
+        Vybrat->Cancel();
+      }
+      return TKlavesa::Pouzita;
+    default:
+      return TKlavesa::Nic;
+  }
+  if ((Mod & (Qt::ControlModifier | Qt::AltModifier)) != 0) {
+    return TKlavesa::Nic;  // the window's own shortcuts
+  }
+  const TPoint Pred = Kurzor;
+  if (!KurzorAktivni) {
+    KurzorAktivni = true;
+  } else {
+    Kurzor = {std::clamp(Kurzor.X + Smer.X, 0, std::max(B.Sirka - 1, 0)),
+              std::clamp(Kurzor.Y + Smer.Y, 0, std::max(B.Vyska - 1, 0))};
+  }
+  const bool DvaBody =
+      Vybrat != nullptr || dynamic_cast<const TNastrojDvouBodu*>(Aktualni()) != nullptr;
+  if (Mod.testFlag(Qt::ShiftModifier) && DvaBody && !Drzi()) {
+    // Shift and an arrow: the press at the cell the cursor leaves, the second corner follows.
+    const TPoint Nyni = Kurzor;
+    Kurzor = Pred;
+    MouseDown(Udalost(Qt::NoModifier));
+    Kurzor = Nyni;
+  }
+  if (Drzi()) {
+    MouseMove(Udalost(Qt::NoModifier));
+  } else {
+    Hover(Kurzor);
+  }
+  return TKlavesa::Posun;
+}
+
 }  // namespace orvela

@@ -278,6 +278,19 @@ class TSpravceNastroju final : public QObject {
   void Hover(TPoint Bunka);
   // The previews of the current tool and of the tool holding the mouse, drawn over Obraz.
   void DrawNahled(QImage& Obraz) const;
+  // The keyboard's cell cursor, shown (and used by Space and Return) once a key has moved or
+  // used it.
+  TPoint Kurzor;
+  bool KurzorAktivni = false;
+  // What a key in the view did: nothing (not the cursor's), the cursor's cell used as a click
+  // (Space, Return) or what a tool holds ended (Escape), or the cursor moved (an arrow).
+  enum class TKlavesa { Nic, Pouzita, Posun };
+  // A key with the modifiers Mod in the view over the maze B: the arrows move the cursor within
+  // the maze (the first one shows it where it is), with Shift the two-point tools and the
+  // selection drag from the cell the cursor leaves; Space and Return click at the cursor (the
+  // second corner of a drag releases); Escape ends what a tool holds, or the selection. Arrows
+  // with Ctrl or Alt are the window's own.
+  TKlavesa KlavesaKurzoru(int Key, Qt::KeyboardModifiers Mod, const TBludiste& B);
 
  private:
   TKontextNastroju Kontext_;

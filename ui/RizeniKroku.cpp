@@ -9,13 +9,37 @@ TRizeniKroku::TRizeniKroku(QObject* Parent) : QObject(Parent) {
   connect(&Timer_, &QTimer::timeout, this, &TRizeniKroku::Tikni);
 }
 
-void TRizeniKroku::SetOsa(std::shared_ptr<const TCasovaOsa> Osa, TDruh Druh) {
+void TRizeniKroku::SetOsa(std::shared_ptr<const TCasovaOsa> Osa, TDruh Druh,
+                          const TBludisteData& Data) {
+  const std::int32_t Posledni = Osa != nullptr ? Osa->PosledniKrok(Data) : -1;
+  const bool Jina = Osa != Osa_ || Posledni != Posledni_;
   Osa_ = std::move(Osa);
   Druh_ = Druh;
+  Posledni_ = Posledni;
+  if (Jina) {
+    Oznam();
+  }
+}
+
+void TRizeniKroku::SetOsa(std::nullptr_t, TDruh Druh) {
+  const bool Jina = Osa_ != nullptr || Posledni_ != -1;
+  Osa_ = nullptr;
+  Druh_ = Druh;
+  Posledni_ = -1;
+  if (Jina) {
+    Oznam();
+  }
 }
 
 void TRizeniKroku::SetKrok(std::int32_t Krok) {
-  Krok_ = Krok;
+  if (Krok != Krok_) {
+    Krok_ = Krok;
+    Oznam();
+  }
+}
+
+void TRizeniKroku::Posunout(int Tag) {
+  SetKrok(Posun(Krok_, Tag, Posledni_));
 }
 
 std::int32_t TRizeniKroku::Posun(std::int32_t Krok, int Tag, std::int32_t Posledni) {
@@ -52,8 +76,14 @@ void TRizeniKroku::SetRychlost(int KrokuZaSekundu) {
 }
 
 void TRizeniKroku::Tikni() {
-  if (Hraje_) {
-    emit Tik();
+  if (!Hraje_) {
+    return;
+  }
+  if (Krok_ < Posledni_) {
+    Posunout(1);
+  }
+  if (Krok_ >= Posledni_) {
+    Stop();
   }
 }
 

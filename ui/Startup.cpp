@@ -11,7 +11,7 @@ TForms CreateForms() {
   // The main window owns both (they close and minimise with it, and have no task-bar entry of
   // their own); Forms destroys them before the main window.
   Forms.F_OrvelaPos = std::make_unique<TF_OrvelaPos>(
-      Forms.F_Main->Dokument, Forms.F_Main->Zobrazeni.Data, Forms.F_Main.get());
+      Forms.F_Main->Dokument, Forms.F_Main->Pohled->Zobrazeni().Data, Forms.F_Main.get());
   Forms.F_Document = std::make_unique<TF_Document>(Forms.F_Main.get());
   Forms.F_OrvelaPos->hide();
   Forms.F_Document->hide();

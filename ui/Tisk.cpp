@@ -71,30 +71,6 @@ void KresliSipku(QPainter& Painter, TPoint Od, TPoint Do) {
 
 }  // namespace
 
-const TCasovaOsa* OsaPohledu(const platform::TBitmapa& Pohled, const TBludisteData& Data,
-                             const TCasovaOsa* Osa, std::int32_t Krok, bool Stopa) {
-  if (Osa == nullptr || Krok >= 0) {
-    return Osa;
-  }
-  const TRenderer Renderer;
-  const auto Rozdilu = [&](const TCasovaOsa* S) {
-    platform::TDirectDrawSurface Plocha(Pohled.Width(), Pohled.Height());
-    DrawScena(Renderer, Plocha, Data, S, -1, Stopa);
-    Plocha.Canvas().Release();
-    const platform::TBitmapa& Obraz = Plocha.Image();
-    std::int64_t Pocet = 0;
-    for (int Y = 0; Y < Pohled.Height(); ++Y) {
-      const platform::TPixel* A = Pohled.Row(Y);
-      const platform::TPixel* B = Obraz.Row(Y);
-      for (int X = 0; X < Pohled.Width(); ++X) {
-        Pocet += ((A[X] ^ B[X]) & 0x00FFFFFFu) != 0;
-      }
-    }
-    return Pocet;
-  };
-  return Rozdilu(Osa) <= Rozdilu(nullptr) ? Osa : nullptr;
-}
-
 std::vector<std::pair<TPoint, TPoint>> SipkyTras(const TBludisteData& Data) {
   std::vector<std::pair<TPoint, TPoint>> Sipky;
   for (int S = 0; S < std::clamp(Data.PocetZvedu, 0, MaxZvedu); ++S) {

@@ -68,13 +68,6 @@ void KresliStranu(QPainter& Painter, const QRectF& Plocha, const QString& Titule
 // number of pages printed; 0 when the printer could not start.
 int Tiskni(QPrinter& Printer, const TTiskovyPodklad& Podklad);
 
-// The timeline that the view's picture Pohled shows: Osa, except at step -1 (its whole), where a
-// redraw ("Vykreslit") leaves the maze alone with the timeline kept for the step buttons; then
-// null. The picture is matched with the renderer's scene with and without the whole (the one of
-// fewer different pixels, since the cell cursor or a tool's outline may lie over either).
-const TCasovaOsa* OsaPohledu(const platform::TBitmapa& Pohled, const TBludisteData& Data,
-                             const TCasovaOsa* Osa, std::int32_t Krok, bool Stopa);
-
 // The view's picture (Data with Osa at step Krok, the trail with Stopa) as the vector file that
 // FileName's extension names, .svg or .pdf in any case: its bytes, or, when they could not be
 // encoded, empty bytes and the reason. Nothing for any other name.

@@ -45,7 +45,7 @@ class AnalyzaTest : public MainWindowTest {
         });
   }
 
-  orvela::TF_OrvelaPos Pozice{Main.Dokument, Main.Zobrazeni.Data, &Main};
+  orvela::TF_OrvelaPos Pozice{Main.Dokument, Main.Pohled->Zobrazeni().Data, &Main};
   QTemporaryDir Dir;
 };
 
@@ -138,7 +138,7 @@ TEST_F(BezpecnaTest, WholeWayThenStepsWithTheScoutsThenBack) {
   }
   EXPECT_TRUE(ReleasedAndPresented());
 
-  const orvela::TZved Scout = Main.Zobrazeni.Data.Zvedove[0];
+  const orvela::TZved Scout = Main.Pohled->Zobrazeni().Data.Zvedove[0];
   for (int T = 0; T <= Way.Kroku + 1; ++T) {
     Click(Main.B_Vpred);
     const int Shown = std::min(T, Way.Kroku);
@@ -191,7 +191,7 @@ TEST_F(BezpecnaTest, NoWayWarnsAndDrawsNothing) {
 TEST_F(AnalyzaTest, GenerateMakesAPerfectMazeOfTheSizeAndAFreshOneEachTime) {
   ASSERT_FALSE(Generate("21", "15").ForcedClose);
   EXPECT_EQ(Main.F_Generovani->windowTitle(), QStringLiteral("Generovat bludiste"));
-  const orvela::TBludisteData First = Main.Zobrazeni.Data;
+  const orvela::TBludisteData First = Main.Pohled->Zobrazeni().Data;
   EXPECT_EQ(First.Sirka, 21);
   EXPECT_EQ(First.Vyska, 15);
   EXPECT_EQ(First.OrvelaX, 0);
@@ -211,7 +211,7 @@ TEST_F(AnalyzaTest, GenerateMakesAPerfectMazeOfTheSizeAndAFreshOneEachTime) {
   EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*")) << "a generated maze is unsaved";
   Dialogs.QuestionAnswers.push_back(platform::TOdpoved::Ne);
   ASSERT_FALSE(Generate("21", "15").ForcedClose);
-  EXPECT_FALSE(orvela::StejnyObsah(First, Main.Zobrazeni.Data));
+  EXPECT_FALSE(orvela::StejnyObsah(First, Main.Pohled->Zobrazeni().Data));
 }
 
 TEST_F(AnalyzaTest, GenerateRefusesSizesAsNovyDoes) {
@@ -226,7 +226,7 @@ TEST_F(AnalyzaTest, GenerateRefusesSizesAsNovyDoes) {
       });
   ASSERT_EQ(Dialogs.Boxes.size(), 1u);
   EXPECT_EQ(Dialogs.Boxes[0].Text, QStringLiteral("Neplatne rozmery!"));
-  EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 0);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Data.Sirka, 0);
 }
 
 TEST_F(AnalyzaTest, ExportWritesTheSurfaceAsShownAndReportsAFailure) {

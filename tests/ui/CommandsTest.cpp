@@ -155,9 +155,9 @@ TEST_F(CommandsTest, OtevritLoadsSnapshotsAndRedraws) {
   EXPECT_EQ(B.TelevizorY, 1);
   EXPECT_EQ(B.PocetZvedu, 1);
   EXPECT_EQ(B.Pole[2][0], u'X');
-  EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 4);
-  EXPECT_EQ(Main.Zobrazeni.Data.TelevizorX, 3);
-  EXPECT_EQ(Main.Zobrazeni.Data.PocetZvedu, 1);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Data.Sirka, 4);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Data.TelevizorX, 3);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Data.PocetZvedu, 1);
   EXPECT_EQ(Presents() - Before, 1);
   EXPECT_EQ(Main.AktualniKrok(), -1);
   EXPECT_EQ(Main.L_AktualniKrok->text(), QStringLiteral("-1"));
@@ -200,8 +200,8 @@ TEST_P(CommandsOpenError, BoxNoRedrawAndTheNewName) {
   EXPECT_EQ(Presents(), Presented);
   EXPECT_EQ(Back(), Before);
   EXPECT_EQ(Main.AktualniKrok(), 0);
-  EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 5) << "the snapshot stays that of the last redraw";
-  EXPECT_EQ(Main.Zobrazeni.Data.Vyska, 3);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Data.Sirka, 5) << "the snapshot stays that of the last redraw";
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Data.Vyska, 3);
   EXPECT_EQ(Main.Dokument.FileName, C.Contents == nullptr ? PathOf("b.txt") : QString());
   EXPECT_EQ(Main.Dokument.Bludiste->Sirka, C.ModelSize.X);
   EXPECT_EQ(Main.Dokument.Bludiste->Vyska, C.ModelSize.Y);
@@ -374,7 +374,7 @@ TEST_F(CommandsTest, ErrorWhileSavingBecomesAnErrorBoxAndTheWindowGoesOn) {
   MakeMaze({"&.#"});
   Click(Main.B_Paint);
   EXPECT_EQ(Dialogs.Boxes.size(), 2u);
-  EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 3);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Data.Sirka, 3);
   EXPECT_TRUE(ReleasedAndPresented());
 }
 
@@ -390,7 +390,7 @@ TEST_F(CommandsTest, ErrorWhileLoadingBecomesAnErrorBoxAndTheWindowGoesOn) {
   EXPECT_FALSE(Dialogs.Boxes[0].Text.isEmpty());
   EXPECT_EQ(Main.Dokument.FileName, PathOf("a.txt")) << "the open maze keeps its name";
   EXPECT_EQ(Presents(), Before);
-  EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 4);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Data.Sirka, 4);
 
   Open("a.txt");
   EXPECT_EQ(Dialogs.Boxes.size(), 1u);
@@ -399,7 +399,7 @@ TEST_F(CommandsTest, ErrorWhileLoadingBecomesAnErrorBoxAndTheWindowGoesOn) {
   MakeMaze({"&.#"});
   Click(Main.B_Paint);
   EXPECT_EQ(Dialogs.Boxes.size(), 1u);
-  EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 3);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Data.Sirka, 3);
   EXPECT_TRUE(ReleasedAndPresented());
 }
 
@@ -422,7 +422,7 @@ TEST_F(CommandsTest, EditCommandsWithoutTheDialogStillRedraw) {
     EXPECT_EQ(Main.L_AktualniKrok->text(), "-1");
     EXPECT_TRUE(ViewShows({}, {}));
     EXPECT_EQ(Main.L_DelkaCesty->text(), "Delka cesty: 7");
-    EXPECT_EQ(Main.Zobrazeni.Cesta.Delka, 7);
+    EXPECT_EQ(Main.Pohled->Zobrazeni().Cesta.Delka, 7);
   }
 }
 
@@ -445,9 +445,9 @@ TEST_F(CommandsFormsTest, NovyMakesTheSizeGivenAndRedraws) {
   EXPECT_EQ(ProposedY, QStringLiteral("20"));
   EXPECT_EQ(Main.Dokument.Bludiste->Sirka, 6);
   EXPECT_EQ(Main.Dokument.Bludiste->Vyska, 4);
-  EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 6) << "the command redraws after the dialog";
-  EXPECT_EQ(Main.Zobrazeni.Data.Vyska, 4);
-  EXPECT_EQ(Main.Zobrazeni.Data.TelevizorX, 5);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Data.Sirka, 6) << "the command redraws after the dialog";
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Data.Vyska, 4);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Data.TelevizorX, 5);
   EXPECT_EQ(Presents() - Before, 1);
   // The view ends with the grid line on the new right edge, and beyond it lies no maze.
   EXPECT_EQ(Pixel(60, 5), BlackPx);
@@ -542,7 +542,7 @@ TEST_F(CommandsFormsTest, EditaceProposesTheSnapshotMovesTheFigureAndRedraws) {
     EXPECT_EQ(Forms.F_OrvelaPos->Rezim, C.Mode);
     EXPECT_EQ(X, QString::fromLatin1(C.ProposedX));
     EXPECT_EQ(Y, QString::fromLatin1(C.ProposedY));
-    EXPECT_EQ(C.Figure(Main.Zobrazeni.Data), (TPoint{2, 0}));  // in the new snapshot
+    EXPECT_EQ(C.Figure(Main.Pohled->Zobrazeni().Data), (TPoint{2, 0}));  // in the new snapshot
     EXPECT_EQ(Presents() - Before, 1);
   }
   EXPECT_TRUE(Dialogs.Boxes.empty());
@@ -627,13 +627,13 @@ TEST_P(CommandsStepDisplay, StepAndLastPath) {
   Write("corridor.txt", Corridor);
   Open("corridor.txt");
   Main.MI_FindCesta->trigger();
-  ASSERT_EQ(Main.Zobrazeni.Cesta.Delka, 5);
+  ASSERT_EQ(Main.Pohled->Zobrazeni().Cesta.Delka, 5);
   Main.B_Vpred->click();
   ASSERT_EQ(Main.AktualniKrok(), 0);
   ASSERT_EQ(Main.L_AktualniKrok->text(), QStringLiteral("0"));
   const QString LengthText = Main.L_DelkaCesty->text();
   ASSERT_EQ(LengthText, QStringLiteral("Delka cesty: 5"));
-  const TPoint PathEnd = Main.Zobrazeni.Cesta.Body[4];
+  const TPoint PathEnd = Main.Pohled->Zobrazeni().Cesta.Body[4];
   const int Before = Presents();
 
   Run(C.Command);
@@ -643,12 +643,12 @@ TEST_P(CommandsStepDisplay, StepAndLastPath) {
   EXPECT_EQ(Main.L_AktualniKrok->text(), C.Redraw ? QStringLiteral("-1") : QStringLiteral("0"));
   if (C.Command == TCommand::OtevritLoaded) {
     // Another maze: nothing of the previous one's results, as at start-up.
-    EXPECT_EQ(Main.Zobrazeni.Cesta.Delka, orvela::TCesta{}.Delka);
+    EXPECT_EQ(Main.Pohled->Zobrazeni().Cesta.Delka, orvela::TCesta{}.Delka);
     EXPECT_EQ(Main.L_DelkaCesty->text(), QStringLiteral("L_DelkaCesty"));
     return;
   }
-  EXPECT_EQ(Main.Zobrazeni.Cesta.Delka, 5);
-  EXPECT_EQ(Main.Zobrazeni.Cesta.Body[4], PathEnd);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Cesta.Delka, 5);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Cesta.Body[4], PathEnd);
   EXPECT_EQ(Main.L_DelkaCesty->text(), LengthText);
 }
 

@@ -129,7 +129,7 @@ TEST_F(DesktopTest, ADroppedFileOpens) {
   QCoreApplication::sendEvent(&Main, &Drop);
   EXPECT_EQ(Main.Dokument.FileName, A);
   EXPECT_EQ(Main.Dokument.Bludiste->Sirka, 3);
-  EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 3) << "redrawn";
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Data.Sirka, 3) << "redrawn";
 
   // Text or a remote address is not taken.
   QMimeData Text;
@@ -214,7 +214,7 @@ TEST_F(DesktopTest, WorkLeftByAnotherInstanceIsOfferedBackAtStartUp) {
   EXPECT_TRUE(Main.Dokument.Neulozeno());
   EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
   EXPECT_EQ(QByteArray::fromStdString(Main.Dokument.Bludiste->SaveToBytes()), Left);
-  EXPECT_EQ(Main.Zobrazeni.Data.Pole[1][0], u'X') << "redrawn";
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Data.Pole[1][0], u'X') << "redrawn";
   // Saved, it is the file's again.
   Main.MI_Save->trigger();
   EXPECT_EQ(Read(A), Left);

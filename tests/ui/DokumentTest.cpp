@@ -59,7 +59,7 @@ class DokumentTest : public MainWindowTest {
   // The snapshot of the latest redraw holds the document's maze.
   ::testing::AssertionResult Shown() {
     orvela::TBludiste Kopie;
-    static_cast<orvela::TBludisteData&>(Kopie) = Main.Zobrazeni.Data;
+    static_cast<orvela::TBludisteData&>(Kopie) = Main.Pohled->Zobrazeni().Data;
     if (Kopie.SaveToBytes() == Maze().SaveToBytes()) {
       return ::testing::AssertionSuccess();
     }
@@ -103,7 +103,7 @@ class DokumentTest : public MainWindowTest {
                      .ForcedClose);
   }
 
-  orvela::TF_OrvelaPos Pozice{Main.Dokument, Main.Zobrazeni.Data, &Main};
+  orvela::TF_OrvelaPos Pozice{Main.Dokument, Main.Pohled->Zobrazeni().Data, &Main};
   QTemporaryDir Dir;
 };
 

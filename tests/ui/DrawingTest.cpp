@@ -28,7 +28,7 @@ TEST_F(DrawingTest, HeroineGlyphLiesInsideTheTransparentRing) {
 
 TEST_F(DrawingTest, EmptyMazeAtStartUpShowsBothIconsInCellZero) {
   Click(Main.B_Paint);
-  ASSERT_EQ(Main.Zobrazeni.Data.Sirka, 0);
+  ASSERT_EQ(Main.Pohled->Zobrazeni().Data.Sirka, 0);
   // The television lies over the heroine: together their glyphs are what is black.
   const TGlyph Heroine = OrvelaGlyph();
   int Wrong = 0;
@@ -172,11 +172,11 @@ TEST_F(DrawingTest, RedrawWithKeptStepReadsANewSnapshot) {
   Main.RizeniKroku.SetKrok(1);
   Main.Prekreslit(true);
   EXPECT_EQ(Main.AktualniKrok(), 1);
-  EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 3);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Data.Sirka, 3);
   Main.Dokument.Bludiste->Pole[1][0] = u'X';
   EXPECT_EQ(CellColour({1, 0}), WhitePx) << "the view changes only on a redraw";
   Main.Prekreslit(true);
-  EXPECT_EQ(Main.Zobrazeni.Data.Pole[1][0], u'X');
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Data.Pole[1][0], u'X');
   EXPECT_EQ(CellColour({1, 0}), RedPx);
 }
 

@@ -69,7 +69,7 @@ class EditTest : public MainWindowTest {
         Dialog, [&] { ClickCell(Cell); }, [&] { Type(Dialog); });
   }
 
-  orvela::TF_OrvelaPos Pozice{Main.Dokument, Main.Zobrazeni.Data, &Main};
+  orvela::TF_OrvelaPos Pozice{Main.Dokument, Main.Pohled->Zobrazeni().Data, &Main};
   QTemporaryDir Dir;
 };
 
@@ -483,11 +483,11 @@ TEST_P(EditAskTest, UnsavedWorkIsAskedAboutFirst) {
   switch (C.Command) {
     case TCommand::Novy:
       EXPECT_EQ(DialogShown, C.GoesOn);
-      EXPECT_EQ(Main.Zobrazeni.Data.Sirka, C.GoesOn ? 20 : 8);
+      EXPECT_EQ(Main.Pohled->Zobrazeni().Data.Sirka, C.GoesOn ? 20 : 8);
       break;
     case TCommand::Otevrit:
       EXPECT_EQ(Dialogs.OpenProposed.size(), C.GoesOn ? 1u : 0u);
-      EXPECT_EQ(Main.Zobrazeni.Data.Sirka, C.GoesOn ? 2 : 8);
+      EXPECT_EQ(Main.Pohled->Zobrazeni().Data.Sirka, C.GoesOn ? 2 : 8);
       break;
     case TCommand::Konec:
     case TCommand::CloseBox:

@@ -92,9 +92,9 @@ TEST_F(GenerovaniTest, SeedAlgorithmAndBraidGiveTheirMaze) {
     auto Model = std::make_unique<orvela::TBludiste>();
     ASSERT_EQ(orvela::GenerateBludiste(*Model, {21, 15}, 12345, P.Model, P.Braid), 0);
     EXPECT_TRUE(orvela::StejnyObsah(*Model, *Main.Dokument.Bludiste));
-    EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 21) << "redrawn";
-    EXPECT_EQ(Main.Zobrazeni.Data.TelevizorX, Model->TelevizorX);
-    EXPECT_EQ(Main.Zobrazeni.Data.TelevizorY, Model->TelevizorY);
+    EXPECT_EQ(Main.Pohled->Zobrazeni().Data.Sirka, 21) << "redrawn";
+    EXPECT_EQ(Main.Pohled->Zobrazeni().Data.TelevizorX, Model->TelevizorX);
+    EXPECT_EQ(Main.Pohled->Zobrazeni().Data.TelevizorY, Model->TelevizorY);
     EXPECT_EQ(Main.L_DelkaCesty->text(), QStringLiteral("Seed: 12345"));
     EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*")) << "unsaved from the start";
   }

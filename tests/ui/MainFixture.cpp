@@ -162,7 +162,7 @@ QRgb MainWindowTest::Pixel(int X, int Y) const {
 
 ::testing::AssertionResult MainWindowTest::ViewShows(const TCells& Aqua, const TCells& Maroon,
                                                      const TCells& Extra) const {
-  const orvela::TBludisteData& Data = Main.Zobrazeni.Data;
+  const orvela::TBludisteData& Data = Main.Pohled->Zobrazeni().Data;
   std::string Wrong;
   const auto Check = [&](orvela::TPoint Cell, bool Inside) {
     QRgb Expected = WhitePx;

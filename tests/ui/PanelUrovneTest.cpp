@@ -359,7 +359,7 @@ TEST_F(PanelUrovneTest, PrehratReseniPlaysTheStoredSolutionStepByStep) {
             QStringLiteral("Reseni selze v kroku 3: tahy skoncily na 2,0 pred televizi"));
   ASSERT_TRUE(Main.RizeniKroku.Hraje());
   ASSERT_NE(Main.RizeniKroku.Osa(), nullptr);
-  EXPECT_EQ(Main.RizeniKroku.Osa()->PosledniKrok(Main.Zobrazeni.Data), 3);
+  EXPECT_EQ(Main.RizeniKroku.Osa()->PosledniKrok(Main.Pohled->Zobrazeni().Data), 3);
   const TPoint Cesta[] = {{0, 0}, {0, 0}, {1, 0}, {2, 0}};
   for (int K = 0; K <= 3; ++K) {
     Main.RizeniKroku.Tikni();

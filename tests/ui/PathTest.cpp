@@ -18,7 +18,7 @@ TEST_F(PathTest, PathCellsTurnAquaUnderTheIcons) {
   const int Presented = Presents();
   Click(Main.B_FindCesta);
   EXPECT_EQ(Main.L_DelkaCesty->text(), "Delka cesty: 7");
-  EXPECT_EQ(Main.Zobrazeni.Cesta.Delka, 7);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Cesta.Delka, 7);
   EXPECT_TRUE(ViewShows(CorridorPath(), {}));
   EXPECT_TRUE(GlyphAt(OrvelaGlyph(), 1, 1, Solid(AquaPx)));
   EXPECT_TRUE(GlyphAt(TelevizorGlyph, 1, 21, Solid(AquaPx)));
@@ -65,7 +65,7 @@ TEST_F(PathTest, NoPathWarnsAndLeavesViewAndLabelsAlone) {
   EXPECT_EQ(Dialogs.Boxes[0].Text, "Cesta nenalezena!");
   EXPECT_EQ(Dialogs.Boxes[0].Caption, "Varovani");
   EXPECT_EQ(Dialogs.Boxes[0].Flags, platform::MB_ICONWARNING);
-  EXPECT_EQ(Main.Zobrazeni.Cesta.Delka, -1);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Cesta.Delka, -1);
   EXPECT_EQ(Back(), Before);
   EXPECT_EQ(Releases(), Released);
   EXPECT_EQ(Presents(), Presented);
@@ -80,7 +80,7 @@ TEST_F(PathTest, FailedSearchKeepsTheEarlierLength) {
   Main.Dokument.Bludiste->Pole[1][2] = u'X';
   Main.MI_FindCesta->trigger();
   ASSERT_EQ(Dialogs.Boxes.size(), 1u);
-  EXPECT_EQ(Main.Zobrazeni.Cesta.Delka, -1);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Cesta.Delka, -1);
   EXPECT_EQ(Main.L_DelkaCesty->text(), "Delka cesty: 7");
 }
 

@@ -22,9 +22,9 @@ TEST_F(StartupTest, StateAndLabelsBeforeAnyCommand) {
   ASSERT_NE(Main.Dokument.Bludiste, nullptr);
   EXPECT_EQ(Main.Dokument.Bludiste->Sirka, 0);
   EXPECT_EQ(Main.Dokument.Bludiste->Vyska, 0);
-  EXPECT_EQ(Main.Zobrazeni.Data.Sirka, 0);
-  EXPECT_EQ(Main.Zobrazeni.Data.PocetZvedu, 0);
-  EXPECT_EQ(Main.Zobrazeni.Cesta.Delka, 0);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Data.Sirka, 0);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Data.PocetZvedu, 0);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Cesta.Delka, 0);
   EXPECT_EQ(Main.L_DelkaCesty->text(), "L_DelkaCesty");
   EXPECT_EQ(Main.Label1->text(), "Aktualni krok:");
   EXPECT_EQ(Main.L_AktualniKrok->text(), "-1");

@@ -121,7 +121,7 @@ TEST_P(StepTest, ReachesTheStepAndShowsItsCells) {
     Click(Press == '+' ? Main.B_Vpred : Main.B_Vzad);
     EXPECT_TRUE(ReleasedAndPresented());
     EXPECT_EQ(Releases() - Released, Presents() - Presented);
-    EXPECT_GE(Presents() - Presented, 2) << "the redraw and the step itself";
+    EXPECT_EQ(Presents() - Presented, 1) << "one picture a step, drawn afresh";
   }
 
   EXPECT_EQ(Main.AktualniKrok(), Case.Krok);
@@ -140,10 +140,13 @@ TEST_P(StepTest, ReachesTheStepAndShowsItsCells) {
   // Both icons are drawn again over whatever their cells show.
   const auto Under = [&](orvela::TPoint Cell) {
     return Aqua.count(Cell) != 0 ? Solid(AquaPx)
-                                 : PlainGrid(Main.Zobrazeni.Data.Sirka, Main.Zobrazeni.Data.Vyska);
+                                 : PlainGrid(Main.Pohled->Zobrazeni().Data.Sirka,
+                                             Main.Pohled->Zobrazeni().Data.Vyska);
   };
-  const orvela::TPoint Orvela{Main.Zobrazeni.Data.OrvelaX, Main.Zobrazeni.Data.OrvelaY};
-  const orvela::TPoint Televizor{Main.Zobrazeni.Data.TelevizorX, Main.Zobrazeni.Data.TelevizorY};
+  const orvela::TPoint Orvela{Main.Pohled->Zobrazeni().Data.OrvelaX,
+                              Main.Pohled->Zobrazeni().Data.OrvelaY};
+  const orvela::TPoint Televizor{Main.Pohled->Zobrazeni().Data.TelevizorX,
+                                 Main.Pohled->Zobrazeni().Data.TelevizorY};
   EXPECT_TRUE(GlyphAt(OrvelaGlyph(), 10 * Orvela.X + 1, 10 * Orvela.Y + 1, Under(Orvela)));
   EXPECT_TRUE(
       GlyphAt(TelevizorGlyph, 10 * Televizor.X + 1, 10 * Televizor.Y + 1, Under(Televizor)));
@@ -189,7 +192,7 @@ TEST_F(StepEdgeTest, StepOutsideTheStoredPathShowsNoCell) {
   // The maze changes without a reset of the step, and the next search finds nothing.
   Main.Dokument.Bludiste->Pole[1][2] = u'X';
   Click(Main.B_FindCesta);
-  ASSERT_EQ(Main.Zobrazeni.Cesta.Delka, -1);
+  ASSERT_EQ(Main.Pohled->Zobrazeni().Cesta.Delka, -1);
   Click(Main.B_Vpred);
   EXPECT_EQ(Main.AktualniKrok(), 2);
   EXPECT_EQ(Main.L_AktualniKrok->text(), "2");
@@ -208,7 +211,7 @@ TEST_F(StepEdgeTest, RedrawAfterSteppingDropsTheStepButKeepsThePath) {
   EXPECT_EQ(Main.L_AktualniKrok->text(), "-1");
   EXPECT_TRUE(ViewShows({}, {}));
   EXPECT_EQ(Main.L_DelkaCesty->text(), "Delka cesty: 7");
-  EXPECT_EQ(Main.Zobrazeni.Cesta.Delka, 7);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Cesta.Delka, 7);
   // The kept path goes on: "Vpred" starts again from its first cell.
   Click(Main.B_Vpred);
   EXPECT_EQ(Main.AktualniKrok(), 0);
@@ -231,7 +234,7 @@ TEST_F(StepEdgeTest, StepsWalkThePreviousPathOverANewMaze) {
     Click(Main.B_Vzad);
   }
   EXPECT_EQ(Main.AktualniKrok(), -1);
-  EXPECT_EQ(Main.Zobrazeni.Cesta.Delka, 5);
+  EXPECT_EQ(Main.Pohled->Zobrazeni().Cesta.Delka, 5);
   EXPECT_EQ(Main.L_DelkaCesty->text(), "Delka cesty: 5");
 }
 

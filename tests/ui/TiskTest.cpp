@@ -207,14 +207,14 @@ TEST_F(TiskTest, ShownPatrolsPrintWithArrowsAlongTheScoutsRoutes) {
                                                {{6, 0}, {6, -1}},
                                                {{6, -1}, {6, 0}}}));
   const auto Podklad = [&] {
-    return orvela::PodkladTisku(QString(), Main.Zobrazeni.Data, Main.OsaPohledu(),
+    return orvela::PodkladTisku(QString(), Main.Pohled->Zobrazeni().Data, Main.OsaPohledu(),
                                 Main.RizeniKroku.Krok(), false, nullptr);
   };
   Click(Main.B_Paint);
   EXPECT_TRUE(Podklad().Sipky.empty()) << "no patrols shown";
   Click(Main.B_FindCesta);
   const orvela::TTiskovyPodklad Hlidky = Podklad();
-  EXPECT_EQ(Hlidky.Sipky, orvela::SipkyTras(Main.Zobrazeni.Data));
+  EXPECT_EQ(Hlidky.Sipky, orvela::SipkyTras(Main.Pohled->Zobrazeni().Data));
 
   // Drawn in navy blue over the page; none without arrows.
   const auto Namornickych = [&](const TSipky& Sipky) {

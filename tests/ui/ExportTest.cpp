@@ -1,0 +1,252 @@
+// The view's one owner of the picture: the overlays (a selection, the keyboard cursor, a tool's
+// preview) show in the view and never reach an exported picture, which is pixel for pixel what
+// orvela-cli render writes and byte for byte what animate writes for the same maze, timeline and
+// step; and "Otevrit" of another maze leaves nothing of the previous maze's results in the labels.
+#include <QAction>
+#include <QFile>
+#include <QImage>
+#include <QLabel>
+#include <QProcess>
+#include <QPushButton>
+#include <QSlider>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <QTest>
+#include <string>
+#include <vector>
+
+#include "platform/widgets/QtObraz.h"
+#include "tests/ui/MainFixture.h"
+
+namespace ui_test {
+namespace {
+
+using orvela::TF_Main;
+using orvela::TPoint;
+
+// What shows over the scene when the picture is exported.
+enum class TPrekryv { Vyber, Kurzor, Nahled, VyberAKurzor };
+
+struct TExport {
+  const char* Nazev;
+  const char* Soubor;
+  QStringList Volby;  // orvela-cli render's options for the same timeline and step
+  QAction* TF_Main::*Hledani;
+  int Vpred;  // "Vpred" presses after the search
+  TPrekryv Prekryv;
+};
+
+void PrintTo(const TExport& E, std::ostream* Out) {
+  *Out << E.Nazev;
+}
+
+std::vector<TExport> Exporty() {
+  struct TObraz {
+    const char* Nazev;
+    const char* Soubor;
+    QStringList Volby;
+    QAction* TF_Main::*Hledani;
+    int Vpred;
+  };
+  const TObraz Obrazy[] = {
+      {"scouts_step3", "scouts.txt", {"--step", "3"}, &TF_Main::MI_FindCesta, 4},
+      {"small_path", "small.txt", {"--path"}, &TF_Main::MI_FindCesta, 0},
+      {"scouts_safe_step8",
+       "scouts.txt",
+       {"--safe", "--step", "8"},
+       &TF_Main::MI_FindBezpecnaCesta,
+       9},
+  };
+  const std::pair<const char*, TPrekryv> Prekryvy[] = {
+      {"selection", TPrekryv::Vyber},
+      {"cursor", TPrekryv::Kurzor},
+      {"preview", TPrekryv::Nahled},
+      {"selection_cursor", TPrekryv::VyberAKurzor},
+  };
+  static std::vector<std::string> Nazvy;
+  std::vector<TExport> E;
+  for (const TObraz& O : Obrazy) {
+    for (const auto& [Jmeno, Prekryv] : Prekryvy) {
+      Nazvy.push_back(std::string(O.Nazev) + "_" + Jmeno);
+    }
+  }
+  std::size_t I = 0;
+  for (const TObraz& O : Obrazy) {
+    for (const auto& [Jmeno, Prekryv] : Prekryvy) {
+      E.push_back({Nazvy[I++].c_str(), O.Soubor, O.Volby, O.Hledani, O.Vpred, Prekryv});
+    }
+  }
+  return E;
+}
+
+class ExportTest : public MainWindowTest {
+ protected:
+  // Runs orvela-cli with Argumenty; its exit status.
+  static int Cli(const QStringList& Argumenty) {
+    QProcess Proces;
+    Proces.start(QStringLiteral(ORVELA_CLI), Argumenty);
+    EXPECT_TRUE(Proces.waitForFinished(60000)) << Proces.errorString().toStdString();
+    return Proces.exitCode();
+  }
+  static QByteArray Read(const QString& Name) {
+    QFile File(Name);
+    EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << Name.toStdString();
+    return File.readAll();
+  }
+  static QString Example(const char* Soubor) {
+    return QStringLiteral(ORVELA_EXAMPLES "/") + QString::fromLatin1(Soubor);
+  }
+  void Open(const QString& Name) {
+    Dialogs.OpenAnswers.push_back(Name);
+    Main.MI_Open->trigger();
+  }
+  void FocusView() {
+    Main.show();
+    Main.activateWindow();
+    Main.DXD_Main->setFocus();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return Main.DXD_Main->hasFocus(); }));
+  }
+  // The pixels in which two pictures of one size differ.
+  static int Ruzne(const QImage& A, const QImage& B) {
+    const QImage X = A.convertToFormat(QImage::Format_RGB32);
+    const QImage Y = B.convertToFormat(QImage::Format_RGB32);
+    EXPECT_EQ(X.size(), Y.size());
+    int N = 0;
+    for (int R = 0; R < std::min(X.height(), Y.height()); ++R) {
+      for (int C = 0; C < std::min(X.width(), Y.width()); ++C) {
+        N += (X.pixel(C, R) & 0xFFFFFF) != (Y.pixel(C, R) & 0xFFFFFF) ? 1 : 0;
+      }
+    }
+    return N;
+  }
+  QTemporaryDir Slozka;
+};
+
+class ExportPrekryvTest : public ExportTest, public ::testing::WithParamInterface<TExport> {};
+
+TEST_P(ExportPrekryvTest, TheExportedPictureIsTheToolsWithoutTheOverlays) {
+  const TExport& E = GetParam();
+  ASSERT_TRUE(Slozka.isValid());
+  const QString Cesta = Slozka.filePath(QStringLiteral("cli.png"));
+  ASSERT_EQ(
+      Cli(QStringList{QStringLiteral("render"), Example(E.Soubor), QStringLiteral("-o"), Cesta}
+          << E.Volby),
+      0);
+  const QByteArray Nastroj = Read(Cesta);
+  ASSERT_FALSE(Nastroj.isEmpty());
+
+  Open(Example(E.Soubor));
+  FocusView();
+  if (E.Prekryv == TPrekryv::Vyber || E.Prekryv == TPrekryv::VyberAKurzor) {
+    Main.PM_Vybrat->trigger();
+    QTest::mousePress(Main.DXD_Main, Qt::LeftButton, Qt::NoModifier, Centre({1, 1}));
+    QTest::mouseMove(Main.DXD_Main, Centre({6, 4}));
+    QTest::mouseRelease(Main.DXD_Main, Qt::LeftButton, Qt::NoModifier, Centre({6, 4}));
+    ASSERT_TRUE(Main.Vybrat->Vyber());
+  }
+  if (E.Prekryv == TPrekryv::Kurzor || E.Prekryv == TPrekryv::VyberAKurzor) {
+    QTest::keyClick(Main.DXD_Main, Qt::Key_Right);  // the cursor shows at (0, 0)
+    QTest::keyClick(Main.DXD_Main, Qt::Key_Down);
+  }
+  const bool Drzi = E.Prekryv == TPrekryv::Nahled;
+  if (Drzi) {  // a rectangle being dragged: its cells previewed, the maze unchanged
+    Main.PM_DrawObdelnik->trigger();
+    QTest::mousePress(Main.DXD_Main, Qt::LeftButton, Qt::NoModifier, Centre({2, 2}));
+    QTest::mouseMove(Main.DXD_Main, Centre({9, 6}));
+  }
+  (Main.*E.Hledani)->trigger();
+  for (int I = 0; I < E.Vpred; ++I) {
+    Main.B_Vpred->click();
+  }
+  ASSERT_TRUE(Dialogs.Boxes.empty());
+
+  const QString Export = Slozka.filePath(QStringLiteral("okno.png"));
+  Dialogs.SaveAnswers.push_back(Export);
+  Main.MI_Export->trigger();
+  const QByteArray Okno = Read(Export);
+  if (Drzi) {
+    QTest::mouseRelease(Main.DXD_Main, Qt::LeftButton, Qt::NoModifier, Centre({9, 6}));
+  }
+
+  const QImage NastrojObraz = QImage::fromData(Nastroj, "PNG");
+  EXPECT_GT(Ruzne(platform::WrapImage(Main.DXD_Main->Surface().Image()), NastrojObraz), 0)
+      << "the overlay is shown";
+  // Pixel for pixel the tool's picture (the files' resolution chunks follow the screen).
+  EXPECT_EQ(Ruzne(QImage::fromData(Okno, "PNG"), NastrojObraz), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Views, ExportPrekryvTest, ::testing::ValuesIn(Exporty()),
+                         [](const auto& Info) { return std::string(Info.param.Nazev); });
+
+// The animation of the view's timeline is the tool's, with a selection and the cursor shown.
+TEST_F(ExportTest, TheAnimationIsTheToolsWithoutTheOverlays) {
+  ASSERT_TRUE(Slozka.isValid());
+  const QString Cesta = Slozka.filePath(QStringLiteral("cli.gif"));
+  ASSERT_EQ(Cli({QStringLiteral("animate"), Example("scouts.txt"), QStringLiteral("-o"), Cesta,
+                 QStringLiteral("--safe")}),
+            0);
+  Open(Example("scouts.txt"));
+  FocusView();
+  Main.PM_Vybrat->trigger();
+  QTest::mousePress(Main.DXD_Main, Qt::LeftButton, Qt::NoModifier, Centre({0, 0}));
+  QTest::mouseMove(Main.DXD_Main, Centre({3, 3}));
+  QTest::mouseRelease(Main.DXD_Main, Qt::LeftButton, Qt::NoModifier, Centre({3, 3}));
+  QTest::keyClick(Main.DXD_Main, Qt::Key_Right);
+  Main.MI_FindBezpecnaCesta->trigger();
+  Main.B_Vpred->click();
+  const QString Export = Slozka.filePath(QStringLiteral("okno.gif"));
+  Dialogs.SaveAnswers.push_back(Export);
+  Main.MI_ExportAnimace->trigger();
+  ASSERT_TRUE(Dialogs.Boxes.empty());
+  EXPECT_EQ(Read(Export), Read(Cesta));
+}
+
+// After each search and a step, "Otevrit" of another maze shows nothing of the previous maze's
+// results: the labels, the slider and the view are those of a maze just opened.
+struct TVysledek {
+  const char* Nazev;
+  QAction* TF_Main::*Hledani;
+  const char* Popis;  // the length label after the search
+};
+
+void PrintTo(const TVysledek& V, std::ostream* Out) {
+  *Out << V.Nazev;
+}
+
+class ExportOtevritTest : public ExportTest, public ::testing::WithParamInterface<TVysledek> {};
+
+TEST_P(ExportOtevritTest, OtevritStartsTheResultsAfresh) {
+  const TVysledek& V = GetParam();
+  Open(Example("small.txt"));
+  const QImage Otevreno = Back();
+  Open(Example("scouts.txt"));
+  (Main.*V.Hledani)->trigger();
+  Main.B_Vpred->click();
+  ASSERT_EQ(Main.L_DelkaCesty->text().left(QString::fromLatin1(V.Popis).size()),
+            QString::fromLatin1(V.Popis));
+  ASSERT_EQ(Main.L_AktualniKrok->text(), QStringLiteral("0"));
+
+  Open(Example("small.txt"));
+  EXPECT_EQ(Main.L_DelkaCesty->text(), QStringLiteral("L_DelkaCesty"));
+  EXPECT_EQ(Main.L_AktualniKrok->text(), QStringLiteral("-1"));
+  EXPECT_EQ(Main.AktualniKrok(), -1);
+  EXPECT_FALSE(Main.TB_Krok->isEnabled());
+  EXPECT_EQ(Main.TB_Krok->maximum(), -1);
+  EXPECT_EQ(Main.RizeniKroku.Druh(), orvela::TRizeniKroku::TDruh::Hledani);
+  EXPECT_EQ(Ruzne(Back(), Otevreno), 0);
+  EXPECT_TRUE(Dialogs.Boxes.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Searches, ExportOtevritTest,
+    ::testing::Values(TVysledek{"Cesta", &TF_Main::MI_FindCesta, "Delka cesty: "},
+                      TVysledek{"Bezpecne", &TF_Main::MI_FindBezpecnaCesta, "Kroku mimo zvedy: "},
+                      TVysledek{"Prekazky", &TF_Main::MI_FindPrekazky, "Prekazek k odstraneni: "},
+                      TVysledek{"Sireni", &TF_Main::MI_FindSireni, "Delka cesty: "},
+                      TVysledek{"Dosah", &TF_Main::MI_FindDosah, "Kroku mimo zvedy: "},
+                      TVysledek{"Nebezpeci", &TF_Main::MI_ShowNebezpeci, "Perioda hlidek: "}),
+    [](const auto& Info) { return std::string(Info.param.Nazev); });
+
+}  // namespace
+}  // namespace ui_test

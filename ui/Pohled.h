@@ -1,0 +1,144 @@
+// The one owner of the picture: the only writer of the drawing surface and the only caller of
+// its presentation. It holds what the view shows: the document's snapshot with the latest path
+// search's result, the mode (the maze being edited, a result of the step controller's timeline,
+// the danger map, or a game at its step) and the overlays (a tool's preview with the selection,
+// the keyboard cursor, the game's hint).
+//
+// Each redraw draws the scene afresh into a surface of its own, then copies it to the drawing
+// surface and draws the overlays over the copy in a pass of their own, so the scene (what an
+// export writes) never holds an overlay. A redraw asked for within a batch (a command) happens
+// once, at the batch's end.
+#pragma once
+
+#include <QImage>
+#include <QObject>
+#include <QSize>
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+#include "maze/Blud.h"
+#include "maze/Nebezpeci.h"
+#include "platform/graphics/Surface.h"
+#include "render/CasoveOsy.h"
+#include "render/Renderer.h"
+
+namespace platform {
+class TDXDraw;
+}
+
+namespace orvela {
+
+class TDokument;
+class TRizeniKroku;
+class TRizeniHry;
+class TSpravceNastroju;
+
+// What the view shows beyond the document: the snapshot of the maze taken at the latest redraw
+// and the latest path search's result.
+struct TZobrazeni {
+  TBludisteData Data;
+  TCesta Cesta;
+};
+
+// The zoom levels of the view, in percent, smallest first.
+inline constexpr int UrovneZvetseni[] = {25, 50, 75, 100, 150, 200, 300, 400, 600, 800};
+// The next level above (Smer 1) or below (Smer -1) Procent, or Procent itself at the end.
+int DalsiZvetseni(int Procent, int Smer);
+// The largest level at which a maze of Sirka x Vyska cells (10 Sirka + 1 by 10 Vyska + 1 pixels)
+// fits an area of Viditelne pixels; the smallest level when none does.
+int ZvetseniNaOkno(int Sirka, int Vyska, QSize Viditelne);
+
+class TPohled final : public QObject {
+  Q_OBJECT
+ public:
+  // What the scene shows besides a game: the maze alone; the step controller's timeline whole
+  // whatever its step (a search's result as the search shows it); the timeline at its step (at
+  // step -1 its whole); the danger map over the maze.
+  enum class TRezim { Bludiste, Celek, Krok, Nebezpeci };
+
+  TPohled(TDokument& Dokument, TRizeniKroku& Kroky, platform::TDXDraw& Plocha,
+          QObject* Parent = nullptr);
+  ~TPohled() override;
+
+  TZobrazeni& Zobrazeni() { return Zobrazeni_; }
+  const TZobrazeni& Zobrazeni() const { return Zobrazeni_; }
+  const TRenderer& Renderer() const { return Renderer_; }
+
+  TRezim Rezim() const { return Rezim_; }
+  // A new mode, then a redraw.
+  void SetRezim(TRezim Rezim);
+  // The danger map of the snapshot, then a redraw.
+  void ShowNebezpeci(TNebezpeci Nebezpeci);
+  const std::optional<TNebezpeci>& Nebezpeci() const { return Nebezpeci_; }
+  // The earlier steps in lighter tints.
+  void SetStopa(bool Stopa) { Stopa_ = Stopa; }
+  bool Stopa() const { return Stopa_; }
+  // The find-path command's latest result: its path timeline made once here.
+  void SetCesta(const TCesta& Cesta);
+  // The step controller shows the find-path command's result: the patrols when the snapshot
+  // has scouts, the path otherwise.
+  void ObnovOsuHledani();
+
+  // Those whose state the picture shows; not owned.
+  void SetNastroje(const TSpravceNastroju* Nastroje) { Nastroje_ = Nastroje; }
+  void SetHra(const TRizeniHry* Hra) { Hra_ = Hra; }
+  // The game's hint, drawn over the game's step until the next redraw of the game.
+  void SetNapoveda(std::optional<TPoint> Bunka) { Napoveda_ = Bunka; }
+
+  // Takes a new snapshot of the document (not while a game runs): the maze's data, and the
+  // find-path command's timeline that follows it. The document's Maze() error when it has none.
+  void Obnov();
+  // Redraws the scene of the snapshot as it is, with the overlays, and presents it; within a
+  // batch the drawing happens once, at its end.
+  void Prekresli();
+  // Draws the scene of the current mode afresh into Surface, without overlays.
+  void DrawScena(platform::TDirectDrawSurface& Surface) const;
+  // The timeline the scene shows (null: none) and its step there (-1: its whole), as a game
+  // does not show them.
+  const TCasovaOsa* OsaSceny() const;
+  std::int32_t KrokSceny() const;
+  // The scene of the latest redraw, without overlays: what "Exportovat obrazek..." writes.
+  const platform::TBitmapa& Scena() const { return Scena_.Image(); }
+
+  // While one lives, redraws wait for the end of the outermost.
+  class TDavka {
+   public:
+    explicit TDavka(TPohled& Pohled);
+    ~TDavka();
+    TDavka(const TDavka&) = delete;
+    TDavka& operator=(const TDavka&) = delete;
+
+   private:
+    TPohled& Pohled_;
+  };
+
+ signals:
+  // The mode changed (SetRezim, ShowNebezpeci).
+  void RezimZmenen(TPohled::TRezim Rezim);
+
+ private:
+  void Kresli();
+  void DrawPrekryvy(platform::TDirectDrawSurface& Surface) const;
+
+  TDokument& Dokument_;
+  TRizeniKroku& Kroky_;
+  platform::TDXDraw& Plocha_;
+  TRenderer Renderer_;
+  platform::TDirectDrawSurface Scena_;
+  TZobrazeni Zobrazeni_;
+  TRezim Rezim_ = TRezim::Bludiste;
+  std::optional<TNebezpeci> Nebezpeci_;
+  bool Stopa_ = false;
+  const TSpravceNastroju* Nastroje_ = nullptr;
+  const TRizeniHry* Hra_ = nullptr;
+  std::optional<TPoint> Napoveda_;
+  int Davka_ = 0;
+  bool Ceka_ = false;
+  bool Obnovuje_ = false;
+  // The find-path command's two timelines: the latest path, and the patrols of the maze drawn.
+  std::shared_ptr<const TCasovaOsa> OsaCesty_;
+  std::shared_ptr<const TCasovaOsa> OsaHlidek_;
+};
+
+}  // namespace orvela
