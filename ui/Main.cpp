@@ -51,6 +51,7 @@
 #include "ui/Podpora.h"
 #include "ui/Pohled.h"
 #include "ui/Prirucka.h"
+#include "ui/Pristupnost.h"
 #include "ui/Tisk.h"
 #include "ui/Zved.h"
 
@@ -189,6 +190,8 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   FormCreate();
   // The view, the title and the game follow the document from here on.
   connect(&Dokument, &TDokument::Zmeneno, this, &TF_Main::DokumentZmenen);
+  // The accessible names and announcements, listening after the window's own handlers.
+  new TPristupnost(*this);
 }
 
 TF_Main::~TF_Main() = default;

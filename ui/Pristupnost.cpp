@@ -1,0 +1,279 @@
+#include "ui/Pristupnost.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSlider>
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QAction>
+#include <QChildEvent>
+#include <QComboBox>
+#include <QEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QStringList>
+#include <QTextEdit>
+#include <QWidget>
+#include <string_view>
+
+#include "maze/Hra.h"
+#include "platform/widgets/CommandGuard.h"
+#include "platform/widgets/DXDraw.h"
+#include "render/CasoveOsy.h"
+#include "ui/Hra.h"
+#include "ui/Main.h"
+
+namespace orvela {
+
+namespace {
+
+QString Souradnice(TPoint P) {
+  return QStringLiteral("%1, %2").arg(P.X).arg(P.Y);
+}
+
+// "1 zved", "3 zvedove", "5 zvedu", "zadny zved".
+QString PocetZvedu(std::int32_t N) {
+  if (N == 0) {
+    return QStringLiteral("zadny zved");
+  }
+  if (N == 1) {
+    return QStringLiteral("1 zved");
+  }
+  return QStringLiteral("%1 %2").arg(N).arg(N <= 4 ? QStringLiteral("zvedove")
+                                                   : QStringLiteral("zvedu"));
+}
+
+// The controls whose name Qt cannot derive (no text, no label as their buddy): the window's or
+// dialog's object name, the control's, its name and its description.
+struct TJmeno {
+  std::string_view Okno;
+  std::string_view Ovladac;
+  const char* Jmeno;
+  const char* Popis;
+};
+constexpr TJmeno Jmena[] = {
+    {"F_Main", "DXD_Main", "Bludiste",
+     "Sipky posouvaji kurzor po bunkach, mezernik nebo Enter pouzije nastroj"},
+    {"F_Main", "TB_Krok", "Krok", "Krok casove osy, -1 cely vysledek"},
+    {"F_OrvelaPos", "E_X", "X", "Sloupec bunky, od 0"},
+    {"F_OrvelaPos", "E_Y", "Y", "Radek bunky, od 0"},
+    {"F_Velikost", "RB_Kotva0", "Vlevo nahore", "Puvodni obsah zustane vlevo nahore"},
+    {"F_Velikost", "RB_Kotva1", "Nahore", "Puvodni obsah zustane nahore uprostred"},
+    {"F_Velikost", "RB_Kotva2", "Vpravo nahore", "Puvodni obsah zustane vpravo nahore"},
+    {"F_Velikost", "RB_Kotva3", "Vlevo", "Puvodni obsah zustane vlevo uprostred"},
+    {"F_Velikost", "RB_Kotva4", "Uprostred", "Puvodni obsah zustane uprostred"},
+    {"F_Velikost", "RB_Kotva5", "Vpravo", "Puvodni obsah zustane vpravo uprostred"},
+    {"F_Velikost", "RB_Kotva6", "Vlevo dole", "Puvodni obsah zustane vlevo dole"},
+    {"F_Velikost", "RB_Kotva7", "Dole", "Puvodni obsah zustane dole uprostred"},
+    {"F_Velikost", "RB_Kotva8", "Vpravo dole", "Puvodni obsah zustane vpravo dole"},
+    {"F_Zved", "E_Trasa", "Tahy", "Tahy zveda: < > ^ v"},
+    {"F_Document", "M_Document", "Dokumentace", nullptr},
+    {"F_Prirucka", "M_Prirucka", "Prirucka", nullptr},
+    {"F_Historie", "LV_Historie", "Historie", "Kroky, ktere lze vratit"},
+    {"F_Prubeh", "PB_Prubeh", "Prubeh generovani", nullptr},
+};
+
+// A control the user works with: a button, an edit, a list and the like, or the view.
+bool JeOvladac(const QWidget* W) {
+  return qobject_cast<const QAbstractButton*>(W) != nullptr ||
+         qobject_cast<const QAbstractSlider*>(W) != nullptr ||
+         qobject_cast<const QAbstractSpinBox*>(W) != nullptr ||
+         qobject_cast<const QLineEdit*>(W) != nullptr ||
+         qobject_cast<const QComboBox*>(W) != nullptr ||
+         qobject_cast<const QTextEdit*>(W) != nullptr ||
+         qobject_cast<const QPlainTextEdit*>(W) != nullptr ||
+         qobject_cast<const QAbstractItemView*>(W) != nullptr ||
+         qobject_cast<const platform::TDXDraw*>(W) != nullptr;
+}
+
+QString OdvozeneJmeno(QWidget* W) {
+  QAccessibleInterface* Rozhrani = QAccessible::queryAccessibleInterface(W);
+  return Rozhrani != nullptr ? Rozhrani->text(QAccessible::Name) : QString();
+}
+
+void Pojmenuj(QWidget* W) {
+  const QWidget* Okno = W->window();
+  for (const TJmeno& J : Jmena) {
+    if (W->objectName() == QLatin1String(J.Ovladac.data(), J.Ovladac.size()) &&
+        Okno->objectName() == QLatin1String(J.Okno.data(), J.Okno.size())) {
+      if (W->accessibleName().isEmpty()) {
+        W->setAccessibleName(QString::fromLatin1(J.Jmeno));
+      }
+      if (J.Popis != nullptr && W->accessibleDescription().isEmpty()) {
+        W->setAccessibleDescription(QString::fromLatin1(J.Popis));
+      }
+      return;
+    }
+  }
+}
+
+}  // namespace
+
+QString PopisObsahu(const TBludisteData& D, TPoint P) {
+  QStringList Figury;
+  if (D.OrvelaX == P.X && D.OrvelaY == P.Y) {
+    Figury << QStringLiteral("Orvela");
+  }
+  if (D.TelevizorX == P.X && D.TelevizorY == P.Y) {
+    Figury << QStringLiteral("televizor");
+  }
+  for (std::int32_t I = 0; I < D.PocetZvedu && I < MaxZvedu; ++I) {
+    if (D.Zvedove[I].Pos == P) {
+      Figury << QStringLiteral("zved %1").arg(I + 1);
+    }
+  }
+  if (!Figury.isEmpty()) {
+    return Figury.join(QStringLiteral(", "));
+  }
+  if (P.X < 0 || P.Y < 0 || P.X >= MaxRozmer || P.Y >= MaxRozmer) {
+    return QStringLiteral("mimo bludiste");
+  }
+  switch (D.Pole[P.X][P.Y]) {
+    case u'.':
+      return QStringLiteral("volno");
+    case u'X':
+      return QStringLiteral("zed");
+    case 0:
+      return QStringLiteral("prazdne");
+    default:
+      return QStringLiteral("prekazka");
+  }
+}
+
+QString OznameniBunky(const TBludisteData& D, TPoint P) {
+  return Souradnice(P) + QStringLiteral(": ") + PopisObsahu(D, P);
+}
+
+QString PopisBludiste(const TBludisteData& D) {
+  return QStringLiteral("Bludiste %1 x %2, Orvela na %3, televizor na %4, %5")
+      .arg(D.Sirka)
+      .arg(D.Vyska)
+      .arg(Souradnice({D.OrvelaX, D.OrvelaY}), Souradnice({D.TelevizorX, D.TelevizorY}),
+           PocetZvedu(D.PocetZvedu));
+}
+
+void PojmenujOvladace(QWidget* Koren) {
+  QList<QWidget*> Ovladace = Koren->findChildren<QWidget*>();
+  Ovladace.prepend(Koren);
+  for (QWidget* W : Ovladace) {
+    if (JeOvladac(W) && OdvozeneJmeno(W).isEmpty()) {
+      Pojmenuj(W);
+    }
+  }
+}
+
+TPristupnost::TPristupnost(TF_Main& Okno) : QObject(&Okno), Okno_(Okno) {
+  platform::TDXDraw* Plocha = Okno_.DXD_Main;
+  Plocha->setAccessibleName(QStringLiteral("Bludiste"));
+  PojmenujOvladace(&Okno_);
+  UpdatePopis();
+  Vysledek_ = Okno_.L_DelkaCesty->text();
+  Okno_.installEventFilter(this);
+
+  connect(&Okno_.Dokument, &TDokument::Zmeneno, this, [this](unsigned Co) {
+    if ((Co & TDokument::Obsah) != 0) {
+      UpdatePopis();
+    }
+  });
+  // Connected after the window's own handler: the cursor has moved, or its tool was used.
+  connect(Plocha, &platform::TDXDraw::KeyPressed, this, [this](QKeyEvent* Event, bool& Prijato) {
+    const int Key = Event->key();
+    const bool Kurzorem = Key == Qt::Key_Left || Key == Qt::Key_Right || Key == Qt::Key_Up ||
+                          Key == Qt::Key_Down || Key == Qt::Key_Space || Key == Qt::Key_Return ||
+                          Key == Qt::Key_Enter;
+    if (Prijato && Kurzorem && Okno_.Nastroje->KurzorAktivni &&
+        Okno_.Dokument.Bludiste != nullptr) {
+      Oznam(OznameniBunky(*Okno_.Dokument.Bludiste, Okno_.Nastroje->Kurzor));
+    }
+  });
+  connect(&Okno_.RizeniKroku, &TRizeniKroku::KrokZmenen, this, &TPristupnost::OznamKrok);
+  connect(Okno_.RizeniHry, &TRizeniHry::BehZmenen, this, [this] {
+    KrokHry_ = -1;
+    BunkaHry_ = {-1, -1};
+  });
+  connect(Okno_.RizeniHry, &TRizeniHry::KrokZobrazen, this, &TPristupnost::OznamKrokHry);
+  connect(Okno_.RizeniHry, &TRizeniHry::KonecHry, this, &TPristupnost::Oznam);
+  // The results are shown on the result label by the commands: each command's action and each
+  // button, after the window's own handlers.
+  for (QAction* Akce : Okno_.findChildren<QAction*>()) {
+    connect(Akce, &QAction::triggered, this, &TPristupnost::OznamVysledek);
+  }
+  for (QAbstractButton* Tlacitko : Okno_.findChildren<QAbstractButton*>()) {
+    connect(Tlacitko, &QAbstractButton::clicked, this, &TPristupnost::OznamVysledek);
+  }
+}
+
+bool TPristupnost::eventFilter(QObject* Watched, QEvent* Event) {
+  if (Watched == &Okno_ && Event->type() == QEvent::ChildPolished) {
+    if (auto* Dite = qobject_cast<QWidget*>(static_cast<QChildEvent*>(Event)->child());
+        Dite != nullptr && Dite->isWindow()) {
+      platform::RunCommand([Dite] { PojmenujOvladace(Dite); });
+    }
+  }
+  return QObject::eventFilter(Watched, Event);
+}
+
+void TPristupnost::Oznam(const QString& Text) {
+  Posledni_ = Text;
+  QAccessibleValueChangeEvent Udalost(Okno_.DXD_Main, Text);
+  QAccessible::updateAccessibility(&Udalost);
+}
+
+void TPristupnost::UpdatePopis() {
+  if (Okno_.Dokument.Bludiste != nullptr) {
+    Okno_.DXD_Main->setAccessibleDescription(PopisBludiste(*Okno_.Dokument.Bludiste));
+  }
+}
+
+void TPristupnost::OznamKrok(std::int32_t Krok) {
+  const TCasovaOsa* Osa = Okno_.RizeniKroku.Osa();
+  if (Krok < 0 || Osa == nullptr || Okno_.RizeniHry->Bezi() || Okno_.Dokument.Bludiste == nullptr) {
+    return;
+  }
+  const TBludisteData& Data = *Okno_.Dokument.Bludiste;
+  const QString Co = QStringLiteral("Krok %1: ").arg(Krok);
+  std::optional<TPoint> Ona;
+  if (const auto* Cesty = dynamic_cast<const TOsaCesty*>(Osa);
+      Cesty != nullptr && Krok < Cesty->Cesta().Delka) {
+    Ona = Cesty->Cesta().Body[Krok];
+  } else if (const auto* Bezpecne = dynamic_cast<const TOsaBezpecne*>(Osa);
+             Bezpecne != nullptr &&
+             Krok < static_cast<std::int32_t>(Bezpecne->Cesta().Body.size())) {
+    Ona = Bezpecne->Cesta().Body[static_cast<std::size_t>(Krok)];
+  } else if (const auto* Prekazek = dynamic_cast<const TOsaPrekazek*>(Osa);
+             Prekazek != nullptr && Krok < Prekazek->Prekazky().Delka) {
+    Ona = Prekazek->Prekazky().Body[Krok];
+  }
+  if (Ona) {
+    Oznam(Co + QStringLiteral("Orvela na ") + Souradnice(*Ona));
+    return;
+  }
+  // The other timelines (the patrols, the spread, the reach): the cells the step shows.
+  QStringList Bunky;
+  for (const TBarevnaBunka& B : Osa->BunkyKroku(Data, Krok)) {
+    Bunky << Souradnice(B.Bunka);
+  }
+  Oznam(Co + (Bunky.isEmpty() ? QStringLiteral("nic") : Bunky.join(QStringLiteral("; "))));
+}
+
+void TPristupnost::OznamKrokHry() {
+  const THra* Hra = Okno_.RizeniHry->Hra();
+  if (Hra == nullptr || (Hra->Krok() == KrokHry_ && Hra->Bunka() == BunkaHry_)) {
+    return;
+  }
+  KrokHry_ = Hra->Krok();
+  BunkaHry_ = Hra->Bunka();
+  Oznam(QStringLiteral("Krok %1: Orvela na %2").arg(KrokHry_).arg(Souradnice(BunkaHry_)));
+}
+
+void TPristupnost::OznamVysledek() {
+  const QString Text = Okno_.L_DelkaCesty->text();
+  if (Text != Vysledek_) {
+    Vysledek_ = Text;
+    Oznam(Text);
+  }
+}
+
+}  // namespace orvela
