@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git ccache
-  qt6-base-dev libgl-dev libgif-dev libpng-dev qt6-translations-l10n
+  qt6-base-dev qt6-base-private-dev libgl-dev libgif-dev libpng-dev qt6-translations-l10n
   libgtest-dev libgmock-dev googletest libbenchmark-dev libcli11-dev nlohmann-json3-dev
   clang clang-format libclang-rt-dev
   xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core

@@ -45,8 +45,9 @@ QString PocetZvedu(std::int32_t N) {
                                                    : QStringLiteral("zvedu"));
 }
 
-// The controls whose name Qt cannot derive (no text, no label as their buddy): the window's or
-// dialog's object name, the control's, its name and its description.
+// The controls whose name Qt cannot derive or derives badly (no text, no label as their buddy,
+// the group's title): the window's or dialog's object name, the control's, its name (none where
+// Qt's is good) and its description.
 struct TJmeno {
   std::string_view Okno;
   std::string_view Ovladac;
@@ -68,11 +69,11 @@ constexpr TJmeno Jmena[] = {
     {"F_Velikost", "RB_Kotva6", "Vlevo dole", "Puvodni obsah zustane vlevo dole"},
     {"F_Velikost", "RB_Kotva7", "Dole", "Puvodni obsah zustane dole uprostred"},
     {"F_Velikost", "RB_Kotva8", "Vpravo dole", "Puvodni obsah zustane vpravo dole"},
-    {"F_Zved", "E_Trasa", "Tahy", "Tahy zveda: < > ^ v"},
+    {"F_Main", "qt_toolbar_ext_button", "Dalsi nastroje", "Nastroje, ktere se do listy nevesly"},
+    {"F_Zved", "E_Trasa", nullptr, "Tahy zveda: < > ^ v, kazdy jeden krok"},
     {"F_Document", "M_Document", "Dokumentace", nullptr},
     {"F_Prirucka", "M_Prirucka", "Prirucka", nullptr},
     {"F_Historie", "LV_Historie", "Historie", "Kroky, ktere lze vratit"},
-    {"F_Prubeh", "PB_Prubeh", "Prubeh generovani", nullptr},
 };
 
 // A control the user works with: a button, an edit, a list and the like, or the view.
@@ -94,11 +95,16 @@ QString OdvozeneJmeno(QWidget* W) {
 }
 
 void Pojmenuj(QWidget* W) {
+  // A combo box's list (its popup) is named as the combo box is.
+  if (auto* Combo = qobject_cast<QComboBox*>(W);
+      Combo != nullptr && Combo->view()->accessibleName().isEmpty()) {
+    Combo->view()->setAccessibleName(OdvozeneJmeno(Combo));
+  }
   const QWidget* Okno = W->window();
   for (const TJmeno& J : Jmena) {
     if (W->objectName() == QLatin1String(J.Ovladac.data(), J.Ovladac.size()) &&
         Okno->objectName() == QLatin1String(J.Okno.data(), J.Okno.size())) {
-      if (W->accessibleName().isEmpty()) {
+      if (J.Jmeno != nullptr && W->accessibleName().isEmpty()) {
         W->setAccessibleName(QString::fromLatin1(J.Jmeno));
       }
       if (J.Popis != nullptr && W->accessibleDescription().isEmpty()) {
@@ -158,7 +164,7 @@ void PojmenujOvladace(QWidget* Koren) {
   QList<QWidget*> Ovladace = Koren->findChildren<QWidget*>();
   Ovladace.prepend(Koren);
   for (QWidget* W : Ovladace) {
-    if (JeOvladac(W) && OdvozeneJmeno(W).isEmpty()) {
+    if (JeOvladac(W)) {
       Pojmenuj(W);
     }
   }

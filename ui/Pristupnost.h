@@ -24,9 +24,9 @@ QString PopisObsahu(const TBludisteData& D, TPoint P);
 QString OznameniBunky(const TBludisteData& D, TPoint P);
 // The view's description: "Bludiste 40 x 30, Orvela na 1, 1, televizor na 38, 28, 3 zvedove".
 QString PopisBludiste(const TBludisteData& D);
-// Gives each control under Koren (Koren too) that has no accessible name of its own, nor one
-// that Qt derives from its text or label, its Czech name and description from the window's
-// table. Controls that have one keep it.
+// Gives the controls under Koren (Koren too) that Qt cannot name well from their text or label
+// their Czech names and descriptions from the window's table; a combo box's list takes the combo
+// box's name. A name or description already set stays.
 void PojmenujOvladace(QWidget* Koren);
 
 class TPristupnost : public QObject {
