@@ -167,6 +167,7 @@ TEST_F(PristupnostTest, EveryFieldOfTheDialogsHasAName) {
   orvela::TF_OrvelaPos Pozice{Main.Dokument, Main.Zobrazeni.Data, &Main};
   orvela::TF_Document Dokumentace{&Main};
   Main.PM_Historie->trigger();
+  Main.findChild<QAction*>(QStringLiteral("MI_Prirucka"))->trigger();
   QWidget* Okna[] = {&Pozice,
                      &Dokumentace,
                      Main.F_Zved,
@@ -180,6 +181,12 @@ TEST_F(PristupnostTest, EveryFieldOfTheDialogsHasAName) {
     EXPECT_EQ(BezejmenneV(Okno, 1), "") << Okno->objectName().toStdString();
     Okno->hide();
   }
+  // The manual's text is read, not worked with: named, though not a control.
+  QWidget* Prirucka = Main.findChild<QWidget*>(QStringLiteral("F_Prirucka"));
+  ASSERT_NE(Prirucka, nullptr);
+  EXPECT_EQ(BezejmenneV(Prirucka, 0), "");
+  EXPECT_EQ(Jmeno(Prirucka->findChild<QWidget*>(QStringLiteral("M_Prirucka"))),
+            QStringLiteral("Prirucka"));
   EXPECT_EQ(Jmeno(Pozice.E_X), QStringLiteral("X"));
   // The anchors have no text: each its own name, not the group's.
   EXPECT_EQ(Jmeno(Main.F_Velikost->findChild<QWidget*>(QStringLiteral("RB_Kotva4"))),
