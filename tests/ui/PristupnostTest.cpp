@@ -164,7 +164,7 @@ TEST_F(PristupnostTest, EveryControlOfTheWindowAndItsMenusHasAName) {
 }
 
 TEST_F(PristupnostTest, EveryFieldOfTheDialogsHasAName) {
-  orvela::TF_OrvelaPos Pozice{Main.Dokument, Main.Zobrazeni.Data, &Main};
+  orvela::TF_OrvelaPos Pozice{Main.Dokument, Main.Pohled->Zobrazeni().Data, &Main};
   orvela::TF_Document Dokumentace{&Main};
   Main.PM_Historie->trigger();
   Main.findChild<QAction*>(QStringLiteral("MI_Prirucka"))->trigger();
