@@ -199,7 +199,7 @@ TEST(CliBounds, LargestScalesStayWithin300Mb) {
 // meets and the most threads: every candidate is drawn and measured, within 30 s of processor
 // time (of all its threads together, so that a busy machine does not stretch it) and 300 MB.
 TEST(CliBounds, LevelAtItsLargestValuesStaysWithin30SecondsAnd300Mb) {
-#ifdef ORVELA_SANITIZED
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_UNDEFINED__)
   GTEST_SKIP() << "the bounds are the normal build's; the sanitizers multiply time and memory";
 #endif
   TSlozka Slozka;
