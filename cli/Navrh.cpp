@@ -33,24 +33,11 @@ bool Volna(const TBludisteData& B, int X, int Y) {
 
 }  // namespace
 
-namespace {
-
-// The characters of a move string, else the message naming the first other one.
-bool PlatneTahy(const std::string& Tahy, const std::string& Co, std::ostream& Err) {
-  const std::size_t Jiny = Tahy.find_first_not_of("<>^v.");
-  if (Jiny != std::string::npos) {
-    Hlaseni(Err,
-            Co + " smi obsahovat jen znaky < > ^ v . (ne '" + std::string(1, Tahy[Jiny]) + "')");
-    return false;
-  }
-  return true;
-}
-
-}  // namespace
-
 int RunPlay(const std::string& Soubor, const std::optional<std::string>& Dane, bool Json,
             std::ostream& Out, std::ostream& Err) {
-  if (Dane && !PlatneTahy(*Dane, "Tahy", Err)) {
+  if (Dane && Dane->find_first_not_of("<>^v.") != std::string::npos) {
+    Hlaseni(Err, "Tahy smi obsahovat jen znaky < > ^ v . (ne '" +
+                     std::string(1, (*Dane)[Dane->find_first_not_of("<>^v.")]) + "')");
     return KodChyba;
   }
   const auto B = Nacti(Soubor, Err);
@@ -62,9 +49,8 @@ int RunPlay(const std::string& Soubor, const std::optional<std::string>& Dane, b
     Hlaseni(Err, "Soubor \"" + Soubor + "\" nema ulozene reseni (radek \"Reseni:\"); zadejte TAHY");
     return KodChyba;
   }
-  if (!Dane && !PlatneTahy(*Ulozene, "Ulozene reseni", Err)) {
-    return KodChyba;
-  }
+  // The stored moves are played as check --solutions plays them: a character that is no move
+  // is an invalid move at its step.
   const std::string& Tahy = Dane ? *Dane : *Ulozene;
   const TPrehrani P = PlayTahy(*B, Tahy);
   if (Json) {

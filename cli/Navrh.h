@@ -21,8 +21,9 @@ namespace orvela::cli {
 // "Dosazeno za N kroku", "Chycena v kroku N na X,Y", "Neplatny tah v kroku N" or "Nedokonceno po
 // N krocich"; with Json the object result ("reached", "caught", "invalid", "unfinished"), steps
 // and cell (where it ended). Without Tahy the level's stored solution is played (its Reseni
-// line, maze/Reseni.h). Exit status 0 reached, 1 the other three, 2 when the file could not be
-// read, has no stored solution when Tahy is absent, or the moves hold another character.
+// line, maze/Reseni.h), a character in it that is no move an invalid move. Exit status 0
+// reached, 1 the other three, 2 when the file could not be read, has no stored solution when
+// Tahy is absent, or Tahy holds another character.
 int RunPlay(const std::string& Soubor, const std::optional<std::string>& Tahy, bool Json,
             std::ostream& Out, std::ostream& Err);
 
