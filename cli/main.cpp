@@ -113,6 +113,7 @@ void CeskaNapoveda(CLI::App& App) {
   F->label("Positionals", "Argumenty");
   F->label("REQUIRED", "(povinne)");
   F->label("Excludes", "Vylucuje");
+  F->label("Needs", "Potrebuje");
   F->column_width(28);
   App.formatter(F);
   App.option_defaults()->group("Volby");
@@ -238,7 +239,7 @@ int main(int argc, char** argv) {
   Check->add_flag("--json", Json, "Jeden objekt JSON na soubor a radek (JSON Lines)");
   bool Reseni = false;
   Check->add_flag("--solutions", Reseni,
-                  "Zahraje ulozene reseni kazdeho souboru (radek Reseni:) a vypise, zda plati");
+                  "Zahraje ulozene reseni (radek Reseni:) a vypise, zda plati");
 
   std::string Soubor;
   CLI::App* Solve =
@@ -408,15 +409,16 @@ int main(int argc, char** argv) {
   CLI::App* Level = Prikaz(App, "level", "Vytvori uroven se zvedy dane obtiznosti");
   // SIRKA, VYSKA and --scouts are required without --into; main checks them after parsing.
   CLI::Option* LevelSirka =
-      Level->add_option("SIRKA", Uroven.Sirka, "Sirka bludiste, 1..80 (ne s --into)")
+      Level->add_option("SIRKA", Uroven.Sirka, "Sirka bludiste, 1..80, bez volby --into")
           ->type_name("");
   CLI::Option* LevelVyska =
-      Level->add_option("VYSKA", Uroven.Vyska, "Vyska bludiste, 1..80 (ne s --into)")
+      Level->add_option("VYSKA", Uroven.Vyska, "Vyska bludiste, 1..80, bez volby --into")
           ->type_name("");
-  CLI::Option* LevelZvedu =
-      Level->add_option("--scouts", Uroven.Zvedu, "Pocet zvedu, 0..64 (s --into novych, jinak 0)")
-          ->type_name("N")
-          ->check(Rozsah(0, orvela::MaxZvedu));
+  CLI::Option* LevelZvedu = Level
+                                ->add_option("--scouts", Uroven.Zvedu,
+                                             "Pocet zvedu, 0..64; s --into novych zvedu, vychozi 0")
+                                ->type_name("N")
+                                ->check(Rozsah(0, orvela::MaxZvedu));
   Druh(Level, Uroven.Braid);
   CLI::Option* LevelDo =
       Level
