@@ -9,6 +9,7 @@
 #include "cli/Prikazy.h"
 #include "maze/Hra.h"
 #include "maze/Nebezpeci.h"
+#include "maze/Reseni.h"
 #include "maze/Ukazatele.h"
 #include "maze/Uroven.h"
 
@@ -32,17 +33,25 @@ bool Volna(const TBludisteData& B, int X, int Y) {
 
 }  // namespace
 
-int RunPlay(const std::string& Soubor, const std::string& Tahy, bool Json, std::ostream& Out,
-            std::ostream& Err) {
-  if (Tahy.find_first_not_of("<>^v.") != std::string::npos) {
+int RunPlay(const std::string& Soubor, const std::optional<std::string>& Dane, bool Json,
+            std::ostream& Out, std::ostream& Err) {
+  if (Dane && Dane->find_first_not_of("<>^v.") != std::string::npos) {
     Hlaseni(Err, "Tahy smi obsahovat jen znaky < > ^ v . (ne '" +
-                     std::string(1, Tahy[Tahy.find_first_not_of("<>^v.")]) + "')");
+                     std::string(1, (*Dane)[Dane->find_first_not_of("<>^v.")]) + "')");
     return KodChyba;
   }
   const auto B = Nacti(Soubor, Err);
   if (!B) {
     return KodChyba;
   }
+  const std::optional<std::string> Ulozene = Dane ? std::nullopt : ReseniUrovne(*B);
+  if (!Dane && !Ulozene) {
+    Hlaseni(Err, "Soubor \"" + Soubor + "\" nema ulozene reseni (radek \"Reseni:\"); zadejte TAHY");
+    return KodChyba;
+  }
+  // The stored moves are played as check --solutions plays them: a character that is no move
+  // is an invalid move at its step.
+  const std::string& Tahy = Dane ? *Dane : *Ulozene;
   const TPrehrani P = PlayTahy(*B, Tahy);
   if (Json) {
     const char* const Jmena[] = {"reached", "caught", "invalid", "unfinished"};
@@ -68,6 +77,66 @@ int RunPlay(const std::string& Soubor, const std::string& Tahy, bool Json, std::
   }
   Out.flush();
   return P.Vysledek == TVysledekHry::Dosazeno ? KodUspech : KodNenalezeno;
+}
+
+namespace {
+
+// PopisReseni's sentence begun with a small letter, as a part of a line.
+std::string MalymPismenem(std::string Veta) {
+  if (!Veta.empty() && Veta[0] >= 'A' && Veta[0] <= 'Z') {
+    Veta[0] = static_cast<char>(Veta[0] - 'A' + 'a');
+  }
+  return Veta;
+}
+
+}  // namespace
+
+int RunCheckReseni(const std::vector<std::string>& Soubory, bool Json, std::ostream& Out,
+                   std::ostream& Err) {
+  auto B = std::make_unique<TBludiste>();
+  bool Necteny = false;
+  bool Neplati = false;
+  for (const std::string& Soubor : Soubory) {
+    const TNacteni N = LoadBludiste(Soubor, *B);
+    if (!N.Ok()) {
+      Necteny = true;
+      Hlaseni(Err, N.Popis);
+      Out << (Json ? JsonRadek({{"file", Soubor}, {"error", N.Chyba}})
+                   : EscapeControl(Soubor) + ": " + EscapeControl(N.Chyba))
+          << '\n';
+      continue;
+    }
+    const TKontrolaReseni K = CheckReseni(*B);
+    const bool Chybi = K.Selhani == TSelhaniReseni::Chybi;
+    Neplati = Neplati || !K.Plati() || K.ExistujeKratsi();
+    if (Json) {
+      nlohmann::ordered_json J = {{"file", Soubor},
+                                  {"solution", Chybi                ? "none"
+                                               : !K.Plati()         ? "fails"
+                                               : K.ExistujeKratsi() ? "shorter"
+                                                                    : "valid"},
+                                  {"steps", Chybi ? -1 : K.Krok},
+                                  {"fewest", K.Nejmene}};
+      if (!Chybi && !K.Plati()) {
+        J["reason"] = PopisReseni(K);
+        J["cell"] = {K.Bunka.X, K.Bunka.Y};
+      }
+      Out << JsonRadek(J) << '\n';
+      continue;
+    }
+    std::string Radek = EscapeControl(Soubor) + ": ";
+    if (Chybi) {
+      Radek += "bez reseni";
+    } else {
+      Radek += MalymPismenem(PopisReseni(K));
+      if (K.ExistujeKratsi()) {
+        Radek += ", " + MalymPismenem(PopisKratsi(K));
+      }
+    }
+    Out << Radek << '\n';
+  }
+  Out.flush();
+  return Necteny ? KodChyba : Neplati ? KodNenalezeno : KodUspech;
 }
 
 int RunDanger(const std::string& Soubor, bool Json, std::ostream& Out, std::ostream& Err) {
@@ -287,7 +356,131 @@ TUroven GenerateUrovenNaVlaknech(TBludiste& B, TPoint Size, std::uint64_t Seed,
   return U;
 }
 
+TUroven GenerateZvedyNaVlaknech(TBludiste& B, std::uint64_t Seed, const TZadaniUrovne& Zadani,
+                                bool PonechatZvedy, int Vlaken) {
+  const int Vlakna = std::min(Vlaken, Zadani.Pokusu);
+  if (Vlakna <= 1) {
+    return GenerateZvedy(B, Seed, Zadani, PonechatZvedy);
+  }
+  // Candidate k alone is GenerateZvedy with seed Seed + k and one try, on a copy of B: B's
+  // scouts are what each candidate starts from. It ends the search when it meets the targets
+  // (0) or the arguments or scouts do not fit (2), the same for every k.
+  TZadaniUrovne Jeden = Zadani;
+  Jeden.Pokusu = 1;
+  const auto Kandidat = [&](TBludiste& Cil, std::int32_t k) {
+    return GenerateZvedy(Cil, Seed + static_cast<std::uint64_t>(k), Jeden, PonechatZvedy);
+  };
+  // As in GenerateUrovenNaVlaknech, candidates are handed out in increasing k. A candidate
+  // that ends the search leaves its scouts in the thread's copy, so that thread stops: every
+  // later k it could take is above it.
+  std::atomic<std::int32_t> Dalsi{0};
+  std::atomic<std::int32_t> Konec{Zadani.Pokusu};
+  const TBludiste& Puvodni = B;
+  const auto Pracuj = [&] {
+    auto Moje = std::make_unique<TBludiste>(Puvodni);
+    for (;;) {
+      const std::int32_t k = Dalsi.fetch_add(1);
+      if (k >= Konec.load()) {
+        return;
+      }
+      if (Kandidat(*Moje, k).Vysledek != 1) {
+        std::int32_t Dosud = Konec.load();
+        while (k < Dosud && !Konec.compare_exchange_weak(Dosud, k)) {
+        }
+        return;
+      }
+    }
+  };
+  std::vector<std::thread> Vlakno;
+  for (int i = 1; i < Vlakna; ++i) {
+    Vlakno.emplace_back(Pracuj);
+  }
+  Pracuj();
+  for (std::thread& T : Vlakno) {
+    T.join();
+  }
+  const std::int32_t Posledni = std::min(Konec.load(), Zadani.Pokusu - 1);
+  TUroven U = Kandidat(B, Posledni);
+  U.Pokusu = Posledni + 1;
+  return U;
+}
+
+namespace {
+
+// Writes B as SaveToFile writes it, to Out when Vystup is empty or "-"; false, with the
+// reason on Err, when it could not be written.
+bool Zapis(const TBludiste& B, const std::string& Vystup, std::ostream& Out, std::ostream& Err) {
+  try {
+    if (Vystup.empty() || Vystup == StandardniProud) {
+      const std::string Obsah = B.SaveToBytes();
+      Out.write(Obsah.data(), static_cast<std::streamsize>(Obsah.size()));
+    } else {
+      B.SaveToFile(Vystup);
+    }
+  } catch (const std::exception& E) {
+    Hlaseni(Err, E.what());
+    return false;
+  }
+  return true;
+}
+
+// level --into: the scouts drawn into the maze of V.Do.
+int RunZvedyDo(const TVolbyUrovne& V, std::ostream& Out, std::ostream& Err) {
+  const bool NaVystup = V.Vystup.empty() || V.Vystup == StandardniProud;
+  if (V.Json && NaVystup) {
+    Hlaseni(Err, "S volbou --json je treba zadat vystupni soubor (-o)");
+    return KodChyba;
+  }
+  const auto B = Nacti(V.Do, Err);
+  if (!B) {
+    return KodChyba;
+  }
+  const int Ponechanych = V.PonechatZvedy ? std::clamp(B->PocetZvedu, 0, MaxZvedu) : 0;
+  if (V.Zvedu > MaxZvedu - Ponechanych) {
+    Hlaseni(Err, "Bludiste uz ma " + std::to_string(Ponechanych) + " zvedu; s --keep-scouts lze " +
+                     "pridat nejvys " + std::to_string(MaxZvedu - Ponechanych));
+    return KodChyba;
+  }
+  const std::uint64_t Seed = V.Seed ? *V.Seed : SemenoZHodin(Err);
+  TZadaniUrovne Z;
+  Z.Zvedu = V.Zvedu;
+  Z.MinKroku = V.MinKroku;
+  Z.MinZdrzeni = V.MinZdrzeni;
+  Z.Pokusu = V.Pokusu;
+  const TUroven U = GenerateZvedyNaVlaknech(*B, Seed, Z, V.PonechatZvedy, VlakenUrovne(V.Vlaken));
+  if (U.Vysledek == 2) {
+    Hlaseni(Err, "V bludisti " + std::to_string(B->Sirka) + "x" + std::to_string(B->Vyska) +
+                     " neni dost volnych policek pro " + std::to_string(V.Zvedu) + " zvedu");
+    return KodChyba;
+  }
+  const bool Splneno = U.Vysledek == 0;
+  const TFiguryUrovne F = Splneno ? U.Figury : TFiguryUrovne{};
+  if (!Splneno) {
+    Hlaseni(Err, "Zadny z " + std::to_string(U.Pokusu) + " pokusu nesplnil zadani");
+  } else {
+    if (!Zapis(*B, V.Vystup, Out, Err)) {
+      return KodChyba;
+    }
+    if (!V.Json) {
+      Err << "Kroku mimo zvedy: " << F.Kroku << ", zdrzeni: " << F.Zdrzeni
+          << ", pokusu: " << U.Pokusu << '\n';
+    }
+  }
+  if (V.Json) {
+    Out << JsonRadek(
+               {{"steps", F.Kroku}, {"delay", F.Zdrzeni}, {"tries", U.Pokusu}, {"seed", Seed}})
+        << '\n';
+  }
+  Out.flush();
+  return Splneno ? KodUspech : KodNenalezeno;
+}
+
+}  // namespace
+
 int RunLevel(const TVolbyUrovne& V, std::ostream& Out, std::ostream& Err) {
+  if (!V.Do.empty()) {
+    return RunZvedyDo(V, Out, Err);
+  }
   if (V.Sirka < 1 || V.Sirka > MaxRozmer || V.Vyska < 1 || V.Vyska > MaxRozmer) {
     Hlaseni(Err, "Sirka a vyska bludiste musi lezet v rozsahu 1..80, ne " +
                      std::to_string(V.Sirka) + "x" + std::to_string(V.Vyska));

@@ -80,6 +80,10 @@ std::string CeskaChyba(const CLI::ParseError& E, const CLI::App& App) {
   if (dynamic_cast<const CLI::ArgumentMismatch*>(&E) != nullptr) {
     return "volba " + Cast(Text, "", ":") + " chce jednu hodnotu";
   }
+  if (dynamic_cast<const CLI::RequiresError*>(&E) != nullptr) {
+    return "volba " + Cast(Text, "", " requires ") + " potrebuje volbu " +
+           Cast(Text, " requires ", "");
+  }
   if (dynamic_cast<const CLI::ExcludesError*>(&E) != nullptr) {
     return "volby " + Cast(Text, "", " excludes ") + " a " + Cast(Text, " excludes ", "") +
            " nelze pouzit spolu";
@@ -109,6 +113,7 @@ void CeskaNapoveda(CLI::App& App) {
   F->label("Positionals", "Argumenty");
   F->label("REQUIRED", "(povinne)");
   F->label("Excludes", "Vylucuje");
+  F->label("Needs", "Potrebuje");
   F->column_width(28);
   App.formatter(F);
   App.option_defaults()->group("Volby");
@@ -232,6 +237,9 @@ int main(int argc, char** argv) {
       ->required()
       ->type_name("");
   Check->add_flag("--json", Json, "Jeden objekt JSON na soubor a radek (JSON Lines)");
+  bool Reseni = false;
+  Check->add_flag("--solutions", Reseni,
+                  "Zahraje ulozene reseni (radek Reseni:) a vypise, zda plati");
 
   std::string Soubor;
   CLI::App* Solve =
@@ -385,7 +393,9 @@ int main(int argc, char** argv) {
   Druh(Generate, Braid);
   CLI::App* Play = Prikaz(App, "play", "Zahraje tahy od kroku 0 a vypise, jak hra skoncila");
   Play->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
-  Play->add_option("TAHY", Tahy, "Tahy: < > ^ v pohyb, . cekani")->required()->type_name("");
+  CLI::Option* PlayTahy =
+      Play->add_option("TAHY", Tahy, "Tahy: < > ^ v pohyb, . cekani (jinak ulozene reseni)")
+          ->type_name("");
   Play->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
   CLI::App* Danger = Prikaz(App, "danger", "Vypise, jak casto stoji zvedove na kazdem policku");
   Danger->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
@@ -397,13 +407,32 @@ int main(int argc, char** argv) {
   Stats->add_flag("--csv", Csv, "Jedna tabulka CSV: radek zahlavi a radek za kazdy soubor")
       ->excludes(StatsJson);
   CLI::App* Level = Prikaz(App, "level", "Vytvori uroven se zvedy dane obtiznosti");
-  Level->add_option("SIRKA", Uroven.Sirka, "Sirka bludiste, 1..80")->required()->type_name("");
-  Level->add_option("VYSKA", Uroven.Vyska, "Vyska bludiste, 1..80")->required()->type_name("");
-  Level->add_option("--scouts", Uroven.Zvedu, "Pocet zvedu, 0..64")
-      ->required()
-      ->type_name("N")
-      ->check(Rozsah(0, orvela::MaxZvedu));
+  // SIRKA, VYSKA and --scouts are required without --into; main checks them after parsing.
+  CLI::Option* LevelSirka =
+      Level->add_option("SIRKA", Uroven.Sirka, "Sirka bludiste, 1..80, bez volby --into")
+          ->type_name("");
+  CLI::Option* LevelVyska =
+      Level->add_option("VYSKA", Uroven.Vyska, "Vyska bludiste, 1..80, bez volby --into")
+          ->type_name("");
+  CLI::Option* LevelZvedu = Level
+                                ->add_option("--scouts", Uroven.Zvedu,
+                                             "Pocet zvedu, 0..64; s --into novych zvedu, vychozi 0")
+                                ->type_name("N")
+                                ->check(Rozsah(0, orvela::MaxZvedu));
   Druh(Level, Uroven.Braid);
+  CLI::Option* LevelDo =
+      Level
+          ->add_option("--into", Uroven.Do,
+                       "Zvedy do bludiste ze SOUBORU: jeho zdi a postavy zustanou")
+          ->type_name("SOUBOR");
+  LevelDo->excludes(LevelSirka)
+      ->excludes(LevelVyska)
+      ->excludes(Level->get_option("--algorithm"))
+      ->excludes(Level->get_option("--braid"));
+  Level
+      ->add_flag("--keep-scouts", Uroven.PonechatZvedy,
+                 "S --into zvedove souboru zustanou (prvni, v poradi), nove az za nimi")
+      ->needs(LevelDo);
   Level->add_option("--min-steps", Uroven.MinKroku, "Nejmene kroku mimo zvedy (jinak 0)")
       ->type_name("S")
       ->check(Rozsah(0, std::numeric_limits<std::int32_t>::max()));
@@ -464,8 +493,20 @@ int main(int argc, char** argv) {
     return KodChyba;
   }
 
+  // level without --into: its size and scouts, as CLI11 would have required them.
+  if (*Level && LevelDo->count() == 0) {
+    for (const CLI::Option* O : {LevelSirka, LevelVyska, LevelZvedu}) {
+      if (O->count() == 0) {
+        VypisChybu(App, "chybi povinny argument " + O->get_name(), std::cerr);
+        return KodChyba;
+      }
+    }
+  }
+
   int Kod = KodChyba;
-  if (*Check) {
+  if (*Check && Reseni) {
+    Kod = RunCheckReseni(Soubory, Json, std::cout, std::cerr);
+  } else if (*Check) {
     Kod = RunCheck(Soubory, Json, std::cout, std::cerr);
   } else if (*Solve) {
     Kod = RunSolve(Soubor, Json, std::cout, std::cerr);
@@ -496,7 +537,8 @@ int main(int argc, char** argv) {
     Kod = RunGenerate(Sirka, Vyska, Seed, Vystup, std::cout, std::cerr,
                       *orvela::AlgoritmusOfName(Algoritmus), Braid);
   } else if (*Play) {
-    Kod = RunPlay(Soubor, Tahy, Json, std::cout, std::cerr);
+    Kod = RunPlay(Soubor, PlayTahy->count() > 0 ? std::optional<std::string>(Tahy) : std::nullopt,
+                  Json, std::cout, std::cerr);
   } else if (*Danger) {
     Kod = RunDanger(Soubor, Json, std::cout, std::cerr);
   } else if (*Stats) {
