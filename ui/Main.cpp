@@ -97,11 +97,6 @@ void Warn(const QString& Text) {
   platform::ApplicationMessageBox(Text, QStringLiteral("Varovani"), platform::MB_ICONWARNING);
 }
 
-QAction* Named(QAction* Action, const char* Name) {
-  Action->setObjectName(QString::fromLatin1(Name));
-  return Action;
-}
-
 }  // namespace
 
 TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
@@ -120,6 +115,14 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   setCentralWidget(Client);
 
   BuildMenu();
+  RizeniHry = new TRizeniHry(*this);
+  connect(RizeniHry, &TRizeniHry::BehZmenen, this, &TF_Main::HraBezi);
+  connect(RizeniHry, &TRizeniHry::KrokZobrazen, this,
+          [this](qint64 Krok) { SetCaption(L_AktualniKrok, QString::number(Krok)); });
+  connect(RizeniHry, &TRizeniHry::KonecHry, this, [](const QString& Zprava) {
+    platform::ApplicationMessageBox(Zprava, QStringLiteral("Konec hry"), platform::MB_OK);
+  });
+  F_Generovani = new TF_Generovani(Dokument, this);
 
   DXD_Main = new platform::TDXDraw(VelikostPlochy, VelikostPlochy, Client);
   DXD_Main->setObjectName(QStringLiteral("DXD_Main"));
@@ -248,100 +251,22 @@ void TF_Main::showEvent(QShowEvent* Event) {
   }
 }
 
-void TF_Main::BuildMenu() {
-  MM_Main = menuBar();
-  MM_Main->setObjectName(QStringLiteral("MM_Main"));
-
-  Soubor1 = MM_Main->addMenu(QStringLiteral("Soubor"));
-  Soubor1->setObjectName(QStringLiteral("Soubor1"));
-  MI_New = Named(Soubor1->addAction(QStringLiteral("Novy")), "MI_New");
-  MI_Generate = Named(Soubor1->addAction(QStringLiteral("Generovat bludiste...")), "MI_Generate");
-  N1 = Named(Soubor1->addSeparator(), "N1");
-  MI_Open = Named(Soubor1->addAction(QStringLiteral("Otevrit")), "MI_Open");
-  MI_Save = Named(Soubor1->addAction(QStringLiteral("Ulozit")), "MI_Save");
-  MI_SaveAs = Named(Soubor1->addAction(QStringLiteral("Ulozit jako...")), "MI_SaveAs");
-  MI_Export = Named(Soubor1->addAction(QStringLiteral("Exportovat obrazek...")), "MI_Export");
-  MI_ExportAnimace =
-      Named(Soubor1->addAction(QStringLiteral("Exportovat animaci...")), "MI_ExportAnimace");
-  MM_PosledniSoubory = Soubor1->addMenu(QStringLiteral("Posledni soubory"));
+void TF_Main::VlozPosledniSoubory(QMenu& Menu) {
+  MM_PosledniSoubory = Menu.addMenu(QStringLiteral("Posledni soubory"));
   MM_PosledniSoubory->setObjectName(QStringLiteral("MM_PosledniSoubory"));
   MM_PosledniSoubory->menuAction()->setObjectName(QStringLiteral("MI_PosledniSoubory"));
   connect(MM_PosledniSoubory, &QMenu::aboutToShow, this, &TF_Main::UpdatePosledniSoubory);
-  N2 = Named(Soubor1->addSeparator(), "N2");
-  MI_End = Named(Soubor1->addAction(QStringLiteral("Konec")), "MI_End");
-  Tisk = new TTisk(*this, *Soubor1, [this](bool Reseni) {
+}
+
+void TF_Main::VlozTisk(QMenu& Menu) {
+  Tisk = new TTisk(*this, Menu, [this](bool Reseni) {
     return PodkladTisku(Dokument.FileName, Pohled->Zobrazeni().Data, Pohled->OsaSceny(),
                         Pohled->KrokSceny(), Pohled->Stopa(), Reseni ? &Dokument.Maze() : nullptr);
   });
+}
 
-  MI_FindCesta =
-      Named(MM_Main->addAction(QStringLiteral("Nalezt cestu k televizi")), "MI_FindCesta");
-
-  PM_Editace = MM_Main->addMenu(QStringLiteral("Editace"));
-  PM_Editace->setObjectName(QStringLiteral("PM_Editace"));
-  PM_OrvelaChange =
-      Named(PM_Editace->addAction(QStringLiteral("Zmenit pozici Orvela")), "PM_OrvelaChange");
-  PM_TChange =
-      Named(PM_Editace->addAction(QStringLiteral("Zmenit pozici televizoru")), "PM_TChange");
-
-  N3 = Named(PM_Editace->addSeparator(), "N3");
-  BuildNastroje();
-  connect(&Dokument.Kroky, &QUndoStack::canUndoChanged, PM_Undo, &QAction::setEnabled);
-  connect(&Dokument.Kroky, &QUndoStack::canRedoChanged, PM_Redo, &QAction::setEnabled);
-
-  Dokumentace1 = Named(MM_Main->addAction(QStringLiteral("Dokumentace")), "Dokumentace1");
-
-  MM_Analyza = MM_Main->addMenu(QStringLiteral("Analyza"));
-  MM_Analyza->setObjectName(QStringLiteral("MM_Analyza"));
-  MI_FindPrekazky = Named(MM_Analyza->addAction(QStringLiteral("Nejmene prekazek k odstraneni")),
-                          "MI_FindPrekazky");
-  MI_FindBezpecnaCesta =
-      Named(MM_Analyza->addAction(QStringLiteral("Cesta mimo zvedy")), "MI_FindBezpecnaCesta");
-  MI_FindSireni =
-      Named(MM_Analyza->addAction(QStringLiteral("Prubeh hledani cesty")), "MI_FindSireni");
-  MI_FindDosah = Named(MM_Analyza->addAction(QStringLiteral("Dosah v case")), "MI_FindDosah");
-  MI_ShowNebezpeci =
-      Named(MM_Analyza->addAction(QStringLiteral("Nebezpecna mista")), "MI_ShowNebezpeci");
-  MI_Hrat = Named(MM_Analyza->addAction(QStringLiteral("Hrat")), "MI_Hrat");
-  MI_Hrat->setCheckable(true);
-  MI_Napoveda = Named(MM_Analyza->addAction(QStringLiteral("Napoveda")), "MI_Napoveda");
-  MI_Napoveda->setShortcut(QKeySequence(Qt::Key_H));
-  MI_Napoveda->setEnabled(false);
-  addAction(MI_Napoveda);
-  MI_UlozitReseni =
-      Named(MM_Analyza->addAction(QStringLiteral("Ulozit reseni")), "MI_UlozitReseni");
-  MI_PrehratReseni =
-      Named(MM_Analyza->addAction(QStringLiteral("Prehrat reseni")), "MI_PrehratReseni");
-  RizeniHry = new TRizeniHry(*this);
-  connect(RizeniHry, &TRizeniHry::BehZmenen, this, &TF_Main::HraBezi);
-  connect(RizeniHry, &TRizeniHry::KrokZobrazen, this,
-          [this](qint64 Krok) { SetCaption(L_AktualniKrok, QString::number(Krok)); });
-  connect(RizeniHry, &TRizeniHry::KonecHry, this, [](const QString& Zprava) {
-    platform::ApplicationMessageBox(Zprava, QStringLiteral("Konec hry"), platform::MB_OK);
-  });
-  F_Generovani = new TF_Generovani(Dokument, this);
-
-  MM_Zobrazeni = MM_Main->addMenu(QStringLiteral("Zobrazeni"));
-  MM_Zobrazeni->setObjectName(QStringLiteral("MM_Zobrazeni"));
-  const auto Item = [this](const char* Caption, const char* Name,
-                           QList<QKeySequence> Shortcuts = {}) {
-    QAction* Action = Named(MM_Zobrazeni->addAction(QString::fromLatin1(Caption)), Name);
-    Action->setShortcuts(Shortcuts);
-    return Action;
-  };
-  MI_ZoomIn = Item("Priblizit", "MI_ZoomIn",
-                   {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
-  MI_ZoomOut = Item("Oddalit", "MI_ZoomOut", {QKeySequence(Qt::CTRL | Qt::Key_Minus)});
-  MI_ZoomActual = Item("Skutecna velikost", "MI_ZoomActual", {QKeySequence(Qt::CTRL | Qt::Key_0)});
-  MI_ZoomFit = Item("Prizpusobit oknu", "MI_ZoomFit");
-  N5 = Named(MM_Zobrazeni->addSeparator(), "N5");
-  MI_Play = Item("Prehrat", "MI_Play", {QKeySequence(Qt::Key_F5)});
-  MI_StepForward = Item("Krok vpred", "MI_StepForward", {QKeySequence(Qt::CTRL | Qt::Key_Right)});
-  MI_StepBack = Item("Krok vzad", "MI_StepBack", {QKeySequence(Qt::CTRL | Qt::Key_Left)});
-  MI_FirstStep = Item("Prvni krok", "MI_FirstStep", {QKeySequence(Qt::CTRL | Qt::Key_Home)});
-  MI_WholeTimeline = Item("Cely prubeh", "MI_WholeTimeline", {QKeySequence(Qt::CTRL | Qt::Key_Up)});
-  N6 = Named(MM_Zobrazeni->addSeparator(), "N6");
-  MM_Rychlost = MM_Zobrazeni->addMenu(QStringLiteral("Rychlost prehravani"));
+void TF_Main::VlozRychlosti(QMenu& Menu) {
+  MM_Rychlost = Menu.addMenu(QStringLiteral("Rychlost prehravani"));
   MM_Rychlost->setObjectName(QStringLiteral("MM_Rychlost"));
   AG_Rychlost = new QActionGroup(this);
   AG_Rychlost->setObjectName(QStringLiteral("AG_Rychlost"));
@@ -354,66 +279,27 @@ void TF_Main::BuildMenu() {
     connect(Action, &QAction::triggered, this,
             [this, Rychlost] { RizeniKroku.SetRychlost(Rychlost); });
   }
-  MI_Stopa = Item("Stopa", "MI_Stopa");
-  MI_Stopa->setCheckable(true);
-  MI_Nastroje = Item("Nastroje", "MI_Nastroje");
-  MI_Nastroje->setCheckable(true);
+}
+
+void TF_Main::VlozPanelUrovne(QMenu& Menu) {
   PanelUrovne = new TPanelUrovne(Dokument, *this);
   MI_PanelUrovne = PanelUrovne->Akce();
-  MM_Zobrazeni->addAction(MI_PanelUrovne);
-  // The window's shortcuts work wherever the focus is in it.
-  for (QAction* Action : MM_Zobrazeni->actions()) {
+  Menu.addAction(MI_PanelUrovne);
+  // The window's shortcuts of "Zobrazeni" work wherever the focus is in it.
+  for (QAction* Action : Menu.actions()) {
     addAction(Action);
   }
-  BuildKlavesy();
-  AddNapoveda(*this);
 }
 
 void TF_Main::ConnectCommands() {
-  const auto OnAction = [this](QAction* Action, void (TF_Main::*Handler)()) {
-    connect(Action, &QAction::triggered, this,
-            [this, Handler] { Command([&] { (this->*Handler)(); }); });
-  };
   const auto OnButton = [this](QPushButton* Button, auto Handler) {
     connect(Button, &QPushButton::clicked, this,
             [this, Button, Handler] { Command([&] { Handler(this, Button); }); });
   };
 
-  OnAction(MI_New, &TF_Main::MI_NewClick);
-  OnAction(MI_Generate, &TF_Main::MI_GenerateClick);
-  OnAction(MI_Export, &TF_Main::MI_ExportClick);
-  OnAction(MI_FindPrekazky, &TF_Main::MI_FindPrekazkyClick);
-  OnAction(MI_FindBezpecnaCesta, &TF_Main::MI_FindBezpecnaCestaClick);
-  OnAction(MI_FindSireni, &TF_Main::MI_FindSireniClick);
-  OnAction(MI_FindDosah, &TF_Main::MI_FindDosahClick);
-  OnAction(MI_ShowNebezpeci, &TF_Main::MI_ShowNebezpeciClick);
-  OnAction(MI_Hrat, &TF_Main::MI_HratClick);
-  OnAction(MI_Napoveda, &TF_Main::MI_NapovedaClick);
-  OnAction(MI_UlozitReseni, &TF_Main::MI_UlozitReseniClick);
-  OnAction(MI_PrehratReseni, &TF_Main::MI_PrehratReseniClick);
-  OnAction(MI_Open, &TF_Main::MI_OpenClick);
-  OnAction(MI_Save, &TF_Main::MI_SaveClick);
-  OnAction(MI_SaveAs, &TF_Main::MI_SaveAsClick);
-  OnAction(MI_End, &TF_Main::MI_EndClick);
-  OnAction(MI_FindCesta, &TF_Main::MI_FindCestaClick);
-  OnAction(PM_OrvelaChange, &TF_Main::PM_OrvelaChangeClick);
-  OnAction(PM_TChange, &TF_Main::PM_TChangeClick);
-  OnAction(Dokumentace1, &TF_Main::Dokumentace1Click);
-  OnAction(PM_Undo, &TF_Main::PM_UndoClick);
-  OnAction(PM_Redo, &TF_Main::PM_RedoClick);
-  OnAction(MI_ExportAnimace, &TF_Main::MI_ExportAnimaceClick);
-  OnAction(MI_Play, &TF_Main::B_PrehratClick);
-  OnAction(MI_FirstStep, &TF_Main::MI_FirstStepClick);
-  OnAction(MI_WholeTimeline, &TF_Main::MI_WholeTimelineClick);
-  OnAction(MI_ZoomIn, &TF_Main::MI_ZoomInClick);
-  OnAction(MI_ZoomOut, &TF_Main::MI_ZoomOutClick);
-  OnAction(MI_ZoomActual, &TF_Main::MI_ZoomActualClick);
-  OnAction(MI_ZoomFit, &TF_Main::MI_ZoomFitClick);
-  OnAction(MI_Stopa, &TF_Main::MI_StopaClick);
-  connect(MI_StepForward, &QAction::triggered, this,
-          [this] { Command([&] { B_VpredClick(B_Vpred); }); });
-  connect(MI_StepBack, &QAction::triggered, this,
-          [this] { Command([&] { B_VpredClick(B_Vzad); }); });
+  ConnectPrikazy();
+  connect(&Dokument.Kroky, &QUndoStack::canUndoChanged, PM_Undo, &QAction::setEnabled);
+  connect(&Dokument.Kroky, &QUndoStack::canRedoChanged, PM_Redo, &QAction::setEnabled);
   connect(&RizeniKroku, &TRizeniKroku::KrokZmenen, this, &TF_Main::KrokZmenen);
   connect(&RizeniKroku, &TRizeniKroku::HraniZmeneno, this, [this] { UpdatePlayCaption(); });
   connect(TB_Krok, &QSlider::valueChanged, this, [this](int Krok) {

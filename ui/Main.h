@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "maze/Blud.h"
 #include "platform/widgets/DXDraw.h"
@@ -20,6 +21,7 @@
 #include "ui/Nastroje.h"
 #include "ui/Pohled.h"
 #include "ui/PosledniSoubory.h"
+#include "ui/Prikazy.h"
 #include "ui/RizeniKroku.h"
 
 class QAction;
@@ -192,6 +194,10 @@ class TF_Main : public QMainWindow {
   // The timeline the view's picture shows, for the pictures drawn as shapes (ui/Tisk.h).
   const TCasovaOsa* OsaPohledu() const;
 
+  // The window's commands, one row each (ui/Prikazy.h): the menus are built from the rows and
+  // the rows' actions connected to their handlers.
+  static const std::vector<TPrikaz>& TabulkaPrikazu();
+
   void FormCreate();
   void FormClose();
   void B_PaintClick();
@@ -274,9 +280,15 @@ class TF_Main : public QMainWindow {
 
  private:
   void BuildMenu();
-  void BuildNastroje();
-  // The standard shortcuts of "Soubor".
-  void BuildKlavesy();
+  void ConnectPrikazy();
+  // The items of the table's rows that others own: the recent files, the print, the tools
+  // (the first six, then the four after undo and redo), the speeds and the level's panel.
+  void VlozPosledniSoubory(QMenu& Menu);
+  void VlozTisk(QMenu& Menu);
+  void VlozNastroje(QMenu& Menu);
+  void VlozDalsiNastroje(QMenu& Menu);
+  void VlozRychlosti(QMenu& Menu);
+  void VlozPanelUrovne(QMenu& Menu);
   void ConnectNastroje();
   // The cell label's text for Cell: the current tool's name and the cell.
   QString PopisBunky(TPoint Cell) const;
