@@ -10,6 +10,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "maze/Blud.h"
 #include "platform/widgets/DXDraw.h"
@@ -19,8 +20,9 @@
 #include "ui/Dokument.h"
 #include "ui/Nastroje.h"
 #include "ui/Pohled.h"
-#include "ui/PosledniSoubory.h"
+#include "ui/Prikazy.h"
 #include "ui/RizeniKroku.h"
+#include "ui/SouboryDokumentu.h"
 
 class QAction;
 class QActionGroup;
@@ -192,6 +194,10 @@ class TF_Main : public QMainWindow {
   // The timeline the view's picture shows, for the pictures drawn as shapes (ui/Tisk.h).
   const TCasovaOsa* OsaPohledu() const;
 
+  // The window's commands, one row each (ui/Prikazy.h): the menus are built from the rows and
+  // the rows' actions connected to their handlers.
+  static const std::vector<TPrikaz>& TabulkaPrikazu();
+
   void FormCreate();
   void FormClose();
   void B_PaintClick();
@@ -203,18 +209,18 @@ class TF_Main : public QMainWindow {
   void MI_NewClick();
   // "Novy" with a generated maze or level as the generate dialog asks, its seed then shown.
   void MI_GenerateClick();
-  void MI_OpenClick();
-  // Opens the maze file Name as "Otevrit" does after its dialog.
-  void OpenSoubor(const QString& Name);
+  // The file commands, on the document's side (ui/SouboryDokumentu.h).
+  void MI_OpenClick() { Soubory->Otevrit(); }
   // Opens Name from outside the open dialog (the command line, a drop, the recent files):
   // asks about unsaved work first.
-  void OpenFromOutside(const QString& Name);
+  void OpenFromOutside(const QString& Name) { Soubory->OtevritZvenku(Name); }
   // At start-up: offers the work a crashed instance left, and brings it back on "Ano".
-  void ObnovitPraci();
-  // The unsaved work kept for recovery after a crash.
+  void ObnovitPraci() { Soubory->ObnovitPraci(); }
+  TSouboryDokumentu* Soubory = nullptr;
+  // The unsaved work kept for recovery after a crash (Soubory's).
   TObnova* Obnova = nullptr;
-  void MI_SaveClick();
-  void MI_SaveAsClick();
+  void MI_SaveClick() { Soubory->Ulozit(); }
+  void MI_SaveAsClick() { Soubory->UlozitJako(); }
   // Writes the scene shown, without the overlays, to a PNG file chosen in a save dialog.
   void MI_ExportClick();
   void MI_EndClick();
@@ -259,7 +265,7 @@ class TF_Main : public QMainWindow {
   void MI_StopaClick();
   // With unsaved changes, asks whether to save them first: true to go on (saved, or not to be
   // saved), false to stop (cancelled, or the save did not happen).
-  bool ConfirmZmeny();
+  bool ConfirmZmeny() { return Soubory->PotvrditZmeny(); }
 
  protected:
   // Runs FormClose, lets the window close and ends the application's event loop.
@@ -274,9 +280,15 @@ class TF_Main : public QMainWindow {
 
  private:
   void BuildMenu();
-  void BuildNastroje();
-  // The standard shortcuts of "Soubor".
-  void BuildKlavesy();
+  void ConnectPrikazy();
+  // The items of the table's rows that others own: the recent files, the print, the tools
+  // (the first six, then the four after undo and redo), the speeds and the level's panel.
+  void VlozPosledniSoubory(QMenu& Menu);
+  void VlozTisk(QMenu& Menu);
+  void VlozNastroje(QMenu& Menu);
+  void VlozDalsiNastroje(QMenu& Menu);
+  void VlozRychlosti(QMenu& Menu);
+  void VlozPanelUrovne(QMenu& Menu);
   void ConnectNastroje();
   // The cell label's text for Cell: the current tool's name and the cell.
   QString PopisBunky(TPoint Cell) const;
@@ -321,10 +333,6 @@ class TF_Main : public QMainWindow {
   // The slider's range and position follow the timeline and the step.
   void UpdateSlider();
   void UpdatePlayCaption();
-  void UpdatePosledniSoubory();
-  // After a save: the saved state, the recovery file gone, the file among the recent ones.
-  void Saved();
-  TPosledniSoubory Posledni;
   void ShowBunka(std::optional<QPoint> Pixel);
   void SetZoom(int Procent);
   void FitToScreen();

@@ -32,11 +32,6 @@ namespace orvela {
 
 namespace {
 
-QAction* NamedAction(QAction* Action, const char* Name) {
-  Action->setObjectName(QString::fromLatin1(Name));
-  return Action;
-}
-
 void SetCaption(QLabel* Label, const QString& Text) {
   Label->setText(Text);
   Label->adjustSize();
@@ -140,7 +135,7 @@ QIcon IkonaNastroje(int Index) {
 
 }  // namespace
 
-void TF_Main::BuildNastroje() {
+void TF_Main::VlozNastroje(QMenu& Menu) {
   TKontextNastroju Kontext;
   Kontext.Dokument = &Dokument;
   Kontext.Nahled = [this] { Prekreslit(false); };
@@ -158,90 +153,37 @@ void TF_Main::BuildNastroje() {
   };
   auto Volno = Malovani("Kreslit volno", u'.');
   TNastroj* VolnoNastroj = Volno.get();
-  PM_DrawZed = Nastroje->Add(Malovani("Kreslit zed", u'X'), PM_Editace, "PM_DrawZed", Qt::Key_B);
-  PM_DrawVolno = Nastroje->Add(std::move(Volno), PM_Editace, "PM_DrawVolno", Qt::Key_E);
+  PM_DrawZed = Nastroje->Add(Malovani("Kreslit zed", u'X'), &Menu, "PM_DrawZed", Qt::Key_B);
+  PM_DrawVolno = Nastroje->Add(std::move(Volno), &Menu, "PM_DrawVolno", Qt::Key_E);
   Nastroje->SetVolno(VolnoNastroj);
   PM_PlaceOrvela = Nastroje->Add(
-      std::make_unique<TNastrojFigury>(K, QStringLiteral("Umistit Orvelu"), TFigura::Orvela),
-      PM_Editace, "PM_PlaceOrvela", Qt::Key_O);
+      std::make_unique<TNastrojFigury>(K, QStringLiteral("Umistit Orvelu"), TFigura::Orvela), &Menu,
+      "PM_PlaceOrvela", Qt::Key_O);
   PM_PlaceTelevizor = Nastroje->Add(
       std::make_unique<TNastrojFigury>(K, QStringLiteral("Umistit televizor"), TFigura::Televizor),
-      PM_Editace, "PM_PlaceTelevizor", Qt::Key_T);
+      &Menu, "PM_PlaceTelevizor", Qt::Key_T);
   PM_AddZved =
-      Nastroje->Add(std::make_unique<TNastrojPridatZveda>(K), PM_Editace, "PM_AddZved", Qt::Key_P);
-  PM_RemoveZved = Nastroje->Add(std::make_unique<TNastrojOdebratZveda>(K), PM_Editace,
-                                "PM_RemoveZved", Qt::Key_D);
-  N4 = NamedAction(PM_Editace->addSeparator(), "N4");
-  PM_Undo = NamedAction(PM_Editace->addAction(QStringLiteral("Zpet")), "PM_Undo");
-  PM_Undo->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Z));
-  PM_Redo = NamedAction(PM_Editace->addAction(QStringLiteral("Znovu")), "PM_Redo");
-  PM_Redo->setShortcuts(
-      {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), QKeySequence(Qt::CTRL | Qt::Key_Y)});
-  PM_Undo->setEnabled(false);
-  PM_Redo->setEnabled(false);
-  N7 = NamedAction(PM_Editace->addSeparator(), "N7");
-  PM_DrawCara =
-      Nastroje->Add(std::make_unique<TNastrojCara>(K), PM_Editace, "PM_DrawCara", Qt::Key_L);
-  PM_DrawObdelnik = Nastroje->Add(std::make_unique<TNastrojObdelnik>(K), PM_Editace,
-                                  "PM_DrawObdelnik", Qt::Key_R);
-  PM_Vyplnit =
-      Nastroje->Add(std::make_unique<TNastrojVyplnit>(K), PM_Editace, "PM_Vyplnit", Qt::Key_F);
-  auto VybratNastroj = std::make_unique<TNastrojVybrat>(K);
-  Vybrat = VybratNastroj.get();
-  PM_Vybrat = Nastroje->Add(std::move(VybratNastroj), PM_Editace, "PM_Vybrat", Qt::Key_S);
-
-  N8 = NamedAction(PM_Editace->addSeparator(), "N8");
-  const auto Item = [this](const char* Caption, const char* Name, QKeySequence Klavesa,
-                           Qt::ShortcutContext Kontext = Qt::WindowShortcut) {
-    QAction* Action = NamedAction(PM_Editace->addAction(QString::fromLatin1(Caption)), Name);
-    Action->setShortcut(Klavesa);
-    Action->setShortcutContext(Kontext);
-    return Action;
-  };
-  PM_Vyjmout = Item("Vyjmout", "PM_Vyjmout", QKeySequence(Qt::CTRL | Qt::Key_X));
-  PM_Kopirovat = Item("Kopirovat", "PM_Kopirovat", QKeySequence(Qt::CTRL | Qt::Key_C));
-  PM_Vlozit = Item("Vlozit", "PM_Vlozit", QKeySequence(Qt::CTRL | Qt::Key_V));
-  PM_Smazat = Item("Smazat", "PM_Smazat", QKeySequence(Qt::Key_Delete));
-  PM_FlipVodorovne =
-      Item("Prevratit vodorovne", "PM_FlipVodorovne", QKeySequence(Qt::Key_X), Qt::WidgetShortcut);
-  PM_FlipSvisle =
-      Item("Prevratit svisle", "PM_FlipSvisle", QKeySequence(Qt::Key_Y), Qt::WidgetShortcut);
-  PM_RotateDoprava =
-      Item("Otocit doprava", "PM_RotateDoprava", QKeySequence(Qt::Key_Z), Qt::WidgetShortcut);
-  N9 = NamedAction(PM_Editace->addSeparator(), "N9");
-  PM_Velikost = Item("Zmenit velikost bludiste...", "PM_Velikost", QKeySequence());
-  PM_Historie = Item("Historie...", "PM_Historie", QKeySequence());
+      Nastroje->Add(std::make_unique<TNastrojPridatZveda>(K), &Menu, "PM_AddZved", Qt::Key_P);
+  PM_RemoveZved =
+      Nastroje->Add(std::make_unique<TNastrojOdebratZveda>(K), &Menu, "PM_RemoveZved", Qt::Key_D);
 }
 
-void TF_Main::BuildKlavesy() {
-  MI_New->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_N));
-  MI_Open->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_O));
-  MI_Save->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_S));
-  MI_SaveAs->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_S));
-  MI_End->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Q));
+void TF_Main::VlozDalsiNastroje(QMenu& Menu) {
+  TKontextNastroju& K = Nastroje->Kontext();
+  PM_DrawCara = Nastroje->Add(std::make_unique<TNastrojCara>(K), &Menu, "PM_DrawCara", Qt::Key_L);
+  PM_DrawObdelnik =
+      Nastroje->Add(std::make_unique<TNastrojObdelnik>(K), &Menu, "PM_DrawObdelnik", Qt::Key_R);
+  PM_Vyplnit = Nastroje->Add(std::make_unique<TNastrojVyplnit>(K), &Menu, "PM_Vyplnit", Qt::Key_F);
+  auto VybratNastroj = std::make_unique<TNastrojVybrat>(K);
+  Vybrat = VybratNastroj.get();
+  PM_Vybrat = Nastroje->Add(std::move(VybratNastroj), &Menu, "PM_Vybrat", Qt::Key_S);
 }
 
 void TF_Main::ConnectNastroje() {
-  const auto OnAction = [this](QAction* Action, auto Handler) {
-    connect(Action, &QAction::triggered, this,
-            [this, Handler] { Command([&] { Handler(*this); }); });
-  };
   // The single keys work while the view, to which their actions belong too, has the focus.
   for (QAction* Action : AG_Nastroje->actions()) {
     DXD_Main->addAction(Action);
   }
-  DXD_Main->addAction(PM_FlipVodorovne);
-  DXD_Main->addAction(PM_FlipSvisle);
-  DXD_Main->addAction(PM_RotateDoprava);
-  OnAction(PM_Vyjmout, [](TF_Main& M) { M.PM_VyjmoutClick(); });
-  OnAction(PM_Kopirovat, [](TF_Main& M) { M.PM_KopirovatClick(); });
-  OnAction(PM_Vlozit, [](TF_Main& M) { M.PM_VlozitClick(); });
-  OnAction(PM_Smazat, [](TF_Main& M) { M.PM_SmazatClick(); });
-  OnAction(PM_FlipVodorovne, [](TF_Main& M) { M.PM_FlipClick(true); });
-  OnAction(PM_FlipSvisle, [](TF_Main& M) { M.PM_FlipClick(false); });
-  OnAction(PM_RotateDoprava, [](TF_Main& M) { M.PM_RotateDopravaClick(); });
-  OnAction(PM_Velikost, [](TF_Main& M) { M.PM_VelikostClick(); });
-  OnAction(PM_Historie, [](TF_Main& M) { M.PM_HistorieClick(); });
   connect(AG_Nastroje, &QActionGroup::triggered, this, [this] {
     if (Dokument.Bludiste != nullptr) {
       Prekreslit(false);  // the former tool's preview goes
