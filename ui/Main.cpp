@@ -424,13 +424,7 @@ void TF_Main::ConnectCommands() {
   connect(DXD_Main, &platform::TDXDraw::PointerAt, this,
           [this](QPoint Pixel) { ShowBunka(Pixel); });
   connect(DXD_Main, &platform::TDXDraw::PointerLeft, this, [this] { ShowBunka(std::nullopt); });
-  connect(DXD_Main, &platform::TDXDraw::ZoomWheel, this, [this](int Kroku, QPoint Kde) {
-    int Procent = DXD_Main->Zoom();
-    for (int I = 0; I < std::abs(Kroku); ++I) {
-      Procent = DalsiZvetseni(Procent, Kroku > 0 ? 1 : -1);
-    }
-    DXD_Main->SetZoom(Procent, Kde);
-  });
+  connect(DXD_Main, &platform::TDXDraw::ZoomWheel, Pohled, &TPohled::ZoomWheel);
 
   connect(DXD_Main, &platform::TDXDraw::MouseDown, this, [this](QPoint Pixel, Qt::MouseButton B) {
     Command([&] { DXD_MainMouseDown(Pixel, B); });
@@ -631,7 +625,7 @@ void TF_Main::MI_StopaClick() {
 }
 
 void TF_Main::SetZoom(int Procent) {
-  DXD_Main->SetZoom(Procent);
+  Pohled->SetZoom(Procent);
 }
 
 void TF_Main::MI_ZoomInClick() {
@@ -647,9 +641,7 @@ void TF_Main::MI_ZoomActualClick() {
 }
 
 void TF_Main::MI_ZoomFitClick() {
-  const TBludiste& B = Dokument.Maze();
-  DXD_Main->SetZoom(ZvetseniNaOkno(B.Sirka, B.Vyska, DXD_Main->FullViewportSize()), QPoint(0, 0));
-  DXD_Main->EnsureVisible(QPoint(0, 0));
+  Pohled->ZoomFit();
 }
 
 void TF_Main::ShowBunka(std::optional<QPoint> Pixel) {
