@@ -47,6 +47,7 @@
 #include "ui/Hra.h"
 #include "ui/Obnova.h"
 #include "ui/OrvelaPos.h"
+#include "ui/PametOkna.h"
 #include "ui/PanelUrovne.h"
 #include "ui/Podpora.h"
 #include "ui/Pohled.h"
@@ -244,6 +245,7 @@ void TF_Main::showEvent(QShowEvent* Event) {
   QMainWindow::showEvent(Event);
   if (!Prizpusobeno_) {
     Prizpusobeno_ = true;
+    ObnovOkno(*this, *Pohled);
     FitToScreen();
   }
 }
@@ -459,6 +461,7 @@ void TF_Main::closeEvent(QCloseEvent* Event) {
     return;
   }
   FormClose();
+  UlozOkno(*this, *Pohled);
   Event->accept();
   // The main window's closing ends the application even while the documentation window is
   // still shown.
