@@ -214,8 +214,7 @@ QRect TPohled::OblastKroku() const {
                     VelikostBunky + 1);
   };
   if (Hra_ != nullptr && Hra_->Bezi()) {
-    const TBludisteData& Data = Hra_->Hra()->Data();
-    Pridej(TPoint{Data.OrvelaX, Data.OrvelaY});
+    Pridej(Hra_->Hra()->Bunka());
     if (Napoveda_) {
       Pridej(*Napoveda_);
     }

@@ -12,6 +12,7 @@
 
 #include "render/Renderer.h"
 #include "tests/ui/MainFixture.h"
+#include "ui/Hra.h"
 #include "ui/Nastroje.h"
 #include "ui/RizeniKroku.h"
 
@@ -236,6 +237,19 @@ TEST_F(ViewExtentTest, TheKeyboardCursorStaysInSight) {
   }
   EXPECT_GE(Main.Nastroje->Kurzor.Y, 44);
   EXPECT_GT(V()->value(), 0);
+}
+
+TEST_F(ViewExtentTest, TheGamesHeroineStaysInSight) {
+  MakeFree(80, 80);
+  Main.DXD_Main->SetZoom(300, QPoint(0, 0));
+  Main.MI_Hrat->trigger();
+  ASSERT_TRUE(Main.RizeniHry->Bezi());
+  for (int I = 0; I < 50; ++I) {
+    QTest::keyClick(Main.DXD_Main, I < 30 ? Qt::Key_Right : Qt::Key_Down);
+    ASSERT_TRUE(InSight(CellArea(Main.RizeniHry->Hra()->Bunka()))) << "after " << I + 1;
+  }
+  EXPECT_EQ(Main.RizeniHry->Hra()->Bunka(), (TPoint{30, 20}));
+  EXPECT_GT(H()->value(), 0);
 }
 
 TEST_F(ViewExtentTest, AMazeThatDoesNotFitZoomsTheViewOut) {
