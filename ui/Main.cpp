@@ -47,6 +47,7 @@
 #include "ui/Hra.h"
 #include "ui/Obnova.h"
 #include "ui/OrvelaPos.h"
+#include "ui/PametOkna.h"
 #include "ui/PanelUrovne.h"
 #include "ui/Podpora.h"
 #include "ui/Pohled.h"
@@ -242,6 +243,7 @@ void TF_Main::showEvent(QShowEvent* Event) {
   QMainWindow::showEvent(Event);
   if (!Prizpusobeno_) {
     Prizpusobeno_ = true;
+    ObnovOkno(*this, *Pohled);
     FitToScreen();
   }
 }
@@ -313,13 +315,7 @@ void TF_Main::ConnectCommands() {
   connect(DXD_Main, &platform::TDXDraw::PointerAt, this,
           [this](QPoint Pixel) { ShowBunka(Pixel); });
   connect(DXD_Main, &platform::TDXDraw::PointerLeft, this, [this] { ShowBunka(std::nullopt); });
-  connect(DXD_Main, &platform::TDXDraw::ZoomWheel, this, [this](int Kroku, QPoint Kde) {
-    int Procent = DXD_Main->Zoom();
-    for (int I = 0; I < std::abs(Kroku); ++I) {
-      Procent = DalsiZvetseni(Procent, Kroku > 0 ? 1 : -1);
-    }
-    DXD_Main->SetZoom(Procent, Kde);
-  });
+  connect(DXD_Main, &platform::TDXDraw::ZoomWheel, Pohled, &TPohled::ZoomWheel);
 
   connect(DXD_Main, &platform::TDXDraw::MouseDown, this, [this](QPoint Pixel, Qt::MouseButton B) {
     Command([&] { DXD_MainMouseDown(Pixel, B); });
@@ -354,6 +350,7 @@ void TF_Main::closeEvent(QCloseEvent* Event) {
     return;
   }
   FormClose();
+  UlozOkno(*this, *Pohled);
   Event->accept();
   // The main window's closing ends the application even while the documentation window is
   // still shown.
@@ -401,7 +398,7 @@ void TF_Main::B_PaintClick() {
 }
 
 void TF_Main::SetZoom(int Procent) {
-  DXD_Main->SetZoom(Procent);
+  Pohled->SetZoom(Procent);
 }
 
 void TF_Main::MI_ZoomInClick() {
@@ -417,9 +414,7 @@ void TF_Main::MI_ZoomActualClick() {
 }
 
 void TF_Main::MI_ZoomFitClick() {
-  const TBludiste& B = Dokument.Maze();
-  DXD_Main->SetZoom(ZvetseniNaOkno(B.Sirka, B.Vyska, DXD_Main->FullViewportSize()), QPoint(0, 0));
-  DXD_Main->EnsureVisible(QPoint(0, 0));
+  Pohled->ZoomFit();
 }
 
 void TF_Main::ShowBunka(std::optional<QPoint> Pixel) {

@@ -463,9 +463,9 @@ QAction* TSpravceNastroju::Add(std::unique_ptr<TNastroj> Nastroj, QMenu* Menu, c
   Action->setCheckable(true);
   if (Klavesa != 0) {
     Action->setShortcut(QKeySequence(Klavesa));
-    // A single key works only while the view, to which the window adds the action, has the
-    // focus.
-    Action->setShortcutContext(Qt::WidgetShortcut);
+    // A single key works wherever the focus is in the window (the view holds the action),
+    // except in a text entry, which takes its keys itself.
+    Action->setShortcutContext(Qt::WindowShortcut);
   }
   Menu->addAction(Action);
   Skupina_->addAction(Action);

@@ -3,6 +3,7 @@
 #include <QPainter>
 #include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 #include <iterator>
 #include <utility>
 
@@ -119,6 +120,7 @@ void TPohled::Obnov() {
     const TBludiste& B = Dokument_.Maze();
     Zobrazeni_.Data = TBludisteData{};
     B.GetData(Zobrazeni_.Data);
+    UpdateObsah();
     ObnovOsuHledani();
   } catch (...) {
     Obnovuje_ = false;
@@ -147,6 +149,105 @@ void TPohled::Kresli() {
   DrawPrekryvy(Surface);
   Surface.Canvas().Release();
   Plocha_.Present();
+  Sleduj();
+}
+
+void TPohled::UpdateObsah() {
+  const TBludisteData& Data = Zobrazeni_.Data;
+  const QSize Rozmery(std::clamp(Data.Sirka, 0, MaxRozmer), std::clamp(Data.Vyska, 0, MaxRozmer));
+  if (Rozmery == Rozmery_) {
+    return;
+  }
+  Rozmery_ = Rozmery;
+  Plocha_.SetObsah(
+      QSize(VelikostBunky * Rozmery.width() + 1, VelikostBunky * Rozmery.height() + 1));
+  const QSize Zvetseny = Plocha_.ZoomedSize();
+  const QSize Cele = Plocha_.FullViewportSize();
+  if (Zvetseny.width() > Cele.width() || Zvetseny.height() > Cele.height()) {
+    const int Procent = ZvetseniNaOkno(Rozmery.width(), Rozmery.height(), Cele);
+    if (Procent < Plocha_.Zoom()) {
+      Plocha_.SetZoom(Procent, QPoint(0, 0));
+    }
+  }
+}
+
+void TPohled::SetZoom(int Procent) {
+  // Per direction: the point at the view's centre, or the maze's centre when it is all in view.
+  const QSize Okno = Plocha_.VisibleSize();
+  const QSize Zvetseny = Plocha_.ZoomedSize();
+  const QSize Obsah = Plocha_.Obsah();
+  const QPoint Posun = Plocha_.ScrollOffset();
+  const double Zoom = Plocha_.Zoom();
+  const auto Stred = [Zoom](int Okno, int Zvetseny, int Obsah, int Posun) {
+    return Zvetseny <= Okno ? Obsah / 2.0 : (Okno / 2 + Posun) * 100.0 / Zoom;
+  };
+  const QPointF Bod(Stred(Okno.width(), Zvetseny.width(), Obsah.width(), Posun.x()),
+                    Stred(Okno.height(), Zvetseny.height(), Obsah.height(), Posun.y()));
+  // The new level's visible part decides where the centre is.
+  Plocha_.SetZoom(Procent, Bod, QPoint(0, 0));
+  const QSize Nove = Plocha_.VisibleSize();
+  Plocha_.SetZoom(Procent, Bod, QPoint(Nove.width() / 2, Nove.height() / 2));
+}
+
+int TPohled::Zoom() const {
+  return Plocha_.Zoom();
+}
+
+void TPohled::ZoomWheel(int Kroku, QPoint Kde) {
+  int Procent = Plocha_.Zoom();
+  for (int I = 0; I < std::abs(Kroku); ++I) {
+    Procent = DalsiZvetseni(Procent, Kroku > 0 ? 1 : -1);
+  }
+  Plocha_.SetZoom(Procent, Kde);
+}
+
+void TPohled::ZoomFit() {
+  const TBludiste& B = Dokument_.Maze();
+  Plocha_.SetZoom(ZvetseniNaOkno(B.Sirka, B.Vyska, Plocha_.FullViewportSize()), QPoint(0, 0));
+  Plocha_.EnsureVisible(QPoint(0, 0));
+}
+
+QRect TPohled::OblastKroku() const {
+  QRect Oblast;
+  const auto Pridej = [&Oblast](TPoint Bunka) {
+    Oblast |= QRect(VelikostBunky * Bunka.X, VelikostBunky * Bunka.Y, VelikostBunky + 1,
+                    VelikostBunky + 1);
+  };
+  if (Hra_ != nullptr && Hra_->Bezi()) {
+    Pridej(Hra_->Hra()->Bunka());
+    if (Napoveda_) {
+      Pridej(*Napoveda_);
+    }
+    return Oblast;
+  }
+  if (Rezim_ == TRezim::Krok && Kroky_.Osa() != nullptr && Kroky_.Krok() >= 0) {
+    for (const TBarevnaBunka& B : Kroky_.Osa()->BunkyKroku(Zobrazeni_.Data, Kroky_.Krok())) {
+      Pridej(B.Bunka);
+    }
+  }
+  return Oblast;
+}
+
+QRect TPohled::OblastKurzoru() const {
+  if (Nastroje_ == nullptr || !Nastroje_->KurzorAktivni || (Hra_ != nullptr && Hra_->Bezi())) {
+    return {};
+  }
+  const TPoint K = Nastroje_->Kurzor;
+  return QRect(VelikostBunky * K.X, VelikostBunky * K.Y, VelikostBunky + 1, VelikostBunky + 1);
+}
+
+void TPohled::Sleduj() {
+  // Only what moved: a view scrolled by hand stays until the next step leaves it.
+  const QRect Krok = OblastKroku();
+  if (Krok != SledovanyKrok_) {
+    SledovanyKrok_ = Krok;
+    Plocha_.EnsureVisible(Krok);
+  }
+  const QRect Kurzor = OblastKurzoru();
+  if (Kurzor != SledovanyKurzor_) {
+    SledovanyKurzor_ = Kurzor;
+    Plocha_.EnsureVisible(Kurzor);
+  }
 }
 
 void TPohled::DrawScena(platform::TDirectDrawSurface& Surface) const {

@@ -8,10 +8,18 @@
 // surface and draws the overlays over the copy in a pass of their own, so the scene (what an
 // export writes) never holds an overlay. A redraw asked for within a batch (a command) happens
 // once, at the batch's end.
+//
+// It owns the view's zoom and scroll position too: the scrollable extent is the maze's drawn
+// area; zooming by keys keeps the maze point at the view's centre, the wheel the one under the
+// pointer; a maze that does not fit at the current level when it comes fits it; and each redraw
+// scrolls just enough to keep in sight what moved: the current step's cells, the keyboard
+// cursor, the game's heroine and hint.
 #pragma once
 
 #include <QImage>
 #include <QObject>
+#include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <cstdint>
 #include <memory>
@@ -101,6 +109,16 @@ class TPohled final : public QObject {
   // The scene of the latest redraw, without overlays: what "Exportovat obrazek..." writes.
   const platform::TBitmapa& Scena() const { return Scena_.Image(); }
 
+  // The zoom level by keys or menu: the maze point at the view's centre stays there (in a
+  // direction in which the whole maze was visible, the maze's own centre comes there).
+  void SetZoom(int Procent);
+  int Zoom() const;
+  // Kroku notches of the wheel over the widget pixel Kde: that many levels up (positive) or
+  // down, the maze point under Kde staying under it.
+  void ZoomWheel(int Kroku, QPoint Kde);
+  // The largest level at which the whole maze fits the view, scrolled to its top-left.
+  void ZoomFit();
+
   // While one lives, redraws wait for the end of the outermost.
   class TDavka {
    public:
@@ -120,6 +138,15 @@ class TPohled final : public QObject {
  private:
   void Kresli();
   void DrawPrekryvy(platform::TDirectDrawSurface& Surface) const;
+  // The snapshot's maze as the view's extent; a new size that does not fit at the current
+  // level zooms out to fit.
+  void UpdateObsah();
+  // Scrolls to what moved since the latest redraw.
+  void Sleduj();
+  // The surface rectangle of the current step's cells (or the game's heroine and hint), and
+  // the keyboard cursor's; empty when there is none.
+  QRect OblastKroku() const;
+  QRect OblastKurzoru() const;
 
   TDokument& Dokument_;
   TRizeniKroku& Kroky_;
@@ -133,6 +160,9 @@ class TPohled final : public QObject {
   const TSpravceNastroju* Nastroje_ = nullptr;
   const TRizeniHry* Hra_ = nullptr;
   std::optional<TPoint> Napoveda_;
+  QSize Rozmery_;        // the snapshot's maze in cells when the extent was last set
+  QRect SledovanyKrok_;  // what the latest redraw followed
+  QRect SledovanyKurzor_;
   int Davka_ = 0;
   bool Ceka_ = false;
   bool Obnovuje_ = false;

@@ -29,8 +29,28 @@ int NaPlochu(int P, int Procent) {
   return static_cast<int>(Vysledek);
 }
 
+// The first zoomed pixel that maps to the surface pixel P (or, for P past the last one, the
+// zoomed size of P surface pixels).
 int ZPlochy(int P, int Procent) {
-  return static_cast<int>(static_cast<std::int64_t>(P) * Procent / 100);
+  const std::int64_t Soucin = static_cast<std::int64_t>(P) * Procent;
+  std::int64_t Vysledek = Soucin / 100;
+  if (Soucin % 100 != 0 && Soucin > 0) {
+    ++Vysledek;
+  }
+  return static_cast<int>(Vysledek);
+}
+
+// The scroll value that brings the surface point Bod (one axis) under the widget pixel Kotva at
+// Procent %: the zoomed pixel that holds Bod, kept within those that map to Bod's surface pixel.
+int PosunPro(double Bod, int Kotva, int Procent) {
+  const int Pixel = static_cast<int>(std::floor(Bod));
+  int Z = static_cast<int>(std::floor(Bod * Procent / 100.0));
+  const int Prvni = ZPlochy(Pixel, Procent);
+  const int Posledni = ZPlochy(Pixel + 1, Procent) - 1;
+  if (Prvni <= Posledni) {
+    Z = std::clamp(Z, Prvni, Posledni);
+  }
+  return Z - Kotva;
 }
 
 // The pixel under the pointer: its position rounded down, so that a pixel's whole area maps to it.
@@ -41,7 +61,9 @@ QPoint PixelOf(QPointF At) {
 }  // namespace
 
 TDXDraw::TDXDraw(int SurfaceWidth, int SurfaceHeight, QWidget* Parent)
-    : QAbstractScrollArea(Parent), Surface_(SurfaceWidth, SurfaceHeight) {
+    : QAbstractScrollArea(Parent),
+      Surface_(SurfaceWidth, SurfaceHeight),
+      Obsah_(SurfaceWidth, SurfaceHeight) {
   setFrameShape(QFrame::NoFrame);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
   setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
@@ -64,7 +86,17 @@ void TDXDraw::Present() {
 }
 
 QSize TDXDraw::ZoomedSize() const {
-  return QSize(ZPlochy(Surface_.Width(), Zoom_), ZPlochy(Surface_.Height(), Zoom_));
+  return QSize(ZPlochy(Obsah_.width(), Zoom_), ZPlochy(Obsah_.height(), Zoom_));
+}
+
+void TDXDraw::SetObsah(QSize Obsah) {
+  Obsah = Obsah.boundedTo(QSize(Surface_.Width(), Surface_.Height())).expandedTo(QSize(1, 1));
+  if (Obsah == Obsah_) {
+    return;
+  }
+  Obsah_ = Obsah;
+  UpdateScrollBars();
+  viewport()->update();
 }
 
 QSize TDXDraw::FullViewportSize() const {
@@ -82,6 +114,7 @@ void TDXDraw::UpdateScrollBars() {
   Svisly = Svisly || (Vodorovny && Obsah.height() > Cele.height() - Pruh);
   Vodorovny = Vodorovny || (Svisly && Obsah.width() > Cele.width() - Pruh);
   const QSize Okno(Cele.width() - (Svisly ? Pruh : 0), Cele.height() - (Vodorovny ? Pruh : 0));
+  Okno_ = Okno;
   horizontalScrollBar()->setPageStep(std::max(1, Okno.width()));
   verticalScrollBar()->setPageStep(std::max(1, Okno.height()));
   horizontalScrollBar()->setSingleStep(20);
@@ -99,15 +132,18 @@ void TDXDraw::SetZoom(int Procent) {
 }
 
 void TDXDraw::SetZoom(int Procent, QPoint Kotva) {
-  Procent = std::clamp(Procent, 1, 10000);
   // The point under the anchor in surface coordinates, kept in fractions of a pixel.
   const QPoint Posun = ScrollOffset();
-  const double X = (Kotva.x() + Posun.x()) * 100.0 / Zoom_;
-  const double Y = (Kotva.y() + Posun.y()) * 100.0 / Zoom_;
-  Zoom_ = Procent;
+  SetZoom(Procent,
+          QPointF((Kotva.x() + Posun.x()) * 100.0 / Zoom_, (Kotva.y() + Posun.y()) * 100.0 / Zoom_),
+          Kotva);
+}
+
+void TDXDraw::SetZoom(int Procent, QPointF Bod, QPoint Kotva) {
+  Zoom_ = std::clamp(Procent, 1, 10000);
   UpdateScrollBars();
-  horizontalScrollBar()->setValue(static_cast<int>(std::lround(X * Zoom_ / 100.0)) - Kotva.x());
-  verticalScrollBar()->setValue(static_cast<int>(std::lround(Y * Zoom_ / 100.0)) - Kotva.y());
+  horizontalScrollBar()->setValue(PosunPro(Bod.x(), Kotva.x(), Zoom_));
+  verticalScrollBar()->setValue(PosunPro(Bod.y(), Kotva.y(), Zoom_));
   viewport()->update();
 }
 
@@ -125,20 +161,28 @@ QPoint TDXDraw::WidgetPixelOf(QPoint SurfacePixel) const {
 }
 
 void TDXDraw::EnsureVisible(QPoint SurfacePixel) {
-  const QPoint At = WidgetPixelOf(SurfacePixel);
-  const int Velikost = std::max(1, Zoom_ / 100);
-  const QSize Okno = viewport()->size();
-  if (At.x() < 0) {
-    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + At.x());
-  } else if (At.x() + Velikost > Okno.width()) {
-    horizontalScrollBar()->setValue(horizontalScrollBar()->value() + At.x() + Velikost -
-                                    Okno.width());
+  EnsureVisible(QRect(SurfacePixel, QSize(1, 1)));
+}
+
+void TDXDraw::EnsureVisible(QRect Oblast) {
+  if (Oblast.isEmpty()) {
+    return;
   }
-  if (At.y() < 0) {
-    verticalScrollBar()->setValue(verticalScrollBar()->value() + At.y());
-  } else if (At.y() + Velikost > Okno.height()) {
-    verticalScrollBar()->setValue(verticalScrollBar()->value() + At.y() + Velikost - Okno.height());
-  }
+  // One axis: the rectangle's zoomed pixels [Od, Do) against the visible Delka from Posun.
+  const auto Osa = [](QScrollBar* Pruh, int Od, int Do, int Delka) {
+    int Posun = Pruh->value();
+    if (Do - Posun > Delka) {
+      Posun = Do - Delka;
+    }
+    if (Od < Posun) {
+      Posun = Od;
+    }
+    Pruh->setValue(Posun);
+  };
+  Osa(horizontalScrollBar(), ZPlochy(Oblast.left(), Zoom_), ZPlochy(Oblast.right() + 1, Zoom_),
+      Okno_.width());
+  Osa(verticalScrollBar(), ZPlochy(Oblast.top(), Zoom_), ZPlochy(Oblast.bottom() + 1, Zoom_),
+      Okno_.height());
 }
 
 void TDXDraw::mousePressEvent(QMouseEvent* Event) {
@@ -226,7 +270,8 @@ void TDXDraw::paintEvent(QPaintEvent* Event) {
   } else {
     Painter.fillRect(Oblast, QColor::fromRgb(Pozadi));
     Painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    const QRectF Cil(QPointF(-Posun.x(), -Posun.y()), QSizeF(ZoomedSize()));
+    const QRectF Cil(QPointF(-Posun.x(), -Posun.y()),
+                     QSizeF(ZPlochy(Obraz.width(), Zoom_), ZPlochy(Obraz.height(), Zoom_)));
     Painter.setClipRect(Oblast);
     Painter.drawImage(Cil, Obraz);
   }

@@ -5,11 +5,17 @@
 // Frames: a widget pixel is a pixel of the visible part (the viewport), (0, 0) its top-left
 // corner; the zoomed surface's pixel under it is that position plus the scroll offset; the
 // surface pixel under it is the zoomed pixel times 100 / zoom, rounded down.
+//
+// The scrollable extent is the drawn part of the surface (SetObsah, from its top-left corner)
+// at the zoom level; where it is smaller than the visible part it sits at the top-left and no
+// scroll bar shows. The whole surface is still painted where it lies in the visible part.
 #pragma once
 
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <QPoint>
+#include <QPointF>
+#include <QRect>
 #include <QSize>
 
 #include "platform/graphics/Bitmapa.h"
@@ -38,9 +44,22 @@ class TDXDraw : public QAbstractScrollArea {
   // The zoom level in percent (100 at the start).
   int Zoom() const { return Zoom_; }
   // Sets the zoom level (clamped to 1..10000); the surface pixel under the widget pixel Kotva
-  // stays under it where the scroll range allows.
+  // stays under it where the scroll range allows (at levels of 100 % and above exactly; below,
+  // within a widget pixel).
   void SetZoom(int Procent, QPoint Kotva);
+  // Sets the zoom level; the surface point Bod (in surface pixels, fractions allowed) comes under
+  // the widget pixel Kotva where the scroll range allows.
+  void SetZoom(int Procent, QPointF Bod, QPoint Kotva);
   void SetZoom(int Procent);
+  // The drawn part of the surface from its top-left corner, in surface pixels (the whole
+  // surface at the start): what the scroll bars reach.
+  void SetObsah(QSize Obsah);
+  QSize Obsah() const { return Obsah_; }
+  // The drawn part at the current zoom, in widget pixels.
+  QSize ZoomedSize() const;
+  // The visible part's size as the scroll bars leave it at the current zoom and extent.
+  QSize VisibleSize() const { return Okno_; }
+  QPoint ScrollOffset() const;
   // The surface pixel under a widget pixel, and the widget pixel at a surface pixel's top-left
   // corner, at the current zoom and scroll position.
   QPoint SurfacePixelAt(QPoint WidgetPixel) const;
@@ -49,6 +68,9 @@ class TDXDraw : public QAbstractScrollArea {
   QSize FullViewportSize() const;
   // Scrolls so that the surface pixel Pixel lies in the visible part.
   void EnsureVisible(QPoint SurfacePixel);
+  // Scrolls just enough that the surface rectangle Oblast lies in the visible part (its
+  // top-left corner first when it is larger); nothing when it already does.
+  void EnsureVisible(QRect Oblast);
 
   QSize sizeHint() const override;
 
@@ -83,13 +105,13 @@ class TDXDraw : public QAbstractScrollArea {
   bool event(QEvent* Event) override;
 
  private:
-  QSize ZoomedSize() const;
   void UpdateScrollBars();
-  QPoint ScrollOffset() const;
 
   TDirectDrawSurface Surface_;
   int Presents_ = 0;
   int Zoom_ = 100;
+  QSize Obsah_;
+  QSize Okno_;
   TBitmapa Zvetseny_;  // the visible part's pixels above 100 %, reused between repaints
 };
 

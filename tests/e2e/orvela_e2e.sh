@@ -351,6 +351,8 @@ done
 serpentine="$(dirname "$maze")/serpentine.txt"
 start_app "$serpentine"
 [ $((win_y + win_h)) -le 768 ] || fail "the window runs off the 1366 x 768 screen: $win_y + $win_h"
+# The maze did not fit, so it opened zoomed out; "Skutecna velikost" brings back 100 %.
+press_key ctrl+0
 # The column of pixels through the middle of the television's cell: its icon's bars, top to
 # bottom, are black, white three times, black three times.
 tv_column() {

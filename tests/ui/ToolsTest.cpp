@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -304,8 +305,8 @@ INSTANTIATE_TEST_SUITE_P(Cells, ToolsOdmitnutiTest,
                                                           "Sem nelze objekt umistit!"}),
                          [](const auto& Info) { return std::string(Info.param.Name); });
 
-// A single key chooses a tool while the view has the focus, and only then.
-TEST_F(ToolsTest, SingleKeysChooseTheToolsWhileTheViewHasTheFocus) {
+// A single key chooses a tool wherever the focus is in the window, except in a text entry.
+TEST_F(ToolsTest, SingleKeysChooseTheToolsWhereverTheFocusIs) {
   Main.show();
   ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main));
   Main.activateWindow();
@@ -323,11 +324,24 @@ TEST_F(ToolsTest, SingleKeysChooseTheToolsWhileTheViewHasTheFocus) {
     QTest::keyClick(Main.DXD_Main, Key);
     EXPECT_TRUE(Action->isChecked()) << Action->text().toStdString();
   }
-  // Elsewhere the key is no shortcut.
+  // On a button that has the focus, the keys still choose the tools.
+  Main.B_FindCesta->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Main.B_FindCesta->hasFocus(); }));
+  QTest::keyClick(Main.B_FindCesta, Qt::Key_L);
+  EXPECT_TRUE(Main.PM_DrawCara->isChecked());
   Main.B_Vpred->setFocus();
   ASSERT_TRUE(QTest::qWaitFor([&] { return Main.B_Vpred->hasFocus(); }));
-  QTest::keyClick(Main.B_Vpred, Qt::Key_L);
-  EXPECT_TRUE(Main.PM_DrawZed->isChecked());
+  QTest::keyClick(Main.B_Vpred, Qt::Key_E);
+  EXPECT_TRUE(Main.PM_DrawVolno->isChecked());
+  // A text entry takes its letters itself.
+  auto* Text = new QLineEdit(Main.centralWidget());
+  Text->show();
+  Text->setFocus();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Text->hasFocus(); }));
+  QTest::keyClicks(Text, QStringLiteral("lb"));
+  EXPECT_EQ(Text->text(), QStringLiteral("lb"));
+  EXPECT_TRUE(Main.PM_DrawVolno->isChecked());
+  delete Text;
 }
 
 TEST_F(ToolsTest, ZobrazeniNastrojeShowsTheToolbarOfTheToolsWithTheirIcons) {

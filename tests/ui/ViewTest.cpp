@@ -155,7 +155,8 @@ TEST_F(ViewTest, PointerOffTheMazeShowsNoCell) {
 }
 
 TEST_F(ViewTest, AStrokeAt300PercentPaintsTheCellsUnderThePointer) {
-  MakeMaze(std::vector<std::string>(40, "&" + std::string(38, '.') + "#"));
+  // Rows enough that row 20 can be scrolled to the top: the scroll bars reach the maze alone.
+  MakeMaze(std::vector<std::string>(80, "&" + std::string(38, '.') + "#"));
   Main.Dokument.ZacniZnovu();
   Click(Main.B_Paint);
   Main.DXD_Main->SetZoom(300, QPoint(0, 0));
@@ -274,6 +275,8 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ViewFitTest,
                                            TFitCase{80, 80, 100}));
 
 TEST_F(ViewTest, TheViewFollowsTheWindowsSize) {
+  MakeMaze(std::vector<std::string>(80, "&" + std::string(78, '.') + "#"));
+  Click(Main.B_Paint);
   const QSize Start = Main.size();
   Main.resize(Start + QSize(300, 200));
   QCoreApplication::processEvents();
@@ -286,9 +289,9 @@ TEST_F(ViewTest, TheViewFollowsTheWindowsSize) {
   EXPECT_EQ(Main.DXD_Main->geometry(), QRect(8, 56, 520, 520));
   EXPECT_GT(Main.DXD_Main->horizontalScrollBar()->maximum(), 0);
   EXPECT_GT(Main.DXD_Main->verticalScrollBar()->maximum(), 0);
-  // The bottom row of the surface can be scrolled into view.
+  // The maze's bottom row of pixels can be scrolled into view.
   Main.DXD_Main->verticalScrollBar()->setValue(Main.DXD_Main->verticalScrollBar()->maximum());
-  const QPoint Bottom = Main.DXD_Main->WidgetPixelOf(QPoint(0, 819));
+  const QPoint Bottom = Main.DXD_Main->WidgetPixelOf(QPoint(0, 800));
   EXPECT_GE(Bottom.y(), 0);
   EXPECT_LT(Bottom.y(), Main.DXD_Main->viewport()->height());
 
