@@ -102,7 +102,7 @@ std::vector<TBarevnaBunka> TOsaBezpecne::BunkyKroku(const TBludisteData& Data,
 
 void TOsaBezpecne::DrawCelek(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas& Canvas,
                              const TBludisteData& Data) const {
-  Renderer.DrawBezpecnaCesta(Canvas, Data, Cesta_, -1);
+  Renderer.DrawBezpecnaCesta(Canvas, Data, Cesta_);
 }
 
 TOsaPrekazek::TOsaPrekazek(const TPrekazky& Prekazky)

@@ -107,30 +107,6 @@ void TRenderer::DrawBludiste(platform::TDirectDrawSurface& Surface,
   }
 }
 
-void TRenderer::DrawCesta(platform::TDirectDrawSurfaceCanvas& Canvas, const TBludisteData& Data,
-                          const TCesta& Cesta) const {
-  if (JsouHlidky(Data)) {
-    Canvas.SetPenColor(BarvaHlidek);
-    Canvas.SetBrushColor(BarvaHlidek);
-    for (int S = 0; S < PocetZvedu(Data); ++S) {
-      const TZved& Zved = Data.Zvedove[S];
-      const int Moves = std::clamp(Zved.DelkaTrasy, 0, MaxTrasa);
-      for (int K = 0; K < Moves; ++K) {
-        DrawCell(Canvas, Zved.Trasa[K]);
-      }
-    }
-  } else {
-    DrawBunky(Canvas, Cesta.Body, std::clamp(Cesta.Delka, 0, MaxBodu), BarvaCesty);
-  }
-  DrawFigures(Canvas, Data);
-}
-
-void TRenderer::DrawKrok(platform::TDirectDrawSurfaceCanvas& Canvas, const TBludisteData& Data,
-                         const TCesta& Cesta, std::int32_t Krok) const {
-  const TBunkyKroku Bunky = BunkyKroku(Data, Cesta, Krok);
-  DrawBunky(Canvas, Bunky.Bunky, Bunky.Pocet, JsouHlidky(Data) ? BarvaHlidek : BarvaCesty);
-}
-
 void TRenderer::DrawBunky(platform::TDirectDrawSurfaceCanvas& Canvas, const TPoint* Cells,
                           int Count, platform::TBarva Colour) const {
   Canvas.SetPenColor(Colour);
@@ -156,19 +132,8 @@ void TRenderer::DrawPrekazky(platform::TDirectDrawSurfaceCanvas& Canvas, const T
 }
 
 void TRenderer::DrawBezpecnaCesta(platform::TDirectDrawSurfaceCanvas& Canvas,
-                                  const TBludisteData& Data, const TBezpecnaCesta& Cesta,
-                                  std::int32_t Krok) const {
-  const auto Kroku = static_cast<std::int32_t>(Cesta.Body.size());
-  if (Krok < 0) {
-    DrawBunky(Canvas, Cesta.Body.data(), Kroku, BarvaCesty);
-  } else if (Krok < Kroku) {
-    DrawBunky(Canvas, &Cesta.Body[static_cast<std::size_t>(Krok)], 1, BarvaCesty);
-    Canvas.SetPenColor(BarvaHlidek);
-    Canvas.SetBrushColor(BarvaHlidek);
-    for (int S = 0; S < PocetZvedu(Data); ++S) {
-      DrawCell(Canvas, ZvedNaKroku(Data.Zvedove[S], Krok));
-    }
-  }
+                                  const TBludisteData& Data, const TBezpecnaCesta& Cesta) const {
+  DrawBunky(Canvas, Cesta.Body.data(), static_cast<int>(Cesta.Body.size()), BarvaCesty);
   DrawFigures(Canvas, Data);
 }
 

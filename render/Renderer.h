@@ -54,14 +54,6 @@ class TRenderer {
   // as red squares, the heroine's and the television's icons, then each scout's icon on its
   // start cell (at the cell's grid corner).
   void DrawBludiste(platform::TDirectDrawSurface& Surface, const TBludisteData& Data) const;
-  // The latest search's result over the picture: with scouts, each scout's patrol cells in
-  // maroon; without them, the path's cells in aqua. Then the figures' icons.
-  void DrawCesta(platform::TDirectDrawSurfaceCanvas& Canvas, const TBludisteData& Data,
-                 const TCesta& Cesta) const;
-  // The cells that step Krok shows (see BunkyKroku), in maroon with scouts and in aqua without;
-  // the figures are not drawn.
-  void DrawKrok(platform::TDirectDrawSurfaceCanvas& Canvas, const TBludisteData& Data,
-                const TCesta& Cesta, std::int32_t Krok) const;
   // Count cells' squares in Colour.
   void DrawBunky(platform::TDirectDrawSurfaceCanvas& Canvas, const TPoint* Cells, int Count,
                  platform::TBarva Colour) const;
@@ -69,11 +61,9 @@ class TRenderer {
   // the figures' icons.
   void DrawPrekazky(platform::TDirectDrawSurfaceCanvas& Canvas, const TBludisteData& Data,
                     const TPrekazky& Prekazky) const;
-  // The way past the scouts: with Krok -1 every cell the heroine stands on, in aqua; with Krok
-  // 0..Kroku her cell at that step in aqua and each scout's cell at that step in maroon. Then
-  // the figures' icons.
+  // The way past the scouts: every cell the heroine stands on, in aqua, then the figures' icons.
   void DrawBezpecnaCesta(platform::TDirectDrawSurfaceCanvas& Canvas, const TBludisteData& Data,
-                         const TBezpecnaCesta& Cesta, std::int32_t Krok) const;
+                         const TBezpecnaCesta& Cesta) const;
   // The heroine's icon, then the television's, at Data's positions.
   void DrawFigures(platform::TDirectDrawSurfaceCanvas& Canvas, const TBludisteData& Data) const;
 

@@ -16,6 +16,7 @@
 #include "maze/Blud.h"
 #include "platform/graphics/Gif.h"
 #include "platform/graphics/Surface.h"
+#include "render/CasoveOsy.h"
 #include "render/Renderer.h"
 #include "tests/support/GifDecode.h"
 
@@ -94,12 +95,13 @@ std::vector<TBitmapa> StepsOfAMaze() {
   const orvela::TRenderer Renderer;
   platform::TDirectDrawSurface Surface(orvela::VelikostPlochy, orvela::VelikostPlochy);
   std::vector<TBitmapa> Frames;
+  const orvela::TOsaCesty Osa(*Cesta);
   Renderer.DrawBludiste(Surface, *B);
-  Renderer.DrawCesta(Surface.Canvas(), *B, *Cesta);
+  Osa.DrawCelek(Renderer, Surface.Canvas(), *B);
   Frames.push_back(Surface.Image());
   for (int K = 0; K < Cesta->Delka; ++K) {
     Renderer.DrawBludiste(Surface, *B);
-    Renderer.DrawKrok(Surface.Canvas(), *B, *Cesta, K);
+    orvela::DrawBarevne(Renderer, Surface.Canvas(), Osa.BunkyKroku(*B, K), false);
     Renderer.DrawFigures(Surface.Canvas(), *B);
     Frames.push_back(Surface.Image());
   }

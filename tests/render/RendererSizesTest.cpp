@@ -5,6 +5,7 @@
 #include <climits>
 #include <ostream>
 
+#include "render/CasoveOsy.h"
 #include "render/Renderer.h"
 
 namespace orvela {
@@ -37,8 +38,9 @@ TEST_P(RendererSizes, DrawsNoCellAndStaysWithinInt) {
   const TRenderer Renderer;
   platform::TDirectDrawSurface Surface{VelikostPlochy, VelikostPlochy};
   Renderer.DrawBludiste(Surface, Data);
-  Renderer.DrawCesta(Surface.Canvas(), Data, Cesta);
-  Renderer.DrawKrok(Surface.Canvas(), Data, Cesta, 0);
+  const TOsaCesty Osa(Cesta);
+  Osa.DrawCelek(Renderer, Surface.Canvas(), Data);
+  DrawBarevne(Renderer, Surface.Canvas(), Osa.BunkyKroku(Data, 0), false);
   Surface.Canvas().Release();
   const platform::TBitmapa& Obraz = Surface.Image();
   // At most the grid's first line in column 0 or row 0; no wall's red anywhere.

@@ -4,6 +4,7 @@
 #include <climits>
 #include <string>
 
+#include "render/CasoveOsy.h"
 #include "render/Renderer.h"
 
 namespace orvela {
@@ -90,12 +91,16 @@ TEST_F(RendererTest, CellsFarOffTheSurfaceAreLeftOut) {
   Cesta.Body[0] = {INT32_MAX / 10, -3};
   Renderer.DrawBludiste(Surface, Data);
   const platform::TBitmapa Before = Surface.Image();
-  Renderer.DrawCesta(Surface.Canvas(), Data, Cesta);
+  // The patrols' timeline, whole and step by step, then the path's.
+  const TOsaHlidek Hlidky;
+  Hlidky.DrawCelek(Renderer, Surface.Canvas(), Data);
   for (int K = 0; K < MaxTrasa; ++K) {
-    Renderer.DrawKrok(Surface.Canvas(), Data, Cesta, K);
+    DrawBarevne(Renderer, Surface.Canvas(), Hlidky.BunkyKroku(Data, K), false);
   }
   Data.PocetZvedu = 0;
-  Renderer.DrawCesta(Surface.Canvas(), Data, Cesta);
+  const TOsaCesty Osa(Cesta);
+  Osa.DrawCelek(Renderer, Surface.Canvas(), Data);
+  DrawBarevne(Renderer, Surface.Canvas(), Osa.BunkyKroku(Data, 0), false);
   EXPECT_EQ(Surface.Image(), Before);
 }
 
