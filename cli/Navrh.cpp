@@ -306,6 +306,50 @@ int VlakenUrovne(int Vlaken) {
   return std::clamp(static_cast<int>(std::thread::hardware_concurrency()), 1, MaxVlakenUrovne);
 }
 
+namespace {
+
+// Candidates 0..Pokusu - 1 drawn by Kandidat on Vlakna threads, each thread on the maze Nova
+// gives it. They are handed out in increasing k, so once candidate k ended the search (its
+// result is not 1), every lower one has been handed out and is still measured, and no higher
+// one is started: the lowest k that ends the search wins, whatever the number of threads. That
+// candidate, or the last one, is drawn again into B.
+template <class TNova, class TKandidat>
+TUroven NajdiNaVlaknech(TBludiste& B, std::int32_t Pokusu, int Vlakna, const TNova& Nova,
+                        const TKandidat& Kandidat) {
+  std::atomic<std::int32_t> Dalsi{0};
+  std::atomic<std::int32_t> Konec{Pokusu};
+  const auto Pracuj = [&] {
+    const std::unique_ptr<TBludiste> Moje = Nova();
+    for (;;) {
+      const std::int32_t k = Dalsi.fetch_add(1);
+      if (k >= Konec.load()) {
+        return;
+      }
+      if (Kandidat(*Moje, k).Vysledek != 1) {
+        std::int32_t Dosud = Konec.load();
+        while (k < Dosud && !Konec.compare_exchange_weak(Dosud, k)) {
+        }
+        // Every later k this thread could take lies above k.
+        return;
+      }
+    }
+  };
+  std::vector<std::thread> Vlakno;
+  for (int i = 1; i < Vlakna; ++i) {
+    Vlakno.emplace_back(Pracuj);
+  }
+  Pracuj();
+  for (std::thread& T : Vlakno) {
+    T.join();
+  }
+  const std::int32_t Posledni = std::min(Konec.load(), Pokusu - 1);
+  TUroven U = Kandidat(B, Posledni);
+  U.Pokusu = Posledni + 1;
+  return U;
+}
+
+}  // namespace
+
 TUroven GenerateUrovenNaVlaknech(TBludiste& B, TPoint Size, std::uint64_t Seed,
                                  const TZadaniUrovne& Zadani, int Vlaken) {
   // Arguments out of range are answered at once, as GenerateUroven answers them.
@@ -323,37 +367,8 @@ TUroven GenerateUrovenNaVlaknech(TBludiste& B, TPoint Size, std::uint64_t Seed,
   const auto Kandidat = [&](TBludiste& Cil, std::int32_t k) {
     return GenerateUroven(Cil, Size, Seed + static_cast<std::uint64_t>(k), Jeden);
   };
-  // Candidates are handed out in increasing k, so once candidate k ended the search, every
-  // lower one has been handed out and is still measured; higher ones are no longer started.
-  std::atomic<std::int32_t> Dalsi{0};
-  std::atomic<std::int32_t> Konec{Zadani.Pokusu};
-  const auto Pracuj = [&] {
-    auto Moje = std::make_unique<TBludiste>();
-    for (;;) {
-      const std::int32_t k = Dalsi.fetch_add(1);
-      if (k >= Konec.load()) {
-        return;
-      }
-      if (Kandidat(*Moje, k).Vysledek != 1) {
-        std::int32_t Dosud = Konec.load();
-        while (k < Dosud && !Konec.compare_exchange_weak(Dosud, k)) {
-        }
-      }
-    }
-  };
-  std::vector<std::thread> Vlakno;
-  for (int i = 1; i < Vlakna; ++i) {
-    Vlakno.emplace_back(Pracuj);
-  }
-  Pracuj();
-  for (std::thread& T : Vlakno) {
-    T.join();
-  }
-  // The candidate that ended the search, or the last one, drawn again into B.
-  const std::int32_t Posledni = std::min(Konec.load(), Zadani.Pokusu - 1);
-  TUroven U = Kandidat(B, Posledni);
-  U.Pokusu = Posledni + 1;
-  return U;
+  return NajdiNaVlaknech(
+      B, Zadani.Pokusu, Vlakna, [] { return std::make_unique<TBludiste>(); }, Kandidat);
 }
 
 TUroven GenerateZvedyNaVlaknech(TBludiste& B, std::uint64_t Seed, const TZadaniUrovne& Zadani,
@@ -370,39 +385,10 @@ TUroven GenerateZvedyNaVlaknech(TBludiste& B, std::uint64_t Seed, const TZadaniU
   const auto Kandidat = [&](TBludiste& Cil, std::int32_t k) {
     return GenerateZvedy(Cil, Seed + static_cast<std::uint64_t>(k), Jeden, PonechatZvedy);
   };
-  // As in GenerateUrovenNaVlaknech, candidates are handed out in increasing k. A candidate
-  // that ends the search leaves its scouts in the thread's copy, so that thread stops: every
-  // later k it could take is above it.
-  std::atomic<std::int32_t> Dalsi{0};
-  std::atomic<std::int32_t> Konec{Zadani.Pokusu};
+  // Each thread's maze is a copy of B: B's scouts are what each candidate starts from.
   const TBludiste& Puvodni = B;
-  const auto Pracuj = [&] {
-    auto Moje = std::make_unique<TBludiste>(Puvodni);
-    for (;;) {
-      const std::int32_t k = Dalsi.fetch_add(1);
-      if (k >= Konec.load()) {
-        return;
-      }
-      if (Kandidat(*Moje, k).Vysledek != 1) {
-        std::int32_t Dosud = Konec.load();
-        while (k < Dosud && !Konec.compare_exchange_weak(Dosud, k)) {
-        }
-        return;
-      }
-    }
-  };
-  std::vector<std::thread> Vlakno;
-  for (int i = 1; i < Vlakna; ++i) {
-    Vlakno.emplace_back(Pracuj);
-  }
-  Pracuj();
-  for (std::thread& T : Vlakno) {
-    T.join();
-  }
-  const std::int32_t Posledni = std::min(Konec.load(), Zadani.Pokusu - 1);
-  TUroven U = Kandidat(B, Posledni);
-  U.Pokusu = Posledni + 1;
-  return U;
+  return NajdiNaVlaknech(
+      B, Zadani.Pokusu, Vlakna, [&] { return std::make_unique<TBludiste>(Puvodni); }, Kandidat);
 }
 
 namespace {
