@@ -172,60 +172,20 @@ int RunDanger(const std::string& Soubor, bool Json, std::ostream& Out, std::ostr
 }
 
 nlohmann::ordered_json StatsOfBludiste(TBludiste& B) {
-  const int W = std::clamp(B.Sirka, 0, MaxRozmer);
-  const int H = std::clamp(B.Vyska, 0, MaxRozmer);
-  int Volnych = 0;
-  int Slepych = 0;
-  int Krizovatek = 0;
-  int Hran = 0;
-  int Casti = 0;
-  std::vector<bool> Videna(static_cast<std::size_t>(W * H), false);
-  std::vector<TPoint> Fronta;
-  for (int y = 0; y < H; ++y) {
-    for (int x = 0; x < W; ++x) {
-      if (!Volna(B, x, y)) {
-        continue;
-      }
-      ++Volnych;
-      const int Sousedu =
-          Volna(B, x, y - 1) + Volna(B, x, y + 1) + Volna(B, x - 1, y) + Volna(B, x + 1, y);
-      Slepych += Sousedu == 1 ? 1 : 0;
-      Krizovatek += Sousedu >= 3 ? 1 : 0;
-      Hran += Volna(B, x + 1, y) + Volna(B, x, y + 1);
-      if (Videna[static_cast<std::size_t>(y * W + x)]) {
-        continue;
-      }
-      // A new connected component: flood it.
-      ++Casti;
-      Videna[static_cast<std::size_t>(y * W + x)] = true;
-      Fronta.assign(1, TPoint{x, y});
-      while (!Fronta.empty()) {
-        const TPoint P = Fronta.back();
-        Fronta.pop_back();
-        for (const TPoint S : {TPoint{P.X, P.Y - 1}, TPoint{P.X, P.Y + 1}, TPoint{P.X - 1, P.Y},
-                               TPoint{P.X + 1, P.Y}}) {
-          if (Volna(B, S.X, S.Y) && !Videna[static_cast<std::size_t>(S.Y * W + S.X)]) {
-            Videna[static_cast<std::size_t>(S.Y * W + S.X)] = true;
-            Fronta.push_back(S);
-          }
-        }
-      }
-    }
-  }
-  const TFiguryUrovne F = MeasureUroven(B);
+  // Every figure from the one measurement of the level: its searches run once.
   const TUkazatele U = MeasureUkazatele(B);
   return {{"sirka", B.Sirka},
           {"vyska", B.Vyska},
-          {"volnych", Volnych},
-          {"slepych", Slepych},
-          {"krizovatek", Krizovatek},
-          {"smycek", Hran - Volnych + Casti},
-          {"delka_cesty", B.FindCesta().Delka},
-          {"prekazek", B.FindPrekazky().Pocet},
+          {"volnych", U.Volnych},
+          {"slepych", U.Slepych},
+          {"krizovatek", U.Krizovatek},
+          {"smycek", U.Smycek},
+          {"delka_cesty", U.DelkaCesty},
+          {"prekazek", U.Prekazek},
           {"zvedu", B.PocetZvedu},
-          {"perioda", PeriodaHlidek(B)},
-          {"kroku_mimo_zvedy", F.Kroku},
-          {"zdrzeni", F.Zdrzeni},
+          {"perioda", U.Perioda},
+          {"kroku_mimo_zvedy", U.Kroku},
+          {"zdrzeni", U.Zdrzeni},
           {"odboceni", U.Odboceni},
           {"rozhodnuti", U.Rozhodnuti},
           {"cekani", U.Cekani},
@@ -410,6 +370,32 @@ bool Zapis(const TBludiste& B, const std::string& Vystup, std::ostream& Out, std
   return true;
 }
 
+// The end of level and level --into: the maze of a search that met its targets written as V
+// says, the figures on Err (or as one JSON line on Out with --json), the exit status.
+int HlasUroven(const TUroven& U, const TBludiste& B, const TVolbyUrovne& V, std::uint64_t Seed,
+               std::ostream& Out, std::ostream& Err) {
+  const bool Splneno = U.Vysledek == 0;
+  const TFiguryUrovne F = Splneno ? U.Figury : TFiguryUrovne{};
+  if (!Splneno) {
+    Hlaseni(Err, "Zadny z " + std::to_string(U.Pokusu) + " pokusu nesplnil zadani");
+  } else {
+    if (!Zapis(B, V.Vystup, Out, Err)) {
+      return KodChyba;
+    }
+    if (!V.Json) {
+      Err << "Kroku mimo zvedy: " << F.Kroku << ", zdrzeni: " << F.Zdrzeni
+          << ", pokusu: " << U.Pokusu << '\n';
+    }
+  }
+  if (V.Json) {
+    Out << JsonRadek(
+               {{"steps", F.Kroku}, {"delay", F.Zdrzeni}, {"tries", U.Pokusu}, {"seed", Seed}})
+        << '\n';
+  }
+  Out.flush();
+  return Splneno ? KodUspech : KodNenalezeno;
+}
+
 // level --into: the scouts drawn into the maze of V.Do.
 int RunZvedyDo(const TVolbyUrovne& V, std::ostream& Out, std::ostream& Err) {
   const bool NaVystup = V.Vystup.empty() || V.Vystup == StandardniProud;
@@ -439,26 +425,7 @@ int RunZvedyDo(const TVolbyUrovne& V, std::ostream& Out, std::ostream& Err) {
                      " neni dost volnych policek pro " + std::to_string(V.Zvedu) + " zvedu");
     return KodChyba;
   }
-  const bool Splneno = U.Vysledek == 0;
-  const TFiguryUrovne F = Splneno ? U.Figury : TFiguryUrovne{};
-  if (!Splneno) {
-    Hlaseni(Err, "Zadny z " + std::to_string(U.Pokusu) + " pokusu nesplnil zadani");
-  } else {
-    if (!Zapis(*B, V.Vystup, Out, Err)) {
-      return KodChyba;
-    }
-    if (!V.Json) {
-      Err << "Kroku mimo zvedy: " << F.Kroku << ", zdrzeni: " << F.Zdrzeni
-          << ", pokusu: " << U.Pokusu << '\n';
-    }
-  }
-  if (V.Json) {
-    Out << JsonRadek(
-               {{"steps", F.Kroku}, {"delay", F.Zdrzeni}, {"tries", U.Pokusu}, {"seed", Seed}})
-        << '\n';
-  }
-  Out.flush();
-  return Splneno ? KodUspech : KodNenalezeno;
+  return HlasUroven(U, *B, V, Seed, Out, Err);
 }
 
 }  // namespace
@@ -494,34 +461,7 @@ int RunLevel(const TVolbyUrovne& V, std::ostream& Out, std::ostream& Err) {
                      " neni dost volnych policek pro " + std::to_string(V.Zvedu) + " zvedu");
     return KodChyba;
   }
-  const bool Splneno = U.Vysledek == 0;
-  const TFiguryUrovne F = Splneno ? U.Figury : TFiguryUrovne{};
-  if (!Splneno) {
-    Hlaseni(Err, "Zadny z " + std::to_string(U.Pokusu) + " pokusu nesplnil zadani");
-  } else {
-    try {
-      if (NaVystup) {
-        const std::string Obsah = B->SaveToBytes();
-        Out.write(Obsah.data(), static_cast<std::streamsize>(Obsah.size()));
-      } else {
-        B->SaveToFile(V.Vystup);
-      }
-    } catch (const std::exception& E) {
-      Hlaseni(Err, E.what());
-      return KodChyba;
-    }
-    if (!V.Json) {
-      Err << "Kroku mimo zvedy: " << F.Kroku << ", zdrzeni: " << F.Zdrzeni
-          << ", pokusu: " << U.Pokusu << '\n';
-    }
-  }
-  if (V.Json) {
-    Out << JsonRadek(
-               {{"steps", F.Kroku}, {"delay", F.Zdrzeni}, {"tries", U.Pokusu}, {"seed", Seed}})
-        << '\n';
-  }
-  Out.flush();
-  return Splneno ? KodUspech : KodNenalezeno;
+  return HlasUroven(U, *B, V, Seed, Out, Err);
 }
 
 }  // namespace orvela::cli
