@@ -326,6 +326,7 @@ int main(int argc, char** argv) {
       ->type_name("N")
       ->check(Rozsah(1, 8, "INT in [1 - 8]"));
   Render->add_flag("--crop", Rezim.Orez, "Jen kreslena plocha bludiste");
+  Render->add_flag("--routes", Rezim.Trasy, "Trasy vsech zvedu pres obraz (jen PNG)");
   std::string FormatObrazu;
   Render
       ->add_option("--format", FormatObrazu,

@@ -9,6 +9,7 @@
 #include "platform/graphics/Zvetseni.h"
 #include "render/OsyNavrhu.h"
 #include "render/Renderer.h"
+#include "render/Trasy.h"
 #include "render/Tvary.h"
 
 namespace orvela {
@@ -65,6 +66,10 @@ platform::TBitmapa DrawSnimek(const TRenderer& Renderer, platform::TDirectDrawSu
   const platform::TBitmapa& Plocha = Surface.Image();
   platform::TBitmapa Obraz =
       Snimky.Orez ? Plocha.Copy(0, 0, StranaKresby(Data.Sirka), StranaKresby(Data.Vyska)) : Plocha;
+  if (Snimky.Trasy) {
+    // The crop keeps the maze's top-left corner where it was.
+    DrawTrasyExportu(Obraz, Data, VelikostBunky);
+  }
   if (Snimky.Meritko > 1) {
     platform::TBitmapa Vetsi(Obraz.Width() * Snimky.Meritko, Obraz.Height() * Snimky.Meritko);
     platform::ZoomNearest(Obraz, 100 * Snimky.Meritko, {0, 0}, Vetsi, BarvaPozadi);

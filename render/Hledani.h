@@ -34,6 +34,8 @@ struct TSnimky {
   int Meritko = 1;
   bool Orez = false;
   bool Stopa = false;
+  // Every scout's route over the scene (render/Trasy.h, DrawTrasyExportu).
+  bool Trasy = false;
 };
 
 // The frames of Osa over the maze of Data, looped as an animated GIF: its whole first, then

@@ -45,6 +45,7 @@
 #include "render/OsyNavrhu.h"
 #include "ui/Generovani.h"
 #include "ui/Hra.h"
+#include "ui/NastrojHlidky.h"
 #include "ui/Obnova.h"
 #include "ui/OrvelaPos.h"
 #include "ui/PametOkna.h"
@@ -136,6 +137,7 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   });
   Pohled->SetHra(RizeniHry);
   Pohled->SetNastroje(Nastroje);
+  Pohled->SetHlidka(Hlidka);
   connect(MI_Stopa, &QAction::toggled, Pohled, &TPohled::SetStopa);
 
   L_DelkaCesty = MakeLabel(Client, "L_DelkaCesty", QStringLiteral("L_DelkaCesty"), 8, 8);
@@ -171,6 +173,7 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   SD_Export.Filter =
       QStringLiteral("Obrazek PNG (*.png);;Obrazek SVG (*.svg);;Dokument PDF (*.pdf)");
   SD_Export.DefaultSuffix = QStringLiteral("png");
+  SD_Export.Volba = tr("Vcetne tras");
   SD_ExportAnimace.Filter = QStringLiteral("Animace GIF (*.gif)");
   SD_ExportAnimace.DefaultSuffix = QStringLiteral("gif");
   Soubory->UpdatePosledniSoubory();
@@ -324,6 +327,14 @@ void TF_Main::ConnectCommands() {
           [this](QPoint Pixel, Qt::MouseButtons) { Command([&] { DXD_MainMouseMove(Pixel); }); });
   connect(DXD_Main, &platform::TDXDraw::MouseUp, this,
           [this](QPoint Pixel, Qt::MouseButton B) { Command([&] { DXD_MainMouseUp(Pixel, B); }); });
+  connect(DXD_Main, &platform::TDXDraw::MouseDoubleClick, this,
+          [this](QPoint Pixel, Qt::MouseButton B) {
+            Command([&] {
+              Nastroje->MouseDoubleClick(
+                  {BunkaNaPixelu(platform::BodOf(Pixel)), B, QGuiApplication::keyboardModifiers()});
+              UpdateTitle();
+            });
+          });
   ConnectNastroje();
 
   OnButton(B_FindCesta, [](TF_Main* Self, QObject*) { Self->B_FindCestaClick(); });
@@ -492,6 +503,10 @@ void TF_Main::UpdateTitle() {
 void TF_Main::DXD_MainMouseDown(QPoint Pixel, Qt::MouseButton Button) {
   Nastroje->MouseDown(
       {BunkaNaPixelu(platform::BodOf(Pixel)), Button, QGuiApplication::keyboardModifiers()});
+  // The patrol tool's press selects a scout, which the cell label names.
+  if (Nastroje->Aktualni() == Hlidka) {
+    ShowBunka(Pixel);
+  }
 }
 
 void TF_Main::DXD_MainMouseMove(QPoint Pixel) {

@@ -50,6 +50,7 @@ class TF_Velikost;
 class TF_Generovani;
 class TPanelUrovne;
 class TTisk;
+class TNastrojHlidky;
 
 class TF_Main : public QMainWindow {
   Q_OBJECT
@@ -114,6 +115,8 @@ class TF_Main : public QMainWindow {
   QAction* PM_DrawObdelnik = nullptr;
   QAction* PM_Vyplnit = nullptr;
   QAction* PM_Vybrat = nullptr;
+  // "Upravit hlidku", right after "Vybrat" (ui/NastrojHlidky.h).
+  QAction* PM_UpravitHlidku = nullptr;
   // The selection's commands, the resize and the history, after the new tools.
   QAction* N8 = nullptr;
   QAction* PM_Vyjmout = nullptr;
@@ -164,6 +167,8 @@ class TF_Main : public QMainWindow {
   QAction* MI_PanelUrovne = nullptr;
   QAction* MI_UlozitReseni = nullptr;
   QAction* MI_PrehratReseni = nullptr;
+  // "Zobrazeni" > "Trasy zvedu", after "Panel urovne": every scout's route over the view.
+  QAction* MI_TrasyZvedu = nullptr;
 
   // The document, the step controller, and the view's one owner of the picture (owned by the
   // window).
@@ -175,6 +180,7 @@ class TF_Main : public QMainWindow {
   // The editing tools and their action group; owned by the window.
   TSpravceNastroju* Nastroje = nullptr;
   TNastrojVybrat* Vybrat = nullptr;  // the selection tool, one of Nastroje's
+  TNastrojHlidky* Hlidka = nullptr;  // the patrol tool, one of Nastroje's
 
   // The other two forms, handed over at start-up (not owned).
   TF_OrvelaPos* F_OrvelaPos = nullptr;
@@ -263,6 +269,7 @@ class TF_Main : public QMainWindow {
   void MI_ZoomActualClick();
   void MI_ZoomFitClick();
   void MI_StopaClick();
+  void MI_TrasyZveduClick();
   // With unsaved changes, asks whether to save them first: true to go on (saved, or not to be
   // saved), false to stop (cancelled, or the save did not happen).
   bool ConfirmZmeny() { return Soubory->PotvrditZmeny(); }

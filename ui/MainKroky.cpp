@@ -16,6 +16,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "render/CasoveOsy.h"
 #include "render/Hledani.h"
+#include "render/Trasy.h"
 #include "ui/Hra.h"
 #include "ui/Main.h"
 #include "ui/Tisk.h"
@@ -115,6 +116,13 @@ void TF_Main::MI_WholeTimelineClick() {
   ShowKrok(-1);
 }
 
+void TF_Main::MI_TrasyZveduClick() {
+  Pohled->SetTrasy(MI_TrasyZvedu->isChecked());
+  if (Dokument.Bludiste != nullptr) {
+    Pohled->Prekresli();
+  }
+}
+
 void TF_Main::MI_StopaClick() {
   if (RizeniKroku.Krok() >= 0) {
     ShowKrok(RizeniKroku.Krok());
@@ -181,7 +189,15 @@ void TF_Main::MI_ExportClick() {
     ZapisObrazek(SD_Export.FileName, QByteArray::fromStdString(Vektor->Bytes), Vektor->Chyba);
     return;
   }
-  const std::string Png = platform::EncodePng(Pohled->Scena());
+  // With "Vcetne tras" every scout's route over the scene, as orvela-cli render --routes.
+  std::string Png;
+  if (SD_Export.Zaskrtnuto) {
+    platform::TBitmapa Obraz = Pohled->Scena();
+    DrawTrasyExportu(Obraz, Pohled->Zobrazeni().Data, VelikostBunky);
+    Png = platform::EncodePng(Obraz);
+  } else {
+    Png = platform::EncodePng(Pohled->Scena());
+  }
   ZapisObrazek(SD_Export.FileName, QByteArray(Png.data(), static_cast<qsizetype>(Png.size())),
                Png.empty() ? QStringLiteral("obraz nelze zakodovat do PNG") : QString());
 }

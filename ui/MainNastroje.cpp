@@ -24,7 +24,9 @@
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/QtObraz.h"
+#include "render/Trasy.h"
 #include "ui/Main.h"
+#include "ui/NastrojHlidky.h"
 #include "ui/Velikost.h"
 #include "ui/Zved.h"
 
@@ -123,12 +125,19 @@ QIcon IkonaNastroje(int Index) {
       P.fillRect(2, 2, 12, 12, platform::QColorOf(BarvaZdi));
       P.fillRect(6, 6, 4, 4, Qt::white);
       break;
-    default: {  // the selection
+    case 9: {  // the selection
       QPen Pero(Qt::black, 1, Qt::DashLine);
       P.setPen(Pero);
       P.drawRect(2, 2, 11, 11);
       break;
     }
+    default:  // the patrol: a route with its arrow
+      P.setPen(QPen(platform::QColorOf(BarvaVybraneTrasy), 2));
+      P.drawLine(3, 12, 3, 4);
+      P.drawLine(3, 4, 12, 4);
+      P.drawLine(12, 4, 9, 1);
+      P.drawLine(12, 4, 9, 7);
+      break;
   }
   return QIcon(Obraz);
 }
@@ -144,6 +153,9 @@ void TF_Main::VlozNastroje(QMenu& Menu) {
   };
   Kontext.ZeptejTrasu = [this](QString& Trasa) {
     return F_Zved != nullptr && F_Zved->ShowZved(Trasa);
+  };
+  Kontext.UpravTrasu = [this](QString& Trasa) {
+    return F_Zved != nullptr && F_Zved->EditZved(Trasa);
   };
   Nastroje = new TSpravceNastroju(std::move(Kontext), this);
   AG_Nastroje = Nastroje->Skupina();
@@ -177,6 +189,9 @@ void TF_Main::VlozDalsiNastroje(QMenu& Menu) {
   auto VybratNastroj = std::make_unique<TNastrojVybrat>(K);
   Vybrat = VybratNastroj.get();
   PM_Vybrat = Nastroje->Add(std::move(VybratNastroj), &Menu, "PM_Vybrat", Qt::Key_S);
+  auto HlidkaNastroj = std::make_unique<TNastrojHlidky>(K);
+  Hlidka = HlidkaNastroj.get();
+  PM_UpravitHlidku = Nastroje->Add(std::move(HlidkaNastroj), &Menu, "PM_UpravitHlidku", Qt::Key_U);
 }
 
 void TF_Main::ConnectNastroje() {
@@ -221,7 +236,10 @@ void TF_Main::ConnectNastroje() {
 QString TF_Main::PopisBunky(TPoint Cell) const {
   const TNastroj* N = Nastroje->Aktualni();
   const QString Bunka = QStringLiteral("%1, %2").arg(Cell.X).arg(Cell.Y);
-  return N != nullptr ? N->Nazev() + QLatin1Char(' ') + Bunka : Bunka;
+  // The patrol tool names its selected scout after the cell.
+  const QString Vyber = N != nullptr && N == Hlidka ? Hlidka->PopisVyberu() : QString();
+  const QString Popis = Vyber.isEmpty() ? Bunka : QStringLiteral("%1 (%2)").arg(Bunka, Vyber);
+  return N != nullptr ? N->Nazev() + QLatin1Char(' ') + Popis : Popis;
 }
 
 void TF_Main::WarnStav(TStavUpravy Stav) {

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "maze/Cesta.h"
@@ -13,8 +14,10 @@
 #include "platform/widgets/DXDraw.h"
 #include "platform/widgets/QtObraz.h"
 #include "render/MapaNebezpeci.h"
+#include "render/Trasy.h"
 #include "ui/Dokument.h"
 #include "ui/Hra.h"
+#include "ui/NastrojHlidky.h"
 #include "ui/Nastroje.h"
 #include "ui/RizeniKroku.h"
 
@@ -279,6 +282,13 @@ void TPohled::DrawPrekryvy(platform::TDirectDrawSurface& Surface) const {
   QImage Obraz = platform::WrapImage(Surface.Canvas().Target());
   // While a game runs the view shows the game and its hint alone.
   if (Nastroje_ != nullptr && (Hra_ == nullptr || !Hra_->Bezi())) {
+    // The routes: every one with "Trasy zvedu", the patrol tool's selected one strong.
+    std::optional<TZved> Vybrany;
+    if (Hlidka_ != nullptr && Nastroje_->Aktualni() == Hlidka_) {
+      Vybrany = Hlidka_->Zobrazeny();
+    }
+    DrawTrasy(Surface.Canvas().Target(), Zobrazeni_.Data, VelikostBunky, Trasy_,
+              Vybrany ? Hlidka_->Vybrany() : -1, Vybrany ? &*Vybrany : nullptr);
     Nastroje_->DrawNahled(Obraz);
     if (Nastroje_->KurzorAktivni && Dokument_.Bludiste != nullptr &&
         LiesInside(*Dokument_.Bludiste, Nastroje_->Kurzor.X, Nastroje_->Kurzor.Y)) {

@@ -41,6 +41,7 @@ class TDokument;
 class TRizeniKroku;
 class TRizeniHry;
 class TSpravceNastroju;
+class TNastrojHlidky;
 
 // What the view shows beyond the document: the snapshot of the maze taken at the latest redraw
 // and the latest path search's result.
@@ -91,6 +92,11 @@ class TPohled final : public QObject {
   // Those whose state the picture shows; not owned.
   void SetNastroje(const TSpravceNastroju* Nastroje) { Nastroje_ = Nastroje; }
   void SetHra(const TRizeniHry* Hra) { Hra_ = Hra; }
+  // The patrol tool, whose selected scout's route is drawn while it is the current tool.
+  void SetHlidka(const TNastrojHlidky* Hlidka) { Hlidka_ = Hlidka; }
+  // "Trasy zvedu": every scout's route drawn over the view, light (render/Trasy.h).
+  void SetTrasy(bool Trasy) { Trasy_ = Trasy; }
+  bool Trasy() const { return Trasy_; }
   // The game's hint, drawn over the game's step until the next redraw of the game.
   void SetNapoveda(std::optional<TPoint> Bunka) { Napoveda_ = Bunka; }
 
@@ -159,6 +165,8 @@ class TPohled final : public QObject {
   bool Stopa_ = false;
   const TSpravceNastroju* Nastroje_ = nullptr;
   const TRizeniHry* Hra_ = nullptr;
+  const TNastrojHlidky* Hlidka_ = nullptr;
+  bool Trasy_ = false;
   std::optional<TPoint> Napoveda_;
   QSize Rozmery_;        // the snapshot's maze in cells when the extent was last set
   QRect SledovanyKrok_;  // what the latest redraw followed

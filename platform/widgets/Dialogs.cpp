@@ -1,8 +1,10 @@
 #include "platform/widgets/Dialogs.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -104,7 +106,39 @@ class TQtDialogs final : public TDialogs {
     Dialog.setOption(QFileDialog::DontConfirmOverwrite);
     return RunFileDialog(Dialog, Proposed, Filter);
   }
+
+  std::optional<QString> SaveFileNameSVolbou(QWidget* Owner, const QString& Proposed,
+                                             const QString& Filter, const QString& Volba,
+                                             bool& Zaskrtnuto) override {
+    QFileDialog Dialog(Owner);
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // Qt's own dialog, which takes a widget of ours under its fields.
+    Dialog.setOption(QFileDialog::DontUseNativeDialog);
+    auto* Box = new QCheckBox(Volba, &Dialog);
+    Box->setObjectName(QStringLiteral("CB_Volba"));
+    Box->setChecked(Zaskrtnuto);
+    if (auto* Mrizka = qobject_cast<QGridLayout*>(Dialog.layout())) {
+      Mrizka->addWidget(Box, Mrizka->rowCount(), 0, 1, -1);
+    }
+    std::optional<QString> Jmeno = RunFileDialog(Dialog, Proposed, Filter);
+    if (Jmeno) {
+      Zaskrtnuto = Box->isChecked();
+    }
+    return Jmeno;
+  }
 };
+
+}  // namespace
+
+std::optional<QString> TDialogs::SaveFileNameSVolbou(QWidget* Owner, const QString& Proposed,
+                                                     const QString& Filter,
+                                                     const QString& /*Volba*/,
+                                                     bool& /*Zaskrtnuto*/) {
+  return SaveFileName(Owner, Proposed, Filter);
+}
+
+namespace {
 
 TQtDialogs& QtDialogs() {
   static TQtDialogs Instance;

@@ -42,6 +42,12 @@ class TDialogs {
   // (*.png)"); the chosen name, or nothing when the user cancelled.
   virtual std::optional<QString> SaveFileName(QWidget* Owner, const QString& Proposed,
                                               const QString& Filter) = 0;
+  // The save dialog with a check box captioned Volba under the file name, ticked as Zaskrtnuto
+  // when shown; on a choice Zaskrtnuto becomes the box's state. By default the plain save
+  // dialog, Zaskrtnuto kept.
+  virtual std::optional<QString> SaveFileNameSVolbou(QWidget* Owner, const QString& Proposed,
+                                                     const QString& Filter, const QString& Volba,
+                                                     bool& Zaskrtnuto);
 };
 
 // The dialogs in use: Qt's own unless a test installed others.

@@ -8,9 +8,10 @@
 namespace platform {
 
 bool TFileDialog::Execute(QWidget* Owner) {
-  const std::optional<QString> Chosen = Kind_ == TKind::Open
-                                            ? Dialogs().OpenFileName(Owner, FileName, Filter)
-                                            : Dialogs().SaveFileName(Owner, FileName, Filter);
+  const std::optional<QString> Chosen =
+      Kind_ == TKind::Open ? Dialogs().OpenFileName(Owner, FileName, Filter)
+      : Volba.isEmpty()    ? Dialogs().SaveFileName(Owner, FileName, Filter)
+                        : Dialogs().SaveFileNameSVolbou(Owner, FileName, Filter, Volba, Zaskrtnuto);
   if (!Chosen) {
     return false;
   }

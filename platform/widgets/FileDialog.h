@@ -23,6 +23,10 @@ class TFileDialog {
   // file as it is named.
   QString Filter;
   QString DefaultSuffix;
+  // A save dialog's check box under the name, captioned Volba (none when empty), ticked as
+  // Zaskrtnuto, which keeps the latest choice's state.
+  QString Volba;
+  bool Zaskrtnuto = false;
 
  private:
   TKind Kind_;

@@ -68,4 +68,18 @@ std::optional<QString> TRecordingDialogs::SaveFileName(QWidget* /*Owner*/, const
   return Next(SaveAnswers);
 }
 
+std::optional<QString> TRecordingDialogs::SaveFileNameSVolbou(QWidget* Owner,
+                                                              const QString& Proposed,
+                                                              const QString& Filter,
+                                                              const QString& Volba,
+                                                              bool& Zaskrtnuto) {
+  SaveVolby.push_back(Volba);
+  std::optional<QString> Jmeno = SaveFileName(Owner, Proposed, Filter);
+  if (Jmeno && !VolbaAnswers.empty()) {
+    Zaskrtnuto = VolbaAnswers.front();
+    VolbaAnswers.pop_front();
+  }
+  return Jmeno;
+}
+
 }  // namespace testing_support

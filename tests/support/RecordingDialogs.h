@@ -33,6 +33,11 @@ class TRecordingDialogs : public platform::TDialogs {
   bool YesNoQuestion(QWidget* Owner, const QString& Text, const QString& Caption) override;
   std::optional<QString> SaveFileName(QWidget* Owner, const QString& Proposed,
                                       const QString& Filter) override;
+  // Recorded as a save dialog, its check box's caption in SaveVolby; a chosen name sets the box
+  // to the next of VolbaAnswers (kept as shown when the queue is empty).
+  std::optional<QString> SaveFileNameSVolbou(QWidget* Owner, const QString& Proposed,
+                                             const QString& Filter, const QString& Volba,
+                                             bool& Zaskrtnuto) override;
 
   std::vector<TRecordedBox> Boxes;
   // Every question asked (Flags 0; 1 for a question of "Ano" and "Ne" alone), and the answers
@@ -49,6 +54,9 @@ class TRecordingDialogs : public platform::TDialogs {
   // The filter each open and each save dialog offered, in order.
   std::vector<QString> OpenFilters;
   std::vector<QString> SaveFilters;
+  // The check boxes' captions of the save dialogs that had one, and the states to answer.
+  std::vector<QString> SaveVolby;
+  std::deque<bool> VolbaAnswers;
 };
 
 }  // namespace testing_support
