@@ -198,6 +198,7 @@ TEST_F(PatrolTest, TheRightButtonOnTheLastCellTakesTheLastMoveBack) {
 TEST_F(PatrolTest, UndoAndRedoGiveTheSavedBytesBack) {
   MakeLevel({2, 2}, u">");
   const QByteArray Pred = Saved("pred.txt");
+  ClickCell({2, 2});
   Press({3, 2});
   MoveTo({3, 3});
   MoveTo({4, 3});
