@@ -202,6 +202,10 @@ void TF_Main::Command(const std::function<void()>& Prikaz) {
 
 void TF_Main::DokumentZmenen(unsigned Co) {
   const TPohled::TDavka Davka(*Pohled);
+  // Another maze (opened, new, generated): no scout of it is selected.
+  if ((Co & TDokument::Jmeno) != 0 && (Co & TDokument::Obsah) != 0 && Hlidka != nullptr) {
+    Hlidka->ClearVyber();
+  }
   if ((Co & TDokument::Obsah) != 0) {
     NovyPohled();
   }

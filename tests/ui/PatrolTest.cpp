@@ -174,6 +174,18 @@ TEST_F(PatrolTest, APressWithoutAScoutClearsTheSelection) {
   EXPECT_EQ(Main.Dokument.Kroky.count(), 0);
 }
 
+// Another maze comes without a selected scout, even where the former one's index exists.
+TEST_F(PatrolTest, AnotherMazeComesWithoutASelection) {
+  MakeLevel({2, 2}, u">");
+  ClickCell({2, 2});
+  ASSERT_EQ(Main.Hlidka->Vybrany(), 0);
+  Dialogs.OpenAnswers.push_back(QStringLiteral(ORVELA_EXAMPLES "/scouts.txt"));
+  Main.MI_Open->trigger();
+  ASSERT_GT(Maze().PocetZvedu, 0);
+  EXPECT_EQ(Main.Hlidka->Vybrany(), -1);
+  EXPECT_EQ(PixelsOf(SilnaPx), 0);
+}
+
 // The right button on the route's last cell takes the last move back as one step; elsewhere, or
 // without a selection, it changes nothing.
 TEST_F(PatrolTest, TheRightButtonOnTheLastCellTakesTheLastMoveBack) {
