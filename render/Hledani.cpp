@@ -56,13 +56,20 @@ const char* ZpravaNenalezeno(THledani Hledani) {
 
 namespace {
 
-platform::TBitmapa DrawSnimek(const TRenderer& Renderer, platform::TDirectDrawSurface& Surface,
-                              const TBludisteData& Data, const TCasovaOsa* Osa, std::int32_t Krok,
-                              const TSnimky& Snimky) {
-  // The one surface is drawn afresh for each frame.
+// Draws the frame onto the one surface, drawn afresh for each frame, and gives Pouzij the
+// picture Snimky asks for: the surface's own pixels (a const picture) when it is the whole
+// surface at 1:1, so that no frame is copied only to be read; otherwise a picture of its own,
+// which Pouzij may take.
+template <typename F>
+auto SeSnimkem(const TRenderer& Renderer, platform::TDirectDrawSurface& Surface,
+               const TBludisteData& Data, const TCasovaOsa* Osa, std::int32_t Krok,
+               const TSnimky& Snimky, F&& Pouzij) {
   DrawScena(Renderer, Surface, Data, Osa, Krok, Snimky.Stopa);
   Surface.Canvas().Release();
   const platform::TBitmapa& Plocha = Surface.Image();
+  if (!Snimky.Orez && Snimky.Meritko <= 1) {
+    return Pouzij(Plocha);
+  }
   platform::TBitmapa Obraz =
       Snimky.Orez ? Plocha.Copy(0, 0, StranaKresby(Data.Sirka), StranaKresby(Data.Vyska)) : Plocha;
   if (Snimky.Meritko > 1) {
@@ -70,7 +77,7 @@ platform::TBitmapa DrawSnimek(const TRenderer& Renderer, platform::TDirectDrawSu
     platform::ZoomNearest(Obraz, 100 * Snimky.Meritko, {0, 0}, Vetsi, BarvaPozadi);
     Obraz = std::move(Vetsi);
   }
-  return Obraz;
+  return Pouzij(std::move(Obraz));
 }
 
 }  // namespace
@@ -81,7 +88,10 @@ std::string AnimaceOsy(const TBludisteData& Data, const TCasovaOsa& Osa, const T
   platform::TDirectDrawSurface Surface(VelikostPlochy, VelikostPlochy);
   platform::TGifAnimace Animace(ZpozdeniMs);
   for (std::int32_t Krok = -1; Krok <= Osa.PosledniKrok(Data); ++Krok) {
-    if (!Animace.AddSnimek(DrawSnimek(Renderer, Surface, Data, &Osa, Krok, Snimky))) {
+    const bool Pridan = SeSnimkem(Renderer, Surface, Data, &Osa, Krok, Snimky, [&](auto&& Obraz) {
+      return Animace.AddSnimek(std::forward<decltype(Obraz)>(Obraz));
+    });
+    if (!Pridan) {
       Chyba = Animace.Chyba();
       return {};
     }
@@ -97,12 +107,17 @@ platform::TBitmapa DrawSnimek(const TBludisteData& Data, const TCasovaOsa* Osa, 
                               const TSnimky& Snimky) {
   const TRenderer Renderer;
   platform::TDirectDrawSurface Surface(VelikostPlochy, VelikostPlochy);
-  return DrawSnimek(Renderer, Surface, Data, Osa, Krok, Snimky);
+  return SeSnimkem(Renderer, Surface, Data, Osa, Krok, Snimky, [](auto&& Obraz) {
+    return platform::TBitmapa(std::forward<decltype(Obraz)>(Obraz));
+  });
 }
 
 std::string ObrazekPng(const TBludisteData& Data, const TCasovaOsa* Osa, std::int32_t Krok,
                        const TSnimky& Snimky) {
-  return platform::EncodePng(DrawSnimek(Data, Osa, Krok, Snimky));
+  const TRenderer Renderer;
+  platform::TDirectDrawSurface Surface(VelikostPlochy, VelikostPlochy);
+  return SeSnimkem(Renderer, Surface, Data, Osa, Krok, Snimky,
+                   [](const platform::TBitmapa& Obraz) { return platform::EncodePng(Obraz); });
 }
 
 }  // namespace orvela

@@ -1,10 +1,10 @@
 #include "platform/graphics/PngBytes.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstddef>
-#include <unordered_map>
 #include <vector>
 
 namespace platform {
@@ -29,38 +29,65 @@ struct TRadky {
   std::size_t Delka = 0;  // bytes a row
 };
 
+// The colours met so far and their indices: an open-addressing table of twice the palette's
+// largest size, so that a lookup ends within a few slots.
+class TTabulkaBarev {
+ public:
+  // The index of C, added when new; false when the palette is full and C is not in it.
+  bool Index(TPixel C, std::vector<png_color>& Barvy, png_byte& Index) {
+    for (std::size_t I = Hash(C);; I = (I + 1) % Slotu) {
+      if (!Obsazeny_[I]) {
+        if (Barvy.size() == MaxBarev) {
+          return false;
+        }
+        Obsazeny_[I] = true;
+        Barvy_[I] = C;
+        Indexy_[I] = static_cast<png_byte>(Barvy.size());
+        Barvy.push_back(png_color{static_cast<png_byte>(CervenaPixelu(C)),
+                                  static_cast<png_byte>(ZelenaPixelu(C)),
+                                  static_cast<png_byte>(ModraPixelu(C))});
+        Index = Indexy_[I];
+        return true;
+      }
+      if (Barvy_[I] == C) {
+        Index = Indexy_[I];
+        return true;
+      }
+    }
+  }
+
+ private:
+  static constexpr std::size_t Slotu = 2 * MaxBarev;
+  static std::size_t Hash(TPixel C) { return (C * 0x9E3779B1u) >> 23; }  // 9 bits: 0..511
+  bool Obsazeny_[Slotu] = {};
+  TPixel Barvy_[Slotu] = {};
+  png_byte Indexy_[Slotu] = {};
+};
+static_assert(2 * MaxBarev == 512, "the hash gives 9 bits");
+
 // The picture's colours in the order first met, or false when there are more than 256; the
 // rows as indices into them.
 bool Indexy(const TBitmapa& Obraz, TRadky& Radky) {
-  std::unordered_map<TPixel, png_byte> Indexy;
+  TTabulkaBarev Tabulka;
   Radky.Delka = static_cast<std::size_t>(Obraz.Width());
   Radky.Data.resize(Radky.Delka * static_cast<std::size_t>(Obraz.Height()));
   png_byte* Cil = Radky.Data.data();
-  TPixel Posledni = 0;
-  png_byte Index = 0;
-  bool Prvni = true;
   // The sizes in locals: a store of a byte may alias any of the picture's fields.
   const int Sirka = Obraz.Width();
   const int Vyska = Obraz.Height();
+  TPixel Posledni = Obraz.Row(0)[0] & 0x00FFFFFFu;
+  png_byte Index = 0;
+  if (!Tabulka.Index(Posledni, Radky.Barvy, Index)) {
+    return false;
+  }
   for (int Y = 0; Y < Vyska; ++Y) {
     const TPixel* Radek = Obraz.Row(Y);
     for (int X = 0; X < Sirka; ++X) {
       const TPixel C = Radek[X] & 0x00FFFFFFu;
-      if (Prvni || C != Posledni) {
-        Prvni = false;
+      if (C != Posledni) {
         Posledni = C;
-        const auto Nalezena = Indexy.find(C);
-        if (Nalezena != Indexy.end()) {
-          Index = Nalezena->second;
-        } else {
-          if (Radky.Barvy.size() == MaxBarev) {
-            return false;
-          }
-          Index = static_cast<png_byte>(Radky.Barvy.size());
-          Indexy.emplace(C, Index);
-          Radky.Barvy.push_back(png_color{static_cast<png_byte>(CervenaPixelu(C)),
-                                          static_cast<png_byte>(ZelenaPixelu(C)),
-                                          static_cast<png_byte>(ModraPixelu(C))});
+        if (!Tabulka.Index(C, Radky.Barvy, Index)) {
+          return false;
         }
       }
       *Cil++ = Index;
@@ -100,8 +127,12 @@ bool Zakoduj(png_structp Png, png_infop Info, int Width, int Height, TRadky& Rad
   if (Radky.Paleta) {
     png_set_PLTE(Png, Info, Radky.Barvy.data(), static_cast<int>(Radky.Barvy.size()));
     // Most rows of a maze picture repeat the row above: each index less the one above it is
-    // then a row of zeros (3,637 bytes for labyrinth.txt's path against 4,645 unfiltered).
+    // then a row of zeros, and the rest are long runs of one index. zlib's run-length
+    // strategy finds those runs in a third of the time of its default search, for a larger
+    // file (5,662 bytes for labyrinth.txt's path against 3,637; 13,722 unfiltered).
     png_set_filter(Png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_strategy(Png, Z_RLE);
+    png_set_compression_level(Png, 1);
   }
   png_set_rows(Png, Info, Ukazatele.data());
   png_write_png(Png, Info, PNG_TRANSFORM_IDENTITY, nullptr);
