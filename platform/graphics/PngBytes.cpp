@@ -5,6 +5,7 @@
 
 #include <csetjmp>
 #include <cstddef>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -21,9 +22,11 @@ void WriteBytes(png_structp Png, png_bytep Data, png_size_t Length) {
 
 void Flush(png_structp) {}
 
-// The rows to write and how: palette indices with their palette, or RGB triples.
+// The rows to write and how: palette indices with their palette, packed Bitu bits an index,
+// or RGB triples.
 struct TRadky {
   bool Paleta = false;
+  int Bitu = 8;
   std::vector<png_color> Barvy;
   std::vector<png_byte> Data;
   std::size_t Delka = 0;  // bytes a row
@@ -65,8 +68,41 @@ class TTabulkaBarev {
 };
 static_assert(2 * MaxBarev == 512, "the hash gives 9 bits");
 
+// The fewest bits of PNG's palette depths (1, 2, 4, 8) that index Barev colours.
+int BituIndexu(std::size_t Barev) {
+  return Barev <= 2 ? 1 : Barev <= 4 ? 2 : Barev <= 16 ? 4 : 8;
+}
+
+// Packs each row of Radky's 8-bit indices into Radky.Bitu bits an index, the first pixel in the
+// highest bits, in place: a packed row never reaches past the indices still to be read.
+// Stejny[Y]: row Y's indices are row Y - 1's, whose packed bytes are copied.
+void Zabal(TRadky& Radky, std::size_t Sirka, std::size_t Vyska, const std::vector<bool>& Stejny) {
+  const auto Bitu = static_cast<std::size_t>(Radky.Bitu);
+  const std::size_t Delka = (Sirka * Bitu + 7) / 8;
+  png_byte* const Data = Radky.Data.data();
+  for (std::size_t Y = 0; Y < Vyska; ++Y) {
+    png_byte* const Cil = Data + Y * Delka;
+    if (Stejny[Y]) {
+      std::memcpy(Cil, Cil - Delka, Delka);
+      continue;
+    }
+    const png_byte* const Zdroj = Data + Y * Sirka;
+    for (std::size_t B = 0; B < Delka; ++B) {
+      unsigned Bajt = 0;
+      for (std::size_t K = 0; K < 8 / Bitu; ++K) {
+        const std::size_t X = B * (8 / Bitu) + K;
+        Bajt = (Bajt << Bitu) | (X < Sirka ? Zdroj[X] : 0u);
+      }
+      Cil[B] = static_cast<png_byte>(Bajt);
+    }
+  }
+  Radky.Delka = Delka;
+  Radky.Data.resize(Delka * Vyska);
+}
+
 // The picture's colours in the order first met, or false when there are more than 256; the
-// rows as indices into them.
+// rows as indices into them, packed into the fewest bits that index the palette. A row equal
+// to the row above (most rows of a maze picture) is copied, not looked up pixel by pixel.
 bool Indexy(const TBitmapa& Obraz, TRadky& Radky) {
   TTabulkaBarev Tabulka;
   Radky.Delka = static_cast<std::size_t>(Obraz.Width());
@@ -75,6 +111,8 @@ bool Indexy(const TBitmapa& Obraz, TRadky& Radky) {
   // The sizes in locals: a store of a byte may alias any of the picture's fields.
   const int Sirka = Obraz.Width();
   const int Vyska = Obraz.Height();
+  const std::size_t BajtuRadku = static_cast<std::size_t>(Sirka) * sizeof(TPixel);
+  std::vector<bool> Stejny(static_cast<std::size_t>(Vyska), false);
   TPixel Posledni = Obraz.Row(0)[0] & 0x00FFFFFFu;
   png_byte Index = 0;
   if (!Tabulka.Index(Posledni, Radky.Barvy, Index)) {
@@ -82,6 +120,12 @@ bool Indexy(const TBitmapa& Obraz, TRadky& Radky) {
   }
   for (int Y = 0; Y < Vyska; ++Y) {
     const TPixel* Radek = Obraz.Row(Y);
+    if (Y > 0 && std::memcmp(Radek, Obraz.Row(Y - 1), BajtuRadku) == 0) {
+      std::memcpy(Cil, Cil - Sirka, static_cast<std::size_t>(Sirka));
+      Cil += Sirka;
+      Stejny[static_cast<std::size_t>(Y)] = true;
+      continue;
+    }
     for (int X = 0; X < Sirka; ++X) {
       const TPixel C = Radek[X] & 0x00FFFFFFu;
       if (C != Posledni) {
@@ -94,11 +138,16 @@ bool Indexy(const TBitmapa& Obraz, TRadky& Radky) {
     }
   }
   Radky.Paleta = true;
+  Radky.Bitu = BituIndexu(Radky.Barvy.size());
+  if (Radky.Bitu < 8) {
+    Zabal(Radky, static_cast<std::size_t>(Sirka), static_cast<std::size_t>(Vyska), Stejny);
+  }
   return true;
 }
 
 void Trojice(const TBitmapa& Obraz, TRadky& Radky) {
   Radky.Paleta = false;
+  Radky.Bitu = 8;
   Radky.Barvy.clear();
   Radky.Delka = 3 * static_cast<std::size_t>(Obraz.Width());
   Radky.Data.resize(Radky.Delka * static_cast<std::size_t>(Obraz.Height()));
@@ -121,18 +170,21 @@ bool Zakoduj(png_structp Png, png_infop Info, int Width, int Height, TRadky& Rad
     return false;
   }
   png_set_write_fn(Png, Vystup, WriteBytes, Flush);
-  png_set_IHDR(Png, Info, static_cast<png_uint_32>(Width), static_cast<png_uint_32>(Height), 8,
-               Radky.Paleta ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(Png, Info, static_cast<png_uint_32>(Width), static_cast<png_uint_32>(Height),
+               Radky.Bitu, Radky.Paleta ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (Radky.Paleta) {
     png_set_PLTE(Png, Info, Radky.Barvy.data(), static_cast<int>(Radky.Barvy.size()));
-    // Most rows of a maze picture repeat the row above: each index less the one above it is
-    // then a row of zeros, and the rest are long runs of one index. zlib's run-length
-    // strategy finds those runs in a third of the time of its default search, for a larger
-    // file (5,662 bytes for labyrinth.txt's path against 3,637; 13,722 unfiltered).
+    // Most rows of a maze picture repeat the row above: each byte less the one above it is
+    // then a row of zeros, and the rest repeat the pattern of a cell. zlib's level 2 finds
+    // them in a seventh of the time of its default level on the packed indices, for files
+    // about as small (labyrinth.txt's path 3,659 bytes against 3,637 at 8 bits and level 6,
+    // serpentine.txt's 2,547 against 3,348). The indices are known to lie in the palette:
+    // libpng need not check each row's.
     png_set_filter(Png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
-    png_set_compression_strategy(Png, Z_RLE);
-    png_set_compression_level(Png, 1);
+    png_set_compression_strategy(Png, Z_DEFAULT_STRATEGY);
+    png_set_compression_level(Png, 2);
+    png_set_check_for_invalid_index(Png, 0);
   }
   png_set_rows(Png, Info, Ukazatele.data());
   png_write_png(Png, Info, PNG_TRANSFORM_IDENTITY, nullptr);
