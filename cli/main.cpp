@@ -230,10 +230,9 @@ int main(int argc, char** argv) {
       "Napoveda k prikazu: orvela-cli PRIKAZ --help\n"
       "In English: this tool speaks Czech only; see the manual page orvela-cli(1).");
 
-  // Only the command named by the first argument gets its options and arguments (every command
-  // gets them when the first argument names none, for the tool's own help and errors): making
-  // every command's options was most of the tool's start. A command's help and errors need only
-  // its own.
+  // Only the command named by the first argument is made, with its options and arguments (every
+  // command when the first argument names none, for the tool's own help and errors): making
+  // every command was most of the tool's start. A command's help and errors need only its own.
   const std::string Prvni = argc >= 2 ? argv[1] : "";
   static constexpr const char* Prikazy[] = {"check",    "solve",  "blockers", "safe",
                                             "generate", "render", "animate",  "play",
@@ -241,11 +240,17 @@ int main(int argc, char** argv) {
   const bool Vsechny =
       std::find(std::begin(Prikazy), std::end(Prikazy), Prvni) == std::end(Prikazy);
   const auto Potreba = [&](const char* Jmeno) { return Vsechny || Prvni == Jmeno; };
+  // The other commands are not made either: once a command is given, a later argument that
+  // names another one is taken as an argument of the first.
+  const auto PrikazKdyzTreba = [&](const char* Jmeno, const std::string& Popis) {
+    return Potreba(Jmeno) ? Prikaz(App, Jmeno, Popis) : nullptr;
+  };
+  const auto Zadan = [](const CLI::App* P) { return P != nullptr && *P; };
 
   bool Json = false;
 
   std::vector<std::string> Soubory;
-  CLI::App* Check = Prikaz(App, "check", "Nacte bludiste a vypise delku nejkratsi cesty");
+  CLI::App* Check = PrikazKdyzTreba("check", "Nacte bludiste a vypise delku nejkratsi cesty");
   bool Reseni = false;
   if (Potreba("check")) {
     Check->add_option("SOUBOR", Soubory, "Soubory bludiste ('-' cte standardni vstup)")
@@ -258,7 +263,7 @@ int main(int argc, char** argv) {
 
   std::string Soubor;
   CLI::App* Solve =
-      Prikaz(App, "solve", "Vypise bludiste s nejkratsi cestou od Orvely k televizi ('*')");
+      PrikazKdyzTreba("solve", "Vypise bludiste s nejkratsi cestou od Orvely k televizi ('*')");
   if (Potreba("solve")) {
     Solve->add_option("SOUBOR", Soubor, "Soubor bludiste ('-' cte standardni vstup)")
         ->required()
@@ -266,9 +271,9 @@ int main(int argc, char** argv) {
     Solve->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
   }
 
-  CLI::App* Blockers =
-      Prikaz(App, "blockers",
-             "Vypise nejmene prekazek k odstraneni na ceste od Orvely k televizi ('!', cesta '*')");
+  CLI::App* Blockers = PrikazKdyzTreba(
+      "blockers",
+      "Vypise nejmene prekazek k odstraneni na ceste od Orvely k televizi ('!', cesta '*')");
   if (Potreba("blockers")) {
     Blockers->add_option("SOUBOR", Soubor, "Soubor bludiste ('-' cte standardni vstup)")
         ->required()
@@ -277,7 +282,7 @@ int main(int argc, char** argv) {
   }
 
   CLI::App* Safe =
-      Prikaz(App, "safe", "Vypise nejkratsi cestu k televizi, na ktere Orvelu nechyti zvedove");
+      PrikazKdyzTreba("safe", "Vypise nejkratsi cestu k televizi, na ktere Orvelu nechyti zvedove");
   if (Potreba("safe")) {
     Safe->add_option("SOUBOR", Soubor, "Soubor bludiste ('-' cte standardni vstup)")
         ->required()
@@ -289,7 +294,7 @@ int main(int argc, char** argv) {
   std::int32_t Vyska = 0;
   std::optional<std::uint64_t> Seed;
   std::string Vystup;
-  CLI::App* Generate = Prikaz(App, "generate", "Vytvori nahodne dokonale bludiste");
+  CLI::App* Generate = PrikazKdyzTreba("generate", "Vytvori nahodne dokonale bludiste");
   if (Potreba("generate")) {
     Generate->add_option("SIRKA", Sirka, "Sirka bludiste, 1..80")
         ->required()
@@ -311,7 +316,7 @@ int main(int argc, char** argv) {
   std::string Obrazek;
   TRezimObrazu Rezim;
   CLI::App* Render =
-      Prikaz(App, "render", "Nakresli obraz bludiste 820 x 820 jako v okne do souboru PNG");
+      PrikazKdyzTreba("render", "Nakresli obraz bludiste 820 x 820 jako v okne do souboru PNG");
   bool RenderCesta = false;
   bool RenderBezpecne = false;
   bool RenderPrekazky = false;
@@ -366,7 +371,7 @@ int main(int argc, char** argv) {
   bool AnimaceBezpecne = false;
   bool AnimacePrekazky = false;
   CLI::App* Animate =
-      Prikaz(App, "animate", "Ulozi prubeh (cely, pak kroky od 0) jako animovany obrazek GIF");
+      PrikazKdyzTreba("animate", "Ulozi prubeh (cely, pak kroky od 0) jako animovany obrazek GIF");
   bool AnimaceSireni = false;
   bool AnimaceDosah = false;
   if (Potreba("animate")) {
@@ -421,7 +426,7 @@ int main(int argc, char** argv) {
   if (Potreba("generate")) {
     Druh(Generate, Braid);
   }
-  CLI::App* Play = Prikaz(App, "play", "Zahraje tahy od kroku 0 a vypise, jak hra skoncila");
+  CLI::App* Play = PrikazKdyzTreba("play", "Zahraje tahy od kroku 0 a vypise, jak hra skoncila");
   CLI::Option* PlayTahy = nullptr;
   if (Potreba("play")) {
     Play->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
@@ -430,12 +435,12 @@ int main(int argc, char** argv) {
             ->type_name("");
     Play->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
   }
-  CLI::App* Danger = Prikaz(App, "danger", "Vypise, jak casto stoji zvedove na kazdem policku");
+  CLI::App* Danger = PrikazKdyzTreba("danger", "Vypise, jak casto stoji zvedove na kazdem policku");
   if (Potreba("danger")) {
     Danger->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
     Danger->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
   }
-  CLI::App* Stats = Prikaz(App, "stats", "Vypise ukazatele bludiste");
+  CLI::App* Stats = PrikazKdyzTreba("stats", "Vypise ukazatele bludiste");
   bool Csv = false;
   if (Potreba("stats")) {
     Stats->add_option("SOUBOR", Soubory, "Soubory bludist")->required()->type_name("");
@@ -443,7 +448,7 @@ int main(int argc, char** argv) {
     Stats->add_flag("--csv", Csv, "Jedna tabulka CSV: radek zahlavi a radek za kazdy soubor")
         ->excludes(StatsJson);
   }
-  CLI::App* Level = Prikaz(App, "level", "Vytvori uroven se zvedy dane obtiznosti");
+  CLI::App* Level = PrikazKdyzTreba("level", "Vytvori uroven se zvedy dane obtiznosti");
   CLI::Option* LevelSirka = nullptr;
   CLI::Option* LevelVyska = nullptr;
   CLI::Option* LevelZvedu = nullptr;
@@ -501,8 +506,8 @@ int main(int argc, char** argv) {
   std::string NahledSoubor;
   std::string NahledVystup;
   int NahledVelikost = 0;
-  CLI::App* Thumbnail =
-      Prikaz(App, "thumbnail", "Ulozi nahled bludiste do souboru PNG nejvys VELIKOST x VELIKOST");
+  CLI::App* Thumbnail = PrikazKdyzTreba(
+      "thumbnail", "Ulozi nahled bludiste do souboru PNG nejvys VELIKOST x VELIKOST");
   if (Potreba("thumbnail")) {
     Thumbnail->add_option("SOUBOR", NahledSoubor, "Soubor bludiste")->required()->type_name("");
     Thumbnail->add_option("VYSTUP", NahledVystup, "Vystupni soubor PNG")->required()->type_name("");
@@ -537,7 +542,7 @@ int main(int argc, char** argv) {
   }
 
   // level without --into: its size and scouts, as CLI11 would have required them.
-  if (*Level && LevelDo->count() == 0) {
+  if (Zadan(Level) && LevelDo->count() == 0) {
     for (const CLI::Option* O : {LevelSirka, LevelVyska, LevelZvedu}) {
       if (O->count() == 0) {
         VypisChybu(App, "chybi povinny argument " + O->get_name(), std::cerr);
@@ -547,17 +552,17 @@ int main(int argc, char** argv) {
   }
 
   int Kod = KodChyba;
-  if (*Check && Reseni) {
+  if (Zadan(Check) && Reseni) {
     Kod = RunCheckReseni(Soubory, Json, std::cout, std::cerr);
-  } else if (*Check) {
+  } else if (Zadan(Check)) {
     Kod = RunCheck(Soubory, Json, std::cout, std::cerr);
-  } else if (*Solve) {
+  } else if (Zadan(Solve)) {
     Kod = RunSolve(Soubor, Json, std::cout, std::cerr);
-  } else if (*Blockers) {
+  } else if (Zadan(Blockers)) {
     Kod = RunBlockers(Soubor, Json, std::cout, std::cerr);
-  } else if (*Safe) {
+  } else if (Zadan(Safe)) {
     Kod = RunSafe(Soubor, Json, std::cout, std::cerr);
-  } else if (*Render) {
+  } else if (Zadan(Render)) {
     Rezim.Osa = RenderBezpecne                ? TOsa::Bezpecne
                 : RenderPrekazky              ? TOsa::Prekazky
                 : RenderSireni                ? TOsa::Sireni
@@ -569,26 +574,26 @@ int main(int argc, char** argv) {
                    : FormatObrazu == "png" ? TFormat::Png
                                            : FormatPodleJmena(Obrazek);
     Kod = RunRender(Soubor, Obrazek, Rezim, std::cout, std::cerr);
-  } else if (*Animate) {
+  } else if (Zadan(Animate)) {
     RezimAnimace.Osa = AnimaceBezpecne   ? TOsa::Bezpecne
                        : AnimacePrekazky ? TOsa::Prekazky
                        : AnimaceSireni   ? TOsa::Sireni
                        : AnimaceDosah    ? TOsa::Dosah
                                          : TOsa::Cesta;
     Kod = RunAnimate(Soubor, Animace, RezimAnimace, Zpozdeni, std::cout, std::cerr);
-  } else if (*Generate) {
+  } else if (Zadan(Generate)) {
     Kod = RunGenerate(Sirka, Vyska, Seed, Vystup, std::cout, std::cerr,
                       *orvela::AlgoritmusOfName(Algoritmus), Braid);
-  } else if (*Play) {
+  } else if (Zadan(Play)) {
     Kod = RunPlay(Soubor, PlayTahy->count() > 0 ? std::optional<std::string>(Tahy) : std::nullopt,
                   Json, std::cout, std::cerr);
-  } else if (*Danger) {
+  } else if (Zadan(Danger)) {
     Kod = RunDanger(Soubor, Json, std::cout, std::cerr);
-  } else if (*Stats) {
+  } else if (Zadan(Stats)) {
     Kod = RunStats(Soubory, Json, Csv, std::cout, std::cerr);
-  } else if (*Thumbnail) {
+  } else if (Zadan(Thumbnail)) {
     Kod = RunThumbnail(NahledSoubor, NahledVystup, NahledVelikost, std::cerr);
-  } else if (*Level) {
+  } else if (Zadan(Level)) {
     Uroven.Algoritmus = *orvela::AlgoritmusOfName(Algoritmus);
     Kod = RunLevel(Uroven, std::cout, std::cerr);
   }
