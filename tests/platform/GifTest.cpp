@@ -207,6 +207,31 @@ TEST(GifAnimace, StoresOnlyTheChangedRectangleAfterTheFirstFrame) {
   ExpectAnimation(Gif.Data, Frames, 10);
 }
 
+// A frame given with the area outside which it is the previous frame: the change is looked for
+// there only and the bytes are those of the frame given alone, whether the area is the change
+// itself, larger, partly outside the picture, or holds no change.
+TEST(GifAnimace, FrameWithItsChangedAreaGivesTheBytesOfTheFrameAlone) {
+  const TBitmapa Base = Plain(9, 7, 0xFFFFFFFF);
+  const TBitmapa Two = WithPixel(WithPixel(Base, 2, 5, 0xFF000000), 6, 1, 0xFF000000);
+  const TBitmapa Three = WithPixel(Two, 8, 6, 0xFF00FFFF);
+  const std::vector<TBitmapa> Frames{Base, WithPixel(Base, 4, 3, 0xFFFF0000), Base, Base, Two,
+                                     Three};
+  using platform::TZmenenaOblast;
+  // The area given with each frame after the first.
+  const std::vector<TZmenenaOblast> Oblasti{
+      {4, 3, 1, 1}, {0, 0, 9, 7}, {3, 2, 2, 2}, {1, 0, 7, 7}, {-5, 4, 20, 9}};
+  const TGifVysledek Samotne = EncodeGif(Frames, 100);
+  ASSERT_TRUE(Samotne.Ok()) << Samotne.Chyba;
+  TGifAnimace Animace(100);
+  ASSERT_TRUE(Animace.AddSnimek(Frames[0], TZmenenaOblast{0, 0, 1, 1}));
+  for (std::size_t I = 1; I < Frames.size(); ++I) {
+    ASSERT_TRUE(Animace.AddSnimek(Frames[I], Oblasti[I - 1])) << Animace.Chyba();
+  }
+  const std::string Gif = Animace.Finish();
+  EXPECT_TRUE(Gif == Samotne.Data) << "the frames with their areas differ from the frames alone";
+  ExpectAnimation(Gif, Frames, 10);
+}
+
 // ---- delays
 
 TEST(GifDelay, RoundsMillisecondsToTheNearestHundredthHalvesUp) {
