@@ -70,9 +70,9 @@ class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest();
 
-  // Puts the maze that MazeFromRows builds of Rows and Zvedove (tests/support/maze/
-  // MazeBuilders.h: '&' the heroine, '#' the television, '@' a scout that stands still, any
-  // other character the cell itself) into the document as it stands: no undo step, no redraw.
+  // Puts the maze that orvela::test::MazeFromRows builds of Rows and Zvedove into the document
+  // as it stands: no undo step, no redraw. The rows' legend (MazeBuilders.h): '&' the heroine,
+  // '#' the television, '@' a scout that stands still, any other character the cell itself.
   void MakeMaze(const std::vector<std::string>& Rows,
                 const std::vector<orvela::test::TZvedZadani>& Zvedove = {});
 
