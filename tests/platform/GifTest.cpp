@@ -19,6 +19,7 @@
 #include "render/CasoveOsy.h"
 #include "render/Renderer.h"
 #include "tests/support/GifDecode.h"
+#include "tests/support/maze/MazeBuilders.h"
 
 namespace {
 
@@ -85,12 +86,7 @@ TBitmapa Colours(int Count, TPixel Offset) {
 
 // The product's pictures: a small maze with walls, its whole path, then each step's cell.
 std::vector<TBitmapa> StepsOfAMaze() {
-  auto B = std::make_unique<orvela::TBludiste>();
-  B->NewBludiste({6, 4});
-  B->SetBunka({2, 0}, u'X');
-  B->SetBunka({2, 1}, u'X');
-  B->SetBunka({4, 2}, u'X');
-  B->SetBunka({4, 3}, u'X');
+  const auto B = orvela::test::MazeFromRows({"&.X...", "..X...", "....X.", "....X#"});
   const auto Cesta = std::make_unique<orvela::TCesta>(B->FindCesta());
   const orvela::TRenderer Renderer;
   platform::TDirectDrawSurface Surface(orvela::VelikostPlochy, orvela::VelikostPlochy);
