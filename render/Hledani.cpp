@@ -62,9 +62,15 @@ platform::TBitmapa DrawSnimek(const TRenderer& Renderer, platform::TDirectDrawSu
   // The one surface is drawn afresh for each frame.
   DrawScena(Renderer, Surface, Data, Osa, Krok, Snimky.Stopa);
   Surface.Canvas().Release();
-  const platform::TBitmapa& Plocha = Surface.Image();
+  return UpravSnimek(Surface.Image(), Data.Sirka, Data.Vyska, Snimky);
+}
+
+}  // namespace
+
+platform::TBitmapa UpravSnimek(const platform::TBitmapa& Plocha, std::int32_t Sirka,
+                               std::int32_t Vyska, const TSnimky& Snimky) {
   platform::TBitmapa Obraz =
-      Snimky.Orez ? Plocha.Copy(0, 0, StranaKresby(Data.Sirka), StranaKresby(Data.Vyska)) : Plocha;
+      Snimky.Orez ? Plocha.Copy(0, 0, StranaKresby(Sirka), StranaKresby(Vyska)) : Plocha;
   if (Snimky.Meritko > 1) {
     platform::TBitmapa Vetsi(Obraz.Width() * Snimky.Meritko, Obraz.Height() * Snimky.Meritko);
     platform::ZoomNearest(Obraz, 100 * Snimky.Meritko, {0, 0}, Vetsi, BarvaPozadi);
@@ -72,8 +78,6 @@ platform::TBitmapa DrawSnimek(const TRenderer& Renderer, platform::TDirectDrawSu
   }
   return Obraz;
 }
-
-}  // namespace
 
 std::string AnimaceOsy(const TBludisteData& Data, const TCasovaOsa& Osa, const TSnimky& Snimky,
                        int ZpozdeniMs, std::string& Chyba) {

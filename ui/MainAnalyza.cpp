@@ -17,12 +17,6 @@ namespace orvela {
 
 namespace {
 
-// A label keeps its top-left corner and takes the size of its new text.
-void SetCaption(QLabel* Label, const QString& Text) {
-  Label->setText(Text);
-  Label->adjustSize();
-}
-
 void Warn(const QString& Text) {
   platform::ApplicationMessageBox(Text, QStringLiteral("Varovani"), platform::MB_ICONWARNING);
 }
@@ -46,8 +40,7 @@ void TF_Main::MI_FindPrekazkyClick() {
     return;
   }
   const auto& Prekazky = static_cast<const TOsaPrekazek&>(*Osa).Prekazky();
-  SetCaption(L_DelkaCesty,
-             QStringLiteral("Prekazek k odstraneni: ") + QString::number(Prekazky.Pocet));
+  ShowVysledek(QStringLiteral("Prekazek k odstraneni: ") + QString::number(Prekazky.Pocet));
   SetOsa(std::move(Osa));
 }
 
@@ -57,7 +50,7 @@ void TF_Main::MI_FindBezpecnaCestaClick() {
     return;
   }
   const std::int32_t Kroku = static_cast<const TOsaBezpecne&>(*Osa).Cesta().Kroku;
-  SetCaption(L_DelkaCesty, QStringLiteral("Kroku mimo zvedy: ") + QString::number(Kroku));
+  ShowVysledek(QStringLiteral("Kroku mimo zvedy: ") + QString::number(Kroku));
   SetOsa(std::move(Osa));
 }
 
@@ -67,7 +60,7 @@ void TF_Main::MI_FindSireniClick() {
     return;
   }
   const std::int32_t Delka = Osa->PosledniKrok(Pohled->Zobrazeni().Data) + 1;
-  SetCaption(L_DelkaCesty, QStringLiteral("Delka cesty: ") + QString::number(Delka));
+  ShowVysledek(QStringLiteral("Delka cesty: ") + QString::number(Delka));
   SetOsa(std::move(Osa));
 }
 
@@ -80,14 +73,14 @@ void TF_Main::MI_FindDosahClick() {
   const QString Popis = Dosah.Kroku >= 0
                             ? QStringLiteral("Kroku mimo zvedy: ") + QString::number(Dosah.Kroku)
                             : QStringLiteral("Perioda hlidek: ") + QString::number(Dosah.Perioda);
-  SetCaption(L_DelkaCesty, Popis);
+  ShowVysledek(Popis);
   SetOsa(std::move(Osa));
 }
 
 void TF_Main::MI_ShowNebezpeciClick() {
   NovyPohled();  // a search result ends a game
   TNebezpeci Nebezpeci = CountNebezpeci(Pohled->Zobrazeni().Data);
-  SetCaption(L_DelkaCesty, QStringLiteral("Perioda hlidek: ") + QString::number(Nebezpeci.Perioda));
+  ShowVysledek(QStringLiteral("Perioda hlidek: ") + QString::number(Nebezpeci.Perioda));
   Pohled->ShowNebezpeci(std::move(Nebezpeci));
 }
 
@@ -124,8 +117,7 @@ void TF_Main::MI_FindCestaClick() {
     Warn(QString::fromLatin1(ZpravaNenalezeno(THledani::Cesta)));
     return;
   }
-  SetCaption(L_DelkaCesty,
-             QStringLiteral("Delka cesty: ") + QString::number(Pohled->Zobrazeni().Cesta.Delka));
+  ShowVysledek(QStringLiteral("Delka cesty: ") + QString::number(Pohled->Zobrazeni().Cesta.Delka));
   Pohled->SetRezim(TPohled::TRezim::Celek);
 }
 

@@ -64,8 +64,7 @@ void TF_Main::MI_PrehratReseniClick() {
   TBezpecnaCesta Cesta = CestaTahu(Data, *Tahy);
   const TKontrolaReseni Kontrola = CheckTahy(Data, *Tahy);
   SetOsa(std::make_shared<TOsaBezpecne>(std::move(Cesta)));
-  L_DelkaCesty->setText(QString::fromStdString(PopisReseni(Kontrola)));
-  L_DelkaCesty->adjustSize();
+  ShowVysledek(QString::fromStdString(PopisReseni(Kontrola)));
   B_PrehratClick();
 }
 

@@ -410,11 +410,15 @@ TEST_F(EditTest, TitleShowsUnsavedWorkUntilSavedAndUndoBackToTheSavedState) {
   ClickCell({4, 4});
   EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
   Saved("a.txt");
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
+  // With a file the title names it; the placeholder shows the unsaved state.
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("a.txt[*] \u2014 Orvela"));
+  EXPECT_FALSE(Main.isWindowModified());
   Main.PM_Undo->trigger();  // undo is a change of its own
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("a.txt[*] \u2014 Orvela"));
+  EXPECT_TRUE(Main.isWindowModified());
   Main.PM_Redo->trigger();  // back at the saved content
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("a.txt[*] \u2014 Orvela"));
+  EXPECT_FALSE(Main.isWindowModified());
   // A move in the position dialog is unsaved work too.
   testing_support::RunModal(
       Pozice, [&] { Main.PM_OrvelaChange->trigger(); },
@@ -423,7 +427,8 @@ TEST_F(EditTest, TitleShowsUnsavedWorkUntilSavedAndUndoBackToTheSavedState) {
         QTest::mouseClick(Pozice.B_Save, Qt::LeftButton);
       });
   EXPECT_EQ(Maze().OrvelaX, 1);
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("a.txt[*] \u2014 Orvela"));
+  EXPECT_TRUE(Main.isWindowModified());
   EXPECT_TRUE(Main.PM_Undo->isEnabled());
 }
 
@@ -533,7 +538,9 @@ TEST_F(EditTest, AFailedSaveStopsTheCommandAfterItsErrorBox) {
   EXPECT_EQ(Dialogs.Boxes[0].Flags, platform::MB_ICONERROR);
   EXPECT_TRUE(Main.isVisible());
   EXPECT_NE(Main.Dokument.Bludiste, nullptr);
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
+  // The name chosen stays though the save failed; the work is still unsaved.
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("x.txt[*] \u2014 Orvela"));
+  EXPECT_TRUE(Main.isWindowModified());
 }
 
 }  // namespace

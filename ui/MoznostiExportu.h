@@ -1,0 +1,27 @@
+// The options under an export dialog's file list: "Jen bludiste" (the maze's drawn area alone)
+// and the scale, each pixel a square of 1 to 8 pixels, as orvela-cli render and animate take
+// them with --crop and --scale.
+#pragma once
+
+#include <QWidget>
+
+#include "render/Hledani.h"
+
+class QCheckBox;
+class QSpinBox;
+
+namespace orvela {
+
+class TMoznostiExportu : public QWidget {
+  Q_OBJECT
+ public:
+  explicit TMoznostiExportu(QWidget* Parent = nullptr);
+
+  // The frames as the options draw them, with the trail as Stopa says.
+  TSnimky Snimky(bool Stopa) const;
+
+  QCheckBox* CB_JenBludiste = nullptr;
+  QSpinBox* SE_Meritko = nullptr;
+};
+
+}  // namespace orvela
