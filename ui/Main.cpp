@@ -79,6 +79,9 @@ constexpr int MinClientHeight = 150;
 // The gap between the result label and "Nalezt cestu", and between the cell label and the
 // client area's right edge.
 constexpr int MezeraVysledku = 4;
+// The largest scales of the exports, as orvela-cli render and animate take them.
+constexpr int MaxMeritkaObrazku = 8;
+constexpr int MaxMeritkaAnimace = 2;
 // The speeds of playing, in steps per second.
 constexpr int Rychlosti[] = {2, 5, 10, 25, 60};
 
@@ -205,10 +208,12 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   SD_Export.DefaultSuffix = QStringLiteral("png");
   SD_ExportAnimace.Filter = QStringLiteral("Animace GIF (*.gif)");
   SD_ExportAnimace.DefaultSuffix = QStringLiteral("gif");
-  MoznostiObrazku = new TMoznostiExportu(this);
+  // Not the window's children, so that they stay out of its focus chain until a dialog shows
+  // them; deleted with the window.
+  MoznostiObrazku = new TMoznostiExportu(MaxMeritkaObrazku);
   MoznostiObrazku->setObjectName(QStringLiteral("W_MoznostiObrazku"));
   SD_Export.Moznosti = MoznostiObrazku;
-  MoznostiAnimace = new TMoznostiExportu(this);
+  MoznostiAnimace = new TMoznostiExportu(MaxMeritkaAnimace);
   MoznostiAnimace->setObjectName(QStringLiteral("W_MoznostiAnimace"));
   SD_ExportAnimace.Moznosti = MoznostiAnimace;
   Soubory->UpdatePosledniSoubory();
@@ -228,7 +233,10 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   new TPristupnost(*this);
 }
 
-TF_Main::~TF_Main() = default;
+TF_Main::~TF_Main() {
+  delete MoznostiObrazku;
+  delete MoznostiAnimace;
+}
 
 void TF_Main::Command(const std::function<void()>& Prikaz) {
   const TPohled::TDavka Davka(*Pohled);
@@ -304,13 +312,11 @@ void TF_Main::FitToScreen() {
   const QMargins Okraje(Okno.left() - Ramecek.left(), Okno.top() - Ramecek.top(),
                         Ramecek.right() - Okno.right(), Ramecek.bottom() - Okno.bottom());
   const QRect Misto = UmisteniOkna(Obrazovka->availableGeometry(), Okraje, Okno);
-  if (Misto.size() != Okno.size()) {
-    resize(Misto.size());
+  if (Misto == Okno) {
+    return;
   }
-  if (Misto.topLeft() != Okno.topLeft()) {
-    // move() places the frame's top-left corner.
-    move(Misto.topLeft() - QPoint(Okraje.left(), Okraje.top()));
-  }
+  // The client area's own geometry, its frame around it as UmisteniOkna placed it.
+  setGeometry(Misto);
 }
 
 bool TF_Main::event(QEvent* Event) {
@@ -574,8 +580,8 @@ void TF_Main::Dokumentace1Click() {
 
 void TF_Main::UpdateTitle() {
   const bool Neulozeno = Dokument.Neulozeno() || (Nastroje != nullptr && Nastroje->Rozpracovano());
-  if (Dokument.FileName.isEmpty()) {
-    // No file: the title as it has always been.
+  if (Dokument.FileName.isEmpty() || !Dokument.Pojmenovany) {
+    // No file whose content this is: the title as it has always been.
     setWindowModified(false);
     setWindowTitle((Neulozeno ? QStringLiteral("Orvela*") : QStringLiteral("Orvela")) +
                    TitulekUrovne(Dokument));

@@ -7,14 +7,14 @@
 
 namespace orvela {
 
-TMoznostiExportu::TMoznostiExportu(QWidget* Parent) : QWidget(Parent) {
+TMoznostiExportu::TMoznostiExportu(int MaxMeritko, QWidget* Parent) : QWidget(Parent) {
   auto* Rada = new QHBoxLayout(this);
   Rada->setContentsMargins(0, 0, 0, 0);
   CB_JenBludiste = new QCheckBox(tr("Jen bludiste"), this);
   CB_JenBludiste->setObjectName(QStringLiteral("CB_JenBludiste"));
   SE_Meritko = new QSpinBox(this);
   SE_Meritko->setObjectName(QStringLiteral("SE_Meritko"));
-  SE_Meritko->setRange(1, 8);
+  SE_Meritko->setRange(1, MaxMeritko);
   SE_Meritko->setValue(1);
   SE_Meritko->setSuffix(QStringLiteral(" \u00D7"));
   auto* Popis = new QLabel(tr("Meritko:"), this);

@@ -1,6 +1,6 @@
 // The options under an export dialog's file list: "Jen bludiste" (the maze's drawn area alone)
-// and the scale, each pixel a square of 1 to 8 pixels, as orvela-cli render and animate take
-// them with --crop and --scale.
+// and the scale, each pixel a square of 1 to 8 pixels (1 to 2 for an animation), as orvela-cli
+// render and animate take them with --crop and --scale.
 #pragma once
 
 #include <QWidget>
@@ -15,7 +15,8 @@ namespace orvela {
 class TMoznostiExportu : public QWidget {
   Q_OBJECT
  public:
-  explicit TMoznostiExportu(QWidget* Parent = nullptr);
+  // The scale runs from 1 to MaxMeritko.
+  explicit TMoznostiExportu(int MaxMeritko, QWidget* Parent = nullptr);
 
   // The frames as the options draw them, with the trail as Stopa says.
   TSnimky Snimky(bool Stopa) const;

@@ -20,10 +20,8 @@ const QString KlicListy = QStringLiteral("okno/listy/");
 
 // The least shift of [Od, Od + Delka) that brings it within [Min, Max); Min when it is longer.
 int Posun(int Od, int Delka, int Min, int Max) {
-  if (Od + Delka > Max) {
-    Od = Max - Delka;
-  }
-  return std::max(Od, Min) - Od;
+  const int Konec = std::min(Od, Max - Delka);
+  return std::max(Konec, Min) - Od;
 }
 
 }  // namespace

@@ -14,9 +14,9 @@ namespace {
 constexpr char VlastnostCelyText[] = "CelyVysledek";
 
 bool JeCislo(const QString& Text) {
-  bool Cislo = false;
-  Text.toLongLong(&Cislo);
-  return Cislo;
+  const QString Cislice = Text.startsWith(QLatin1Char('-')) ? Text.mid(1) : Text;
+  return !Cislice.isEmpty() &&
+         std::all_of(Cislice.begin(), Cislice.end(), [](QChar Z) { return Z.isDigit(); });
 }
 
 }  // namespace

@@ -375,7 +375,8 @@ stop_app
 # zoomed in with Ctrl and the wheel over a cell: a click after the zoom edits the very cell the
 # same click edited before it. With ORVELA_SCREENSHOT set, the fitted window's screen is kept
 # there (the README's picture).
-if ! command -v openbox >/dev/null 2>&1 || ! command -v xprop >/dev/null 2>&1; then
+if ! command -v openbox >/dev/null 2>&1 || ! command -v xprop >/dev/null 2>&1 ||
+  ! command -v xwininfo >/dev/null 2>&1; then
   echo "SKIP: openbox or xprop missing, the window manager's part is left out"
   echo "end-to-end: 1 passed, 0 failed"
   exit 0
@@ -400,7 +401,12 @@ done
 IFS=, read -r fl fr ft fb <<<"$extents"
 [ $((ft + fb)) -gt 0 ] || fail "the window has no frame under openbox: $extents"
 sleep 1
-eval "$(xdotool getwindowgeometry --shell "$window")"
+# The client area's place on the screen as the X server has it (xdotool counts a reparented
+# window's frame twice).
+X=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
+Y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
+WIDTH=$(xwininfo -id "$window" | sed -n 's/^ *Width: *//p')
+HEIGHT=$(xwininfo -id "$window" | sed -n 's/^ *Height: *//p')
 win_x=$X
 win_y=$Y
 win_h=$HEIGHT
@@ -410,12 +416,16 @@ if [ "$left" -lt 0 ] || [ "$top" -lt 0 ] || [ "$right" -gt 1366 ] || [ "$bottom"
 fi
 echo "frame under openbox: ($left, $top)-($right, $bottom), extents $extents"
 shot
-cp "$work/last.png" "$work/fitted.png"
 if [ -n "${ORVELA_SCREENSHOT:-}" ]; then
   cp "$work/last.png" "$ORVELA_SCREENSHOT"
 fi
-# A cell in the middle of the view: a click with "Kreslit zed" (B), or with "Kreslit volno" (E)
-# where that changed nothing, saved as before.txt.
+# At 100 % ("Skutecna velikost") the maze is taller than the view and as wide as it, at 150 % and
+# 200 % larger both ways, so each notch keeps the point under the pointer. A cell in the middle
+# of the view: a click with "Kreslit zed" (B), or with "Kreslit volno" (E) where that changed
+# nothing, saved as before.txt.
+press_key ctrl+0
+shot
+cp "$work/last.png" "$work/actual.png"
 px=300 py=300
 before="$work/before.txt"
 after="$work/after.txt"
@@ -438,11 +448,11 @@ cmp -s "$before" "$serpentine" && fail "the click before the zoom changed no cel
 press_key ctrl+z
 pointer_to "$px" "$py"
 xdotool keydown ctrl
-xdotool click --repeat 3 --delay 150 4
+xdotool click --repeat 2 --delay 150 4
 xdotool keyup ctrl
 sleep 0.6
 shot
-differ=$(compare -metric AE "$work/last.png" "$work/fitted.png" null: 2>&1 || true)
+differ=$(compare -metric AE "$work/last.png" "$work/actual.png" null: 2>&1 || true)
 [ "$differ" != "0" ] || fail "Ctrl with the wheel did not zoom"
 click "$px" "$py"
 soubor_item 5
@@ -451,7 +461,15 @@ for _ in $(seq 50); do
   [ -f "$after" ] && break
   sleep 0.1
 done
-cmp "$before" "$after" || fail "after the zoom the pointer is over another cell"
+# changed_cell FILE: the cell where FILE differs from the opened maze, as "X,Y".
+changed_cell() {
+  paste -d '\n' <(tail -n +2 "$serpentine") <(tail -n +2 "$1") | awk '
+    NR % 2 == 1 { a = $0; next }
+    { for (i = 1; i <= length($0); i++) if (substr(a, i, 1) != substr($0, i, 1)) print (i - 1) "," (NR / 2 - 1) }' |
+    head -n 1
+}
+cmp -s "$before" "$after" ||
+  fail "after the zoom the pointer is over cell $(changed_cell "$after"), before it over $(changed_cell "$before")"
 stop_app
 kill "$wm_pid" 2>/dev/null || true
 echo "end-to-end: 1 passed, 0 failed"

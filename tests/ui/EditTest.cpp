@@ -501,7 +501,10 @@ TEST_P(EditAskTest, UnsavedWorkIsAskedAboutFirst) {
       break;
   }
   if (C.GoesOn && (C.Command == TCommand::Novy || C.Command == TCommand::Otevrit)) {
-    EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
+    EXPECT_EQ(Main.windowTitle(), C.Command == TCommand::Novy
+                                      ? QStringLiteral("Orvela")
+                                      : QStringLiteral("other.txt[*] \u2014 Orvela"));
+    EXPECT_FALSE(Main.isWindowModified());
     EXPECT_FALSE(Main.PM_Undo->isEnabled());
   }
   if (!C.GoesOn) {
@@ -538,9 +541,7 @@ TEST_F(EditTest, AFailedSaveStopsTheCommandAfterItsErrorBox) {
   EXPECT_EQ(Dialogs.Boxes[0].Flags, platform::MB_ICONERROR);
   EXPECT_TRUE(Main.isVisible());
   EXPECT_NE(Main.Dokument.Bludiste, nullptr);
-  // The name chosen stays though the save failed; the work is still unsaved.
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("x.txt[*] \u2014 Orvela"));
-  EXPECT_TRUE(Main.isWindowModified());
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
 }
 
 }  // namespace

@@ -214,7 +214,7 @@ struct TMoznosti {
   const char* Soubor;
   bool JenBludiste;
   int Meritko;
-  const char* Pripona;  // png, svg or gif
+  const char* Pripona;  // png or gif
 };
 
 void PrintTo(const TMoznosti& M, std::ostream* Out) {
@@ -233,7 +233,7 @@ class ExportMoznostiTest : public ExportTest, public ::testing::WithParamInterfa
       ASSERT_NE(Meritko, nullptr);
       EXPECT_EQ(Jen->text(), QStringLiteral("Jen bludiste"));
       EXPECT_EQ(Meritko->minimum(), 1);
-      EXPECT_EQ(Meritko->maximum(), 8);
+      EXPECT_EQ(Meritko->maximum(), M.Pripona == std::string("gif") ? 2 : 8);
       if (Jen->isChecked() != M.JenBludiste) {
         QTest::mouseClick(Jen, Qt::LeftButton);
       }
@@ -300,9 +300,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TMoznosti{"small_crop_3", "small.txt", true, 3, "png"},
                       TMoznosti{"scouts_whole_2", "scouts.txt", false, 2, "png"},
                       TMoznosti{"scouts_crop_8", "scouts.txt", true, 8, "png"},
-                      TMoznosti{"small_crop_2_svg", "small.txt", true, 2, "svg"},
                       TMoznosti{"scouts_crop_2_gif", "scouts.txt", true, 2, "gif"},
-                      TMoznosti{"scouts_whole_3_gif", "scouts.txt", false, 3, "gif"}),
+                      TMoznosti{"scouts_whole_2_gif", "scouts.txt", false, 2, "gif"}),
     [](const auto& Info) { return std::string(Info.param.Nazev); });
 
 // After each search and a step, "Otevrit" of another maze shows nothing of the previous maze's

@@ -281,7 +281,8 @@ TEST_F(GenerovaniTest, FinishedSearchGivesTheModelsLevelForTheSeed) {
     EXPECT_TRUE(orvela::StejnyObsah(*Model, Maze()));
     EXPECT_EQ(Main.Dokument.Kroky.count(), 0);
     EXPECT_TRUE(Main.Dokument.Neulozeno()) << "unsaved from the start";
-    EXPECT_EQ(Main.L_DelkaCesty->text(), QStringLiteral("Seed: ") + QString::fromLatin1(P.Seed));
+    EXPECT_EQ(orvela::CelyVysledek(*Main.L_DelkaCesty),
+              QStringLiteral("Seed: ") + QString::fromLatin1(P.Seed));
   }
   EXPECT_GT(NejvicPokusu, 1) << "a level drawn after candidates that missed";
 

@@ -70,6 +70,7 @@ TEST(TvaryVysledku, FromTheWholeTextToTheShortest) {
       {"Kroku mimo zvedy: 331", {"Kroku mimo zvedy: 331", "Kroku: 331"}},
       {"Prekazek k odstraneni: 1", {"Prekazek k odstraneni: 1", "Prekazek: 1"}},
       {"Seed: 18446744073709551615", {"Seed: 18446744073709551615"}},
+      {"Perioda hlidek: -1", {"Perioda hlidek: -1", "Perioda: -1"}},
       {"Reseni selze v kroku 3: tahy skoncily na 2,0 pred televizi",
        {"Reseni selze v kroku 3: tahy skoncily na 2,0 pred televizi",
         "Reseni: tahy skoncily na 2,0 pred televizi", "Reseni selze v kroku 3"}},

@@ -158,7 +158,8 @@ TEST_P(ToolsDvaBodyTest, PreviewWhileDraggingThenOneStepOnRelease) {
   }
   ASSERT_EQ(Main.Dokument.Kroky.count(), 1);
   EXPECT_EQ(Main.Dokument.Kroky.text(0), QString::fromLatin1(C.Step));
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("before.txt[*] \u2014 Orvela"));
+  EXPECT_TRUE(Main.isWindowModified());
   const QByteArray After = Saved(QStringLiteral("after.txt"));
   // The right button frees the same cells, previewed in grey.
   Press(A, Qt::RightButton, C.Modifiers);
