@@ -377,7 +377,7 @@ stop_app
 # there (the README's picture).
 if ! command -v openbox >/dev/null 2>&1 || ! command -v xprop >/dev/null 2>&1 ||
   ! command -v xwininfo >/dev/null 2>&1; then
-  echo "SKIP: openbox or xprop missing, the window manager's part is left out"
+  echo "SKIP: openbox or xprop missing, the checks under a window manager are left out"
   echo "end-to-end: 1 passed, 0 failed"
   exit 0
 fi

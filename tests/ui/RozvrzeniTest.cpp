@@ -92,7 +92,7 @@ class RozvrzeniTest : public MainWindowTest {
   std::vector<QPushButton*> Tlacitka() const {
     return {Main.B_FindCesta, Main.B_Vzad, Main.B_Vpred, Main.B_Prehrat, Main.B_Paint};
   }
-  // The part of a label that shows: within the client area, and left of the next control.
+  // The width of a label that shows: within the client area, and left of the next control.
   static int ViditelnaSirka(const QLabel& Label, const QWidget* Dalsi) {
     const int Prava = Dalsi != nullptr ? Dalsi->x() : Label.parentWidget()->width();
     return std::min(Label.width(), Prava - Label.x());
