@@ -55,6 +55,18 @@ const char* ZpravaNenalezeno(THledani Hledani) {
              : "Cesta nenalezena!";
 }
 
+platform::TBitmapa UpravSnimek(const platform::TBitmapa& Plocha, std::int32_t Sirka,
+                               std::int32_t Vyska, const TSnimky& Snimky) {
+  platform::TBitmapa Obraz =
+      Snimky.Orez ? Plocha.Copy(0, 0, StranaKresby(Sirka), StranaKresby(Vyska)) : Plocha;
+  if (Snimky.Meritko > 1) {
+    platform::TBitmapa Vetsi(Obraz.Width() * Snimky.Meritko, Obraz.Height() * Snimky.Meritko);
+    platform::ZoomNearest(Obraz, 100 * Snimky.Meritko, {0, 0}, Vetsi, BarvaPozadi);
+    Obraz = std::move(Vetsi);
+  }
+  return Obraz;
+}
+
 namespace {
 
 // Gives Pouzij the picture that Snimky asks for of the surface's pixels Plocha: Plocha itself
@@ -66,14 +78,7 @@ auto ZeSnimku(const TBludisteData& Data, const platform::TBitmapa& Plocha, const
   if (!Snimky.Orez && Snimky.Meritko <= 1) {
     return Pouzij(Plocha);
   }
-  platform::TBitmapa Obraz =
-      Snimky.Orez ? Plocha.Copy(0, 0, StranaKresby(Data.Sirka), StranaKresby(Data.Vyska)) : Plocha;
-  if (Snimky.Meritko > 1) {
-    platform::TBitmapa Vetsi(Obraz.Width() * Snimky.Meritko, Obraz.Height() * Snimky.Meritko);
-    platform::ZoomNearest(Obraz, 100 * Snimky.Meritko, {0, 0}, Vetsi, BarvaPozadi);
-    Obraz = std::move(Vetsi);
-  }
-  return Pouzij(std::move(Obraz));
+  return Pouzij(UpravSnimek(Plocha, Data.Sirka, Data.Vyska, Snimky));
 }
 
 template <typename F>

@@ -43,6 +43,11 @@ struct TSnimky {
 std::string AnimaceOsy(const TBludisteData& Data, const TCasovaOsa& Osa, const TSnimky& Snimky,
                        int ZpozdeniMs, std::string& Chyba);
 
+// Plocha, a picture of the whole surface of a maze Sirka x Vyska cells, as Snimky says: its
+// drawn area alone with Orez, each pixel an Meritko x Meritko square.
+platform::TBitmapa UpravSnimek(const platform::TBitmapa& Plocha, std::int32_t Sirka,
+                               std::int32_t Vyska, const TSnimky& Snimky);
+
 // The scene of Data with Osa (null: none) at step Krok (-1 its whole), drawn as Snimky says.
 platform::TBitmapa DrawSnimek(const TBludisteData& Data, const TCasovaOsa* Osa, std::int32_t Krok,
                               const TSnimky& Snimky);

@@ -11,6 +11,7 @@
 #include "render/CasoveOsy.h"
 #include "render/Hledani.h"
 #include "ui/Main.h"
+#include "ui/MoznostiExportu.h"
 #include "ui/Tisk.h"
 
 namespace orvela {
@@ -50,8 +51,7 @@ void TExportObrazu::Animace() {
     return;
   }
   // The frames orvela-cli animate writes: the whole, then each step, at the playing speed.
-  TSnimky Snimky;
-  Snimky.Stopa = Okno_.Pohled->Stopa();
+  const TSnimky Snimky = Okno_.MoznostiAnimace->Snimky(Okno_.Pohled->Stopa());
   std::string Chyba;
   const std::string Gif = AnimaceOsy(Okno_.Pohled->Zobrazeni().Data, *Osa, Snimky,
                                      1000 / RizeniKroku.Rychlost(), Chyba);
@@ -68,12 +68,17 @@ void TExportObrazu::Obrazek() {
   }
   // Encoded in memory first, then written whole through the one writer. Named .svg or .pdf,
   // the picture is the scene's shapes; else the scene as shown, without the overlays.
-  if (const auto Vektor = VektorovyObrazek(SD_Export.FileName, Pohled.Zobrazeni().Data,
-                                           Pohled.OsaSceny(), Pohled.KrokSceny(), Pohled.Stopa())) {
+  // The options of the dialog: the maze's drawn area alone, and the scale.
+  const TSnimky Snimky = Okno_.MoznostiObrazku->Snimky(Pohled.Stopa());
+  const TBludisteData& Data = Pohled.Zobrazeni().Data;
+  if (const auto Vektor =
+          VektorovyObrazek(SD_Export.FileName, Data, Pohled.OsaSceny(), Pohled.KrokSceny(),
+                           Snimky.Stopa, Snimky.Meritko, Snimky.Orez)) {
     ZapisObrazek(SD_Export.FileName, QByteArray::fromStdString(Vektor->Bytes), Vektor->Chyba);
     return;
   }
-  const std::string Png = platform::EncodePng(Pohled.Scena());
+  const std::string Png =
+      platform::EncodePng(UpravSnimek(Pohled.Scena(), Data.Sirka, Data.Vyska, Snimky));
   ZapisObrazek(SD_Export.FileName, QByteArray(Png.data(), static_cast<qsizetype>(Png.size())),
                Png.empty() ? QStringLiteral("obraz nelze zakodovat do PNG") : QString());
 }

@@ -41,6 +41,8 @@ class QDialog;
 class QKeyEvent;
 class QToolBar;
 class QShowEvent;
+class QResizeEvent;
+class QStatusBar;
 class QDragEnterEvent;
 class QDropEvent;
 
@@ -55,6 +57,8 @@ class TF_Velikost;
 class TF_Generovani;
 class TPanelUrovne;
 class TTisk;
+class TRadaOvladacu;
+class TMoznostiExportu;
 
 class TF_Main : public QMainWindow {
   Q_OBJECT
@@ -169,6 +173,15 @@ class TF_Main : public QMainWindow {
   QAction* MI_PanelUrovne = nullptr;
   QAction* MI_UlozitReseni = nullptr;
   QAction* MI_PrehratReseni = nullptr;
+  // The status line, shown while the window is taller than at start-up with it: the whole text
+  // of the latest result.
+  QStatusBar* SB_Stav = nullptr;
+  QLabel* L_StavVysledku = nullptr;
+  // The button row in a window narrower than it (ui/RadaOvladacu.h).
+  TRadaOvladacu* RadaOvladacu = nullptr;
+  // The export dialogs' options: the maze's drawn area alone and the scale (ui/MoznostiExportu.h).
+  TMoznostiExportu* MoznostiObrazku = nullptr;
+  TMoznostiExportu* MoznostiAnimace = nullptr;
 
   // The document, the step controller, and the view's one owner of the picture (owned by the
   // window).
@@ -286,8 +299,12 @@ class TF_Main : public QMainWindow {
  protected:
   // Runs FormClose, lets the window close and ends the application's event loop.
   void closeEvent(QCloseEvent* Event) override;
-  // At the first showing, a window larger than its screen's free area shrinks to fit it.
+  // At the first showing, a window larger than its screen's free area shrinks to fit it, its
+  // frame counted once the window system has told it.
   void showEvent(QShowEvent* Event) override;
+  bool event(QEvent* Event) override;
+  // The status line shows while the window is tall enough for it.
+  void resizeEvent(QResizeEvent* Event) override;
   // A maze file dropped from a file manager opens as "Otevrit" opens it.
   void dragEnterEvent(QDragEnterEvent* Event) override;
   void dropEvent(QDropEvent* Event) override;
@@ -331,7 +348,14 @@ class TF_Main : public QMainWindow {
   void ShowBunka(std::optional<QPoint> Pixel);
   void SetZoom(int Procent);
   void FitToScreen();
+  // A result's text in the result label (shortened to fit before "Nalezt cestu"), its tooltip
+  // and the status line.
+  void ShowVysledek(const QString& Text);
+  // The controls above the view follow the client area's width.
+  void RozmistitOvladace(int Sirka);
   bool Prizpusobeno_ = false;
+  bool RamecekZnam_ = false;
+  bool NastavujeSlider_ = false;
 };
 
 }  // namespace orvela

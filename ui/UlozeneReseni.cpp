@@ -66,8 +66,7 @@ void TUlozeneReseni::Prehrat() {
   TBezpecnaCesta Cesta = CestaTahu(Data, *Tahy);
   const TKontrolaReseni Kontrola = CheckTahy(Data, *Tahy);
   Okno_.PrikazyKroku.SetOsa(std::make_shared<TOsaBezpecne>(std::move(Cesta)));
-  Okno_.L_DelkaCesty->setText(QString::fromStdString(PopisReseni(Kontrola)));
-  Okno_.L_DelkaCesty->adjustSize();
+  Okno_.ShowVysledek(QString::fromStdString(PopisReseni(Kontrola)));
   Okno_.PrikazyKroku.Prehrat();
 }
 

@@ -17,12 +17,6 @@ namespace orvela {
 
 namespace {
 
-// A label keeps its top-left corner and takes the size of its new text.
-void SetCaption(QLabel* Label, const QString& Text) {
-  Label->setText(Text);
-  Label->adjustSize();
-}
-
 void Warn(const QString& Text) {
   platform::ApplicationMessageBox(Text, QStringLiteral("Varovani"), platform::MB_ICONWARNING);
 }
@@ -46,8 +40,7 @@ void TVysledkyHledani::FindPrekazky() {
     return;
   }
   const auto& Prekazky = static_cast<const TOsaPrekazek&>(*Osa).Prekazky();
-  SetCaption(Okno_.L_DelkaCesty,
-             QStringLiteral("Prekazek k odstraneni: ") + QString::number(Prekazky.Pocet));
+  Okno_.ShowVysledek(QStringLiteral("Prekazek k odstraneni: ") + QString::number(Prekazky.Pocet));
   Okno_.PrikazyKroku.SetOsa(std::move(Osa));
 }
 
@@ -57,7 +50,7 @@ void TVysledkyHledani::FindBezpecnaCesta() {
     return;
   }
   const std::int32_t Kroku = static_cast<const TOsaBezpecne&>(*Osa).Cesta().Kroku;
-  SetCaption(Okno_.L_DelkaCesty, QStringLiteral("Kroku mimo zvedy: ") + QString::number(Kroku));
+  Okno_.ShowVysledek(QStringLiteral("Kroku mimo zvedy: ") + QString::number(Kroku));
   Okno_.PrikazyKroku.SetOsa(std::move(Osa));
 }
 
@@ -67,7 +60,7 @@ void TVysledkyHledani::FindSireni() {
     return;
   }
   const std::int32_t Delka = Osa->PosledniKrok(Okno_.Pohled->Zobrazeni().Data) + 1;
-  SetCaption(Okno_.L_DelkaCesty, QStringLiteral("Delka cesty: ") + QString::number(Delka));
+  Okno_.ShowVysledek(QStringLiteral("Delka cesty: ") + QString::number(Delka));
   Okno_.PrikazyKroku.SetOsa(std::move(Osa));
 }
 
@@ -80,15 +73,14 @@ void TVysledkyHledani::FindDosah() {
   const QString Popis = Dosah.Kroku >= 0
                             ? QStringLiteral("Kroku mimo zvedy: ") + QString::number(Dosah.Kroku)
                             : QStringLiteral("Perioda hlidek: ") + QString::number(Dosah.Perioda);
-  SetCaption(Okno_.L_DelkaCesty, Popis);
+  Okno_.ShowVysledek(Popis);
   Okno_.PrikazyKroku.SetOsa(std::move(Osa));
 }
 
 void TVysledkyHledani::ShowNebezpeci() {
   Okno_.NovyPohled();  // a search result ends a game
   TNebezpeci Nebezpeci = CountNebezpeci(Okno_.Pohled->Zobrazeni().Data);
-  SetCaption(Okno_.L_DelkaCesty,
-             QStringLiteral("Perioda hlidek: ") + QString::number(Nebezpeci.Perioda));
+  Okno_.ShowVysledek(QStringLiteral("Perioda hlidek: ") + QString::number(Nebezpeci.Perioda));
   Okno_.Pohled->ShowNebezpeci(std::move(Nebezpeci));
 }
 
@@ -115,8 +107,8 @@ void TVysledkyHledani::FindCesta() {
     Warn(QString::fromLatin1(ZpravaNenalezeno(THledani::Cesta)));
     return;
   }
-  SetCaption(Okno_.L_DelkaCesty,
-             QStringLiteral("Delka cesty: ") + QString::number(Pohled.Zobrazeni().Cesta.Delka));
+  Okno_.ShowVysledek(QStringLiteral("Delka cesty: ") +
+                     QString::number(Pohled.Zobrazeni().Cesta.Delka));
   Pohled.SetRezim(TPohled::TRezim::Celek);
 }
 

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -103,6 +104,24 @@ class TQtDialogs final : public TDialogs {
     Dialog.setAcceptMode(QFileDialog::AcceptSave);
     Dialog.setOption(QFileDialog::DontConfirmOverwrite);
     return RunFileDialog(Dialog, Proposed, Filter);
+  }
+
+  std::optional<QString> SaveFileNameWith(QWidget* Owner, const QString& Proposed,
+                                          const QString& Filter, QWidget& Moznosti) override {
+    QFileDialog Dialog(Owner);
+    Dialog.setAcceptMode(QFileDialog::AcceptSave);
+    Dialog.setOption(QFileDialog::DontConfirmOverwrite);
+    // The options need the dialog's own widgets rather than the desktop's.
+    Dialog.setOption(QFileDialog::DontUseNativeDialog);
+    QWidget* Rodic = Moznosti.parentWidget();
+    if (auto* Mrizka = qobject_cast<QGridLayout*>(Dialog.layout())) {
+      Mrizka->addWidget(&Moznosti, Mrizka->rowCount(), 0, 1, Mrizka->columnCount());
+    }
+    Moznosti.show();
+    std::optional<QString> Jmeno = RunFileDialog(Dialog, Proposed, Filter);
+    Moznosti.hide();
+    Moznosti.setParent(Rodic);
+    return Jmeno;
   }
 };
 

@@ -8,9 +8,10 @@
 namespace platform {
 
 bool TFileDialog::Execute(QWidget* Owner) {
-  const std::optional<QString> Chosen = Kind_ == TKind::Open
-                                            ? Dialogs().OpenFileName(Owner, FileName, Filter)
-                                            : Dialogs().SaveFileName(Owner, FileName, Filter);
+  const std::optional<QString> Chosen =
+      Kind_ == TKind::Open  ? Dialogs().OpenFileName(Owner, FileName, Filter)
+      : Moznosti != nullptr ? Dialogs().SaveFileNameWith(Owner, FileName, Filter, *Moznosti)
+                            : Dialogs().SaveFileName(Owner, FileName, Filter);
   if (!Chosen) {
     return false;
   }

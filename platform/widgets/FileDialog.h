@@ -23,6 +23,9 @@ class TFileDialog {
   // file as it is named.
   QString Filter;
   QString DefaultSuffix;
+  // Options shown under the dialog's file list (not owned; null for none); they stay the
+  // owner's, with what the user set in them, after the dialog closes.
+  QWidget* Moznosti = nullptr;
 
  private:
   TKind Kind_;

@@ -404,11 +404,15 @@ TEST_F(EditTest, TitleShowsUnsavedWorkUntilSavedAndUndoBackToTheSavedState) {
   ClickCell({4, 4});
   EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
   Saved("a.txt");
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
+  // With a file the title names it; the placeholder shows the unsaved state.
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("a.txt[*] \u2014 Orvela"));
+  EXPECT_FALSE(Main.isWindowModified());
   Main.PM_Undo->trigger();  // undo is a change of its own
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("a.txt[*] \u2014 Orvela"));
+  EXPECT_TRUE(Main.isWindowModified());
   Main.PM_Redo->trigger();  // back at the saved content
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("a.txt[*] \u2014 Orvela"));
+  EXPECT_FALSE(Main.isWindowModified());
   // A move in the position dialog is unsaved work too.
   testing_support::RunModal(
       Pozice, [&] { Main.PM_OrvelaChange->trigger(); },
@@ -417,7 +421,8 @@ TEST_F(EditTest, TitleShowsUnsavedWorkUntilSavedAndUndoBackToTheSavedState) {
         QTest::mouseClick(Pozice.B_Save, Qt::LeftButton);
       });
   EXPECT_EQ(Maze().OrvelaX, 1);
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("a.txt[*] \u2014 Orvela"));
+  EXPECT_TRUE(Main.isWindowModified());
   EXPECT_TRUE(Main.PM_Undo->isEnabled());
 }
 
@@ -490,7 +495,10 @@ TEST_P(EditAskTest, UnsavedWorkIsAskedAboutFirst) {
       break;
   }
   if (C.GoesOn && (C.Command == TCommand::Novy || C.Command == TCommand::Otevrit)) {
-    EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
+    EXPECT_EQ(Main.windowTitle(), C.Command == TCommand::Novy
+                                      ? QStringLiteral("Orvela")
+                                      : QStringLiteral("other.txt[*] \u2014 Orvela"));
+    EXPECT_FALSE(Main.isWindowModified());
     EXPECT_FALSE(Main.PM_Undo->isEnabled());
   }
   if (!C.GoesOn) {

@@ -298,7 +298,8 @@ TEST_F(SelectionTest, HistoryWindowListsTheStepsAndGoesToTheClickedOne) {
   EXPECT_EQ(Main.Dokument.Kroky.index(), 0);
   EXPECT_EQ(CellColour({2, 1}), WhitePx);  // the view redrawn
   EXPECT_EQ(Saved(QStringLiteral("back.txt")), Start);
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("back.txt[*] \u2014 Orvela"));
+  EXPECT_FALSE(Main.isWindowModified());
   const QRect Row2 = View->visualRect(View->model()->index(2, 0));
   QTest::mouseClick(View->viewport(), Qt::LeftButton, Qt::NoModifier, Row2.center());
   EXPECT_EQ(Main.Dokument.Kroky.index(), 2);

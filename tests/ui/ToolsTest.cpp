@@ -159,7 +159,8 @@ TEST_P(ToolsDvaBodyTest, PreviewWhileDraggingThenOneStepOnRelease) {
   }
   ASSERT_EQ(Main.Dokument.Kroky.count(), 1);
   EXPECT_EQ(Main.Dokument.Kroky.text(0), QString::fromLatin1(C.Step));
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("before.txt[*] \u2014 Orvela"));
+  EXPECT_TRUE(Main.isWindowModified());
   const QByteArray After = Saved(QStringLiteral("after.txt"));
   // The right button frees the same cells, previewed in grey.
   Press(A, Qt::RightButton, C.Modifiers);
@@ -377,7 +378,8 @@ TEST_F(ToolsTest, StandardShortcutsRunTheFileCommands) {
   EXPECT_TRUE(QFile::exists(Dir.filePath(QStringLiteral("k.txt"))));
   QTest::mouseClick(Main.DXD_Main, Qt::LeftButton, Qt::NoModifier, Centre({3, 3}));
   QTest::keyClick(&Main, Qt::Key_S, Qt::ControlModifier);  // saved under its name
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("k.txt[*] \u2014 Orvela"));
+  EXPECT_FALSE(Main.isWindowModified());
   Dialogs.OpenAnswers.push_back(std::nullopt);
   QTest::keyClick(&Main, Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(Dialogs.OpenProposed.size(), 1u);

@@ -5,6 +5,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QWheelEvent>
 #include <string>
@@ -277,8 +278,11 @@ TEST_F(ViewTest, TheViewFollowsTheWindowsSize) {
   const QSize Start = Main.size();
   Main.resize(Start + QSize(300, 200));
   QCoreApplication::processEvents();
-  EXPECT_EQ(Main.centralWidget()->size(), QSize(1140, 1087));
-  EXPECT_EQ(Main.DXD_Main->geometry(), QRect(8, 56, 1120, 1020));
+  // Taller than at start-up, the status line takes its height from the client area.
+  ASSERT_TRUE(Main.SB_Stav->isVisible());
+  const int Stav = Main.SB_Stav->height();
+  EXPECT_EQ(Main.centralWidget()->size(), QSize(1140, 1087 - Stav));
+  EXPECT_EQ(Main.DXD_Main->geometry(), QRect(8, 56, 1120, 1020 - Stav));
   EXPECT_EQ(Main.DXD_Main->horizontalScrollBar()->maximum(), 0);
 
   Main.resize(Start - QSize(300, 300));
