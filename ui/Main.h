@@ -222,6 +222,9 @@ class TF_Main : public QMainWindow {
   void NovyPohled();
   // The title shows whether work is unsaved.
   void UpdateTitle();
+  // A result's text in the result label (shortened to fit before "Nalezt cestu"), its tooltip
+  // and the status line.
+  void ShowVysledek(const QString& Text);
 
   // The window's commands, one row each (ui/Prikazy.h): the menus are built from the rows and
   // the rows' actions connected to their handlers.
@@ -348,9 +351,6 @@ class TF_Main : public QMainWindow {
   void ShowBunka(std::optional<QPoint> Pixel);
   void SetZoom(int Procent);
   void FitToScreen();
-  // A result's text in the result label (shortened to fit before "Nalezt cestu"), its tooltip
-  // and the status line.
-  void ShowVysledek(const QString& Text);
   // The controls above the view follow the client area's width.
   void RozmistitOvladace(int Sirka);
   bool Prizpusobeno_ = false;
