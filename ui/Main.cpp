@@ -2,19 +2,14 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QByteArray>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
-#include <QImage>
-#include <QKeySequence>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -29,23 +24,13 @@
 #include <QUrl>
 #include <QVariant>
 #include <algorithm>
-#include <chrono>
-#include <random>
-#include <stdexcept>
 #include <string>
 
 #include "maze/Cesta.h"
-#include "maze/FileIo.h"
 #include "maze/Krokovani.h"
-#include "maze/Reseni.h"
-#include "platform/graphics/PngBytes.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/QtObraz.h"
-#include "render/CasoveOsy.h"
-#include "render/Hledani.h"
-#include "render/MapaNebezpeci.h"
-#include "render/OsyNavrhu.h"
 #include "ui/Generovani.h"
 #include "ui/Hra.h"
 #include "ui/MoznostiExportu.h"

@@ -192,7 +192,6 @@ class TF_Main : public QMainWindow {
   TRizeniHry* RizeniHry = nullptr;
   // The editing tools and their action group; owned by the window.
   TSpravceNastroju* Nastroje = nullptr;
-  TNastrojVybrat* Vybrat = nullptr;  // the selection tool, one of Nastroje's
   // The window's commands by their owners: the searches and the length label, the steps along
   // the current timeline, the exports, the stored solution and the edits beyond the tools.
   TVysledkyHledani Vysledky{*this};

@@ -38,36 +38,22 @@ void TF_Main::VlozNastroje(QMenu& Menu) {
   };
   Nastroje = new TSpravceNastroju(std::move(Kontext), this);
   AG_Nastroje = Nastroje->Skupina();
+  // Each tool makes its action with its own name, caption, icon and key.
   TKontextNastroju& K = Nastroje->Kontext();
-  auto Malovani = [&K](const char* Nazev, char16_t Hodnota) {
-    return std::make_unique<TNastrojMalovani>(K, QString::fromLatin1(Nazev), Hodnota);
-  };
-  auto Volno = Malovani("Kreslit volno", u'.');
-  TNastroj* VolnoNastroj = Volno.get();
-  PM_DrawZed = Nastroje->Add(Malovani("Kreslit zed", u'X'), &Menu, "PM_DrawZed", Qt::Key_B);
-  PM_DrawVolno = Nastroje->Add(std::move(Volno), &Menu, "PM_DrawVolno", Qt::Key_E);
-  Nastroje->SetVolno(VolnoNastroj);
-  PM_PlaceOrvela = Nastroje->Add(
-      std::make_unique<TNastrojFigury>(K, QStringLiteral("Umistit Orvelu"), TFigura::Orvela), &Menu,
-      "PM_PlaceOrvela", Qt::Key_O);
-  PM_PlaceTelevizor = Nastroje->Add(
-      std::make_unique<TNastrojFigury>(K, QStringLiteral("Umistit televizor"), TFigura::Televizor),
-      &Menu, "PM_PlaceTelevizor", Qt::Key_T);
-  PM_AddZved =
-      Nastroje->Add(std::make_unique<TNastrojPridatZveda>(K), &Menu, "PM_AddZved", Qt::Key_P);
-  PM_RemoveZved =
-      Nastroje->Add(std::make_unique<TNastrojOdebratZveda>(K), &Menu, "PM_RemoveZved", Qt::Key_D);
+  PM_DrawZed = Nastroje->Add(std::make_unique<TNastrojMalovani>(K, u'X'), &Menu);
+  PM_DrawVolno = Nastroje->Add(std::make_unique<TNastrojMalovani>(K, u'.'), &Menu);
+  PM_PlaceOrvela = Nastroje->Add(std::make_unique<TNastrojFigury>(K, TFigura::Orvela), &Menu);
+  PM_PlaceTelevizor = Nastroje->Add(std::make_unique<TNastrojFigury>(K, TFigura::Televizor), &Menu);
+  PM_AddZved = Nastroje->Add(std::make_unique<TNastrojPridatZveda>(K), &Menu);
+  PM_RemoveZved = Nastroje->Add(std::make_unique<TNastrojOdebratZveda>(K), &Menu);
 }
 
 void TF_Main::VlozDalsiNastroje(QMenu& Menu) {
   TKontextNastroju& K = Nastroje->Kontext();
-  PM_DrawCara = Nastroje->Add(std::make_unique<TNastrojCara>(K), &Menu, "PM_DrawCara", Qt::Key_L);
-  PM_DrawObdelnik =
-      Nastroje->Add(std::make_unique<TNastrojObdelnik>(K), &Menu, "PM_DrawObdelnik", Qt::Key_R);
-  PM_Vyplnit = Nastroje->Add(std::make_unique<TNastrojVyplnit>(K), &Menu, "PM_Vyplnit", Qt::Key_F);
-  auto VybratNastroj = std::make_unique<TNastrojVybrat>(K);
-  Vybrat = VybratNastroj.get();
-  PM_Vybrat = Nastroje->Add(std::move(VybratNastroj), &Menu, "PM_Vybrat", Qt::Key_S);
+  PM_DrawCara = Nastroje->Add(std::make_unique<TNastrojCara>(K), &Menu);
+  PM_DrawObdelnik = Nastroje->Add(std::make_unique<TNastrojObdelnik>(K), &Menu);
+  PM_Vyplnit = Nastroje->Add(std::make_unique<TNastrojVyplnit>(K), &Menu);
+  PM_Vybrat = Nastroje->Add(std::make_unique<TNastrojVybrat>(K), &Menu);
 }
 
 void TF_Main::ConnectNastroje() {
@@ -99,11 +85,8 @@ void TF_Main::ConnectNastroje() {
   TB_Nastroje = new QToolBar(QStringLiteral("Nastroje"), this);
   TB_Nastroje->setObjectName(QStringLiteral("TB_Nastroje"));
   TB_Nastroje->setIconSize(QSize(16, 16));
-  const QList<QAction*> Akce = AG_Nastroje->actions();
-  for (int I = 0; I < Akce.size(); ++I) {
-    Akce[I]->setIcon(IkonaNastroje(I));
-    TB_Nastroje->addAction(Akce[I]);
-  }
+  // The tools' actions carry their icons.
+  TB_Nastroje->addActions(AG_Nastroje->actions());
   addToolBar(TB_Nastroje);
   TB_Nastroje->hide();
   connect(MI_Nastroje, &QAction::toggled, TB_Nastroje, &QToolBar::setVisible);

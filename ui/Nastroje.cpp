@@ -11,6 +11,7 @@
 #include <QPen>
 #include <QPixmap>
 #include <algorithm>
+#include <functional>
 
 #include "maze/CaraBunek.h"
 #include "maze/Cesta.h"
@@ -31,63 +32,29 @@ char16_t HodnotaTlacitka(Qt::MouseButton Tlacitko) {
   return Tlacitko == Qt::RightButton ? u'.' : u'X';
 }
 
-}  // namespace
-
-// The tools' 16 x 16 icons, drawn in the product's colours, in the order the tools are added.
-QIcon IkonaNastroje(int Index) {
+// A tool's 16 x 16 icon, drawn by Kresli in the product's colours with a black pen on a
+// transparent ground.
+QIcon KreslenaIkona(const std::function<void(QPainter&)>& Kresli) {
   QPixmap Obraz(16, 16);
   Obraz.fill(Qt::transparent);
   QPainter P(&Obraz);
   P.setPen(Qt::black);
-  const auto Pismeno = [&P](const char* Text) {
-    QFont F = P.font();
-    F.setPixelSize(11);
-    F.setBold(true);
-    P.setFont(F);
-    P.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::fromLatin1(Text));
-  };
-  switch (Index) {
-    case 0:  // the wall brush
-      P.fillRect(2, 2, 12, 12, platform::QColorOf(BarvaZdi));
-      P.drawRect(2, 2, 11, 11);
-      break;
-    case 1:  // the free brush
-      P.fillRect(2, 2, 12, 12, Qt::white);
-      P.drawRect(2, 2, 11, 11);
-      break;
-    case 2:
-      Pismeno("O");
-      break;
-    case 3:
-      P.drawRect(2, 3, 11, 8);
-      P.drawLine(5, 13, 10, 13);
-      break;
-    case 4:
-      Pismeno("Z+");
-      break;
-    case 5:
-      Pismeno("Z-");
-      break;
-    case 6:  // the line
-      P.setPen(QPen(platform::QColorOf(BarvaZdi), 2));
-      P.drawLine(2, 13, 13, 2);
-      break;
-    case 7:  // the rectangle
-      P.setPen(QPen(platform::QColorOf(BarvaZdi), 2));
-      P.drawRect(3, 3, 10, 10);
-      break;
-    case 8:  // the fill
-      P.fillRect(2, 2, 12, 12, platform::QColorOf(BarvaZdi));
-      P.fillRect(6, 6, 4, 4, Qt::white);
-      break;
-    default: {  // the selection
-      QPen Pero(Qt::black, 1, Qt::DashLine);
-      P.setPen(Pero);
-      P.drawRect(2, 2, 11, 11);
-      break;
-    }
-  }
+  Kresli(P);
   return QIcon(Obraz);
+}
+
+void Pismeno(QPainter& P, const char* Text) {
+  QFont F = P.font();
+  F.setPixelSize(11);
+  F.setBold(true);
+  P.setFont(F);
+  P.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::fromLatin1(Text));
+}
+
+}  // namespace
+
+QString TNastroj::Stav(TPoint Bunka) const {
+  return Nazev() + QLatin1Char(' ') + QStringLiteral("%1, %2").arg(Bunka.X).arg(Bunka.Y);
 }
 
 TBludiste& TNastroj::Maze() const {
@@ -99,6 +66,26 @@ bool TNastroj::Zaznamenej(TZmenaObsahu Zmena) {
 }
 
 // --- painting ---
+
+const char* TNastrojMalovani::Jmeno() const {
+  return Hodnota_ == u'X' ? "PM_DrawZed" : "PM_DrawVolno";
+}
+
+QString TNastrojMalovani::Nazev() const {
+  return Hodnota_ == u'X' ? QStringLiteral("Kreslit zed") : QStringLiteral("Kreslit volno");
+}
+
+int TNastrojMalovani::Klavesa() const {
+  return Hodnota_ == u'X' ? Qt::Key_B : Qt::Key_E;
+}
+
+QIcon TNastrojMalovani::Ikona() const {
+  const QColor Barva = Hodnota_ == u'X' ? platform::QColorOf(BarvaZdi) : QColor(Qt::white);
+  return KreslenaIkona([&Barva](QPainter& P) {
+    P.fillRect(2, 2, 12, 12, Barva);
+    P.drawRect(2, 2, 11, 11);
+  });
+}
 
 void TNastrojMalovani::PaintTo(TPoint Bunka) {
   const std::size_t Pred = Zmena_.Bunky.size();
@@ -149,6 +136,37 @@ void TNastrojMalovani::Cancel() {
 
 // --- figures and scouts ---
 
+const char* TNastrojFigury::Jmeno() const {
+  return Figura_ == TFigura::Orvela ? "PM_PlaceOrvela" : "PM_PlaceTelevizor";
+}
+
+QString TNastrojFigury::Nazev() const {
+  return Figura_ == TFigura::Orvela ? QStringLiteral("Umistit Orvelu")
+                                    : QStringLiteral("Umistit televizor");
+}
+
+int TNastrojFigury::Klavesa() const {
+  return Figura_ == TFigura::Orvela ? Qt::Key_O : Qt::Key_T;
+}
+
+QIcon TNastrojFigury::Ikona() const {
+  if (Figura_ == TFigura::Orvela) {
+    return KreslenaIkona([](QPainter& P) { Pismeno(P, "O"); });
+  }
+  return KreslenaIkona([](QPainter& P) {
+    P.drawRect(2, 3, 11, 8);
+    P.drawLine(5, 13, 10, 13);
+  });
+}
+
+QIcon TNastrojPridatZveda::Ikona() const {
+  return KreslenaIkona([](QPainter& P) { Pismeno(P, "Z+"); });
+}
+
+QIcon TNastrojOdebratZveda::Ikona() const {
+  return KreslenaIkona([](QPainter& P) { Pismeno(P, "Z-"); });
+}
+
 void TNastrojFigury::Press(const TUdalost& U) {
   TZmenaObsahu Zmena;
   const TVadaObsahu Vada = PlaceFigura(Maze(), U.Bunka, Figura_, &Zmena);
@@ -195,6 +213,20 @@ void TNastrojOdebratZveda::Press(const TUdalost& U) {
 }
 
 // --- line and rectangle ---
+
+QIcon TNastrojCara::Ikona() const {
+  return KreslenaIkona([](QPainter& P) {
+    P.setPen(QPen(platform::QColorOf(BarvaZdi), 2));
+    P.drawLine(2, 13, 13, 2);
+  });
+}
+
+QIcon TNastrojObdelnik::Ikona() const {
+  return KreslenaIkona([](QPainter& P) {
+    P.setPen(QPen(platform::QColorOf(BarvaZdi), 2));
+    P.drawRect(3, 3, 10, 10);
+  });
+}
 
 void TNastrojDvouBodu::Press(const TUdalost& U) {
   if (Drzi_) {
@@ -280,6 +312,13 @@ void TNastrojObdelnik::Paint(TBludisteData& Obsah, TPoint A, TPoint B, char16_t 
 
 // --- fill ---
 
+QIcon TNastrojVyplnit::Ikona() const {
+  return KreslenaIkona([](QPainter& P) {
+    P.fillRect(2, 2, 12, 12, platform::QColorOf(BarvaZdi));
+    P.fillRect(6, 6, 4, 4, Qt::white);
+  });
+}
+
 void TNastrojVyplnit::Press(const TUdalost& U) {
   TZmenaObsahu Zmena;
   if (FillOblast(Maze(), U.Bunka, HodnotaTlacitka(U.Tlacitko), &Zmena) == TStavUpravy::Hotovo) {
@@ -288,6 +327,14 @@ void TNastrojVyplnit::Press(const TUdalost& U) {
 }
 
 // --- selection ---
+
+QIcon TNastrojVybrat::Ikona() const {
+  return KreslenaIkona([](QPainter& P) {
+    QPen Pero(Qt::black, 1, Qt::DashLine);
+    P.setPen(Pero);
+    P.drawRect(2, 2, 11, 11);
+  });
+}
 
 namespace {
 
@@ -516,12 +563,11 @@ TSpravceNastroju::TSpravceNastroju(TKontextNastroju Kontext, QObject* Parent)
 
 TSpravceNastroju::~TSpravceNastroju() = default;
 
-QAction* TSpravceNastroju::Add(std::unique_ptr<TNastroj> Nastroj, QMenu* Menu, const char* Jmeno,
-                               int Klavesa) {
-  auto* Action = new QAction(Nastroj->Nazev(), Menu);
-  Action->setObjectName(QString::fromLatin1(Jmeno));
+QAction* TSpravceNastroju::Add(std::unique_ptr<TNastroj> Nastroj, QMenu* Menu) {
+  auto* Action = new QAction(Nastroj->Ikona(), Nastroj->Nazev(), Menu);
+  Action->setObjectName(QString::fromLatin1(Nastroj->Jmeno()));
   Action->setCheckable(true);
-  if (Klavesa != 0) {
+  if (const int Klavesa = Nastroj->Klavesa(); Klavesa != 0) {
     Action->setShortcut(QKeySequence(Klavesa));
     // A single key works wherever the focus is in the window (the view holds the action),
     // except in a text entry, which takes its keys itself.
@@ -545,6 +591,15 @@ TNastroj* TSpravceNastroju::Nastroj(const QAction* Action) const {
   return nullptr;
 }
 
+TNastroj* TSpravceNastroju::Volno() const {
+  for (const auto& [A, N] : Nastroje_) {
+    if (N->KresliPravym()) {
+      return N.get();
+    }
+  }
+  return nullptr;
+}
+
 TNastroj* TSpravceNastroju::Aktualni() const {
   return Nastroj(Skupina_->checkedAction());
 }
@@ -555,7 +610,7 @@ void TSpravceNastroju::MouseDown(const TUdalost& U) {
   }
   TNastroj* N = Aktualni();
   if (U.Tlacitko == Qt::RightButton && (N == nullptr || !N->BerePrave())) {
-    N = Volno_;
+    N = Volno();
   }
   if (N == nullptr) {
     return;
@@ -616,7 +671,6 @@ TSpravceNastroju::TKlavesa TSpravceNastroju::KlavesaKurzoru(int Key, Qt::Keyboar
   const auto Udalost = [this](Qt::KeyboardModifiers M) {
     return TUdalost{Kurzor, Qt::LeftButton, M};
   };
-  auto* Vybrat = dynamic_cast<TNastrojVybrat*>(Aktualni());
   TPoint Smer{0, 0};
   switch (Key) {
     case Qt::Key_Left:
@@ -645,8 +699,8 @@ TSpravceNastroju::TKlavesa TSpravceNastroju::KlavesaKurzoru(int Key, Qt::Keyboar
     case Qt::Key_Escape:
       if (Drzi()) {
         Cancel();
-      } else if (Vybrat != nullptr) {
-        Vybrat->Cancel();
+      } else if (Aktualni() != nullptr) {
+        Aktualni()->Escape();
       }
       return TKlavesa::Pouzita;
     default:
@@ -662,9 +716,8 @@ TSpravceNastroju::TKlavesa TSpravceNastroju::KlavesaKurzoru(int Key, Qt::Keyboar
     Kurzor = {std::clamp(Kurzor.X + Smer.X, 0, std::max(B.Sirka - 1, 0)),
               std::clamp(Kurzor.Y + Smer.Y, 0, std::max(B.Vyska - 1, 0))};
   }
-  const bool DvaBody =
-      Vybrat != nullptr || dynamic_cast<const TNastrojDvouBodu*>(Aktualni()) != nullptr;
-  if (Mod.testFlag(Qt::ShiftModifier) && DvaBody && !Drzi()) {
+  const bool Tahne = Aktualni() != nullptr && Aktualni()->TahneKurzorem();
+  if (Mod.testFlag(Qt::ShiftModifier) && Tahne && !Drzi()) {
     // Shift and an arrow: the press at the cell the cursor leaves, the second corner follows.
     const TPoint Nyni = Kurzor;
     Kurzor = Pred;
@@ -681,8 +734,7 @@ TSpravceNastroju::TKlavesa TSpravceNastroju::KlavesaKurzoru(int Key, Qt::Keyboar
 
 QString TSpravceNastroju::PopisBunky(TPoint Cell) const {
   const TNastroj* N = Aktualni();
-  const QString Bunka = QStringLiteral("%1, %2").arg(Cell.X).arg(Cell.Y);
-  return N != nullptr ? N->Nazev() + QLatin1Char(' ') + Bunka : Bunka;
+  return N != nullptr ? N->Stav(Cell) : QStringLiteral("%1, %2").arg(Cell.X).arg(Cell.Y);
 }
 
 }  // namespace orvela

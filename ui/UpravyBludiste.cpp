@@ -92,13 +92,13 @@ void TUpravyBludiste::WarnStav(TStavUpravy Stav) {
 
 void TUpravyBludiste::Kopirovat() {
   TBlok Blok;
-  if (Okno_.Vybrat->Copy(Blok)) {
+  if (Okno_.Nastroje->Vybrat()->Copy(Blok)) {
     PutOnClipboard(Blok);
   }
 }
 
 void TUpravyBludiste::Vyjmout() {
-  TNastrojVybrat* Vybrat = Okno_.Vybrat;
+  TNastrojVybrat* Vybrat = Okno_.Nastroje->Vybrat();
   Okno_.Nastroje->Cancel();
   TBlok Blok;
   if (!Vybrat->Vyber()) {
@@ -112,7 +112,7 @@ void TUpravyBludiste::Vyjmout() {
 }
 
 void TUpravyBludiste::Vlozit() {
-  TNastrojVybrat* Vybrat = Okno_.Vybrat;
+  TNastrojVybrat* Vybrat = Okno_.Nastroje->Vybrat();
   TSpravceNastroju* Nastroje = Okno_.Nastroje;
   Nastroje->Cancel();
   const QString Text = QGuiApplication::clipboard()->text();
@@ -134,17 +134,17 @@ void TUpravyBludiste::Vlozit() {
 
 void TUpravyBludiste::Smazat() {
   Okno_.Nastroje->Cancel();
-  WarnStav(Okno_.Vybrat->Clear());
+  WarnStav(Okno_.Nastroje->Vybrat()->Clear());
 }
 
 void TUpravyBludiste::Flip(bool Vodorovne) {
   Okno_.Nastroje->Cancel();
-  WarnStav(Okno_.Vybrat->Flip(Vodorovne));
+  WarnStav(Okno_.Nastroje->Vybrat()->Flip(Vodorovne));
 }
 
 void TUpravyBludiste::RotateDoprava() {
   Okno_.Nastroje->Cancel();
-  const TStavUpravy Stav = Okno_.Vybrat->Rotate();
+  const TStavUpravy Stav = Okno_.Nastroje->Vybrat()->Rotate();
   if (Stav == TStavUpravy::Nevejde) {
     Warn(QStringLiteral("Otoceny vyber se do bludiste nevejde!"));
     return;
@@ -183,7 +183,7 @@ void TUpravyBludiste::Velikost() {
       Warn(QStringLiteral("Neplatne rozmery!"));
       return;
   }
-  Okno_.Vybrat->SetVyber(std::nullopt);
+  Okno_.Nastroje->Vybrat()->SetVyber(std::nullopt);
   Okno_.Dokument.Zaznamenej(QStringLiteral("Zmenit velikost bludiste"), std::move(Zmena));
 }
 

@@ -147,7 +147,7 @@ TEST_P(ExportPrekryvTest, TheExportedPictureIsTheToolsWithoutTheOverlays) {
     QTest::mousePress(Main.DXD_Main, Qt::LeftButton, Qt::NoModifier, Centre({1, 1}));
     QTest::mouseMove(Main.DXD_Main, Centre({6, 4}));
     QTest::mouseRelease(Main.DXD_Main, Qt::LeftButton, Qt::NoModifier, Centre({6, 4}));
-    ASSERT_TRUE(Main.Vybrat->Vyber());
+    ASSERT_TRUE(Main.Nastroje->Vybrat()->Vyber());
   }
   if (E.Prekryv == TPrekryv::Kurzor || E.Prekryv == TPrekryv::VyberAKurzor) {
     QTest::keyClick(Main.DXD_Main, Qt::Key_Right);  // the cursor shows at (0, 0)

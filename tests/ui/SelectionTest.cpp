@@ -112,8 +112,8 @@ class SelectionTest : public MainWindowTest {
 TEST_F(SelectionTest, CopyPutsTheRowsAndAPictureOnTheClipboardAndPasteFollowsThePointer) {
   Open({"&.....", ".XQ...", ".X.X..", ".....#"});
   Select({1, 1}, {3, 2});
-  ASSERT_TRUE(Main.Vybrat->Vyber().has_value());
-  EXPECT_EQ(*Main.Vybrat->Vyber(), (orvela::TObdelnik{1, 1, 3, 2}));
+  ASSERT_TRUE(Main.Nastroje->Vybrat()->Vyber().has_value());
+  EXPECT_EQ(*Main.Nastroje->Vybrat()->Vyber(), (orvela::TObdelnik{1, 1, 3, 2}));
   // The dashed outline: white dashes on the grid line above the selection.
   int White = 0;
   for (int X = 10; X <= 40; ++X) {
@@ -237,7 +237,7 @@ TEST_F(SelectionTest, DraggingTheSelectionMovesItsCells) {
   EXPECT_EQ(Maze().Pole[1][1], u'X');  // nothing moves before the release
   QTest::mouseRelease(Main.DXD_Main, Qt::LeftButton, Qt::NoModifier, Centre({3, 2}));
   EXPECT_EQ(Rows(), (std::vector<std::string>{"&.....", "......", "...XQ.", ".....#"}));
-  EXPECT_EQ(*Main.Vybrat->Vyber(), (orvela::TObdelnik{3, 2, 2, 1}));
+  EXPECT_EQ(*Main.Nastroje->Vybrat()->Vyber(), (orvela::TObdelnik{3, 2, 2, 1}));
   ASSERT_EQ(Main.Dokument.Kroky.count(), 1);
   Main.PM_Undo->trigger();
   EXPECT_EQ(Rows(), (std::vector<std::string>{"&.....", ".XQ...", "......", ".....#"}));
