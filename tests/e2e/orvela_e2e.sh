@@ -433,7 +433,7 @@ press_key b
 click "$px" "$py"
 soubor_item 5
 answer_file_dialog "$before" "the save dialog before the zoom"
-for _ in $(seq 50); do
+for _ in $(seq 200); do
   [ -f "$before" ] && break
   sleep 0.1
 done
@@ -442,7 +442,11 @@ if cmp -s "$before" "$serpentine"; then
   click "$px" "$py"
   soubor_item 5
   answer_file_dialog "$before" "the second save dialog before the zoom"
-  sleep 0.5
+  # The second save replaces the file; on a loaded machine that can take a while.
+  for _ in $(seq 200); do
+    cmp -s "$before" "$serpentine" || break
+    sleep 0.1
+  done
 fi
 cmp -s "$before" "$serpentine" && fail "the click before the zoom changed no cell"
 press_key ctrl+z
@@ -450,14 +454,18 @@ pointer_to "$px" "$py"
 xdotool keydown ctrl
 xdotool click --repeat 2 --delay 150 4
 xdotool keyup ctrl
-sleep 0.6
-shot
-differ=$(compare -metric AE "$work/last.png" "$work/actual.png" null: 2>&1 || true)
+differ=0
+for _ in $(seq 20); do
+  sleep 0.5
+  shot
+  differ=$(compare -metric AE "$work/last.png" "$work/actual.png" null: 2>&1 || true)
+  [ "$differ" = "0" ] || break
+done
 [ "$differ" != "0" ] || fail "Ctrl with the wheel did not zoom"
 click "$px" "$py"
 soubor_item 5
 answer_file_dialog "$after" "the save dialog after the zoom"
-for _ in $(seq 50); do
+for _ in $(seq 200); do
   [ -f "$after" ] && break
   sleep 0.1
 done
