@@ -2,7 +2,7 @@
 // surface: the fullest (every cell a wall, 64 scouts), whose walls merge into one span a row,
 // a generated maze and a checkerboard of walls, the dearest to draw. Then the view's repaint at
 // 100 % against the fill, and its zoomed repaint of the full 80 x 80 maze over the view's real
-// visible part, at 400 % and at the pitch "Prizpusobit oknu" picks, each against a bare fill of
+// visible area, at 400 % and at the pitch "Prizpusobit oknu" picks, each against a bare fill of
 // that same area; the renderer alone at pitches 7 and 10 against a fill of the maze's drawn area;
 // and one step of a mouse stroke over the fullest maze against its redraw, on the offscreen
 // platform. Prints each ratio with its target at the end.
@@ -112,9 +112,9 @@ std::string ZoomLabel(int Which, QSize Size) {
          ", " + std::to_string(Size.width()) + " x " + std::to_string(Size.height());
 }
 
-// The view's whole repaint of the fullest 80 x 80 maze zoomed: its visible part (the viewport
+// The view's whole repaint of the fullest 80 x 80 maze zoomed: its visible area (the viewport
 // less the scroll bars) drawn at the level's pitch into an image, as the screen gets it. The
-// label gives the level, the pitch and the part's size.
+// label gives the level, the pitch and the area's size.
 std::map<int, int> ZoomPixels;
 void BM_ZoomPresent(benchmark::State& State) {
   const int Which = static_cast<int>(State.range(0));
@@ -306,7 +306,7 @@ int main(int argc, char** argv) {
     Line("present at 100 % / fill of as many pixels", "BM_Present", "BM_Fill", 1.5,
          Surface / PresentPixels);
   }
-  std::printf("As a ratio to a bare fill of the same area (the visible part, the drawn area):\n");
+  std::printf("As a ratio to a bare fill of the same area (the visible area, the drawn area):\n");
   for (const auto& Run : ZoomPixels) {
     const int Which = Run.first;
     const std::string Arg = "/" + std::to_string(Which);

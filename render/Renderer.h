@@ -7,7 +7,7 @@
 // with its grid lines; its square is the 9 x 9 pixels inside them. A renderer of another pitch
 // P (3..80) draws the same scene with P in place of 10: grid lines one pixel wide, squares of
 // P - 1 pixels, the icons scaled to the square without smoothing, every colour the same; and
-// with an origin, the surface shows the part of that scene from the origin on (see TMrizka).
+// with an origin, the surface shows that scene from the origin on (see TMrizka).
 // Cells off the surface are clipped. Only the first min(Delka, MaxBodu) cells of a path and the
 // first PocetZvedu scouts (within the table) are drawn.
 //

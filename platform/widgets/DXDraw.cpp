@@ -277,8 +277,8 @@ void TDXDraw::paintEvent(QPaintEvent* Event) {
     Painter.drawImage(Kresba, WrapImage(std::as_const(Surface_.Image())), Kresba.translated(Posun));
     return;
   }
-  // The repainted part at the pitch of device pixels: whole device pixels a cell, the picture
-  // given the ratio of that pitch to the view's so that it covers the part exactly.
+  // The repainted area at the pitch of device pixels: whole device pixels a cell, the picture
+  // given the ratio of that pitch to the view's so that it covers the area exactly.
   const int Roztec =
       Kreslic_ ? std::max(1, static_cast<int>(std::lround(M.Roztec * Pomer))) : M.Roztec;
   const double Meritko = static_cast<double>(Roztec) / M.Roztec;

@@ -15,7 +15,7 @@
 //
 // At a pitch other than the surface's own, or on a screen of more than one device pixel per
 // widget pixel, a repaint does not scale the surface: the owner's drawer (SetKreslic) draws the
-// zoomed picture straight at the pitch of device pixels into the repainted part, which goes to
+// zoomed picture straight at the pitch of device pixels into the repainted area, which goes to
 // the screen in one pass.
 #pragma once
 
@@ -144,7 +144,7 @@ class TDXDraw : public QAbstractScrollArea {
   TKreslic Kreslic_;
   QSize Obsah_;
   QSize Okno_;
-  // The repainted part's pixels at another pitch, reused between repaints of one size.
+  // The repainted area's pixels at another pitch, reused between repaints of one size.
   std::unique_ptr<TDirectDrawSurface> Zvetseny_;
 };
 

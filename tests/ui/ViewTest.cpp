@@ -305,7 +305,7 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ViewFitTest,
                                            TFitCase{80, 80, 100}));
 
 // "Prizpusobit oknu" at several window sizes and maze shapes: the largest whole pitch at which
-// the maze's drawn area fits the visible part, with no scroll bar, at the level of ten times the
+// the maze's drawn area fits the visible area, with no scroll bar, at the level of ten times the
 // pitch.
 TEST_F(ViewTest, FitPicksTheLargestPitchAtEveryWindowSize) {
   const QSize Start = Main.size();
