@@ -227,6 +227,36 @@ TEST_F(ViewTest, ZoomedViewDrawsTheSceneAtThePitch) {
   }
 }
 
+// The overlays zoomed with the scene: the keyboard cursor's two blue rings lie one pixel wide just
+// inside the cell's square of the pitch, and nothing else of the square is blue.
+TEST_F(ViewTest, TheCursorIsDrawnAtThePitch) {
+  MakeMaze(std::vector<std::string>(20, "&" + std::string(18, '.') + "#"));
+  Click(Main.B_Paint);
+  Main.DXD_Main->setFocus();
+  QTest::keyClick(Main.DXD_Main, Qt::Key_Down);
+  QTest::keyClick(Main.DXD_Main, Qt::Key_Right);
+  ASSERT_TRUE(Main.Nastroje->KurzorAktivni);
+  const TPoint K = Main.Nastroje->Kurzor;
+  for (const int Zoom : {300, 70, 800}) {
+    SCOPED_TRACE(Zoom);
+    Main.DXD_Main->SetZoom(Zoom, QPoint(0, 0));
+    const int P = Main.DXD_Main->Roztec();
+    const QImage Screen =
+        Main.DXD_Main->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint Roh = Main.DXD_Main->WidgetPixelOf(QPoint(10 * K.X, 10 * K.Y));
+    int Wrong = 0;
+    for (int Y = 1; Y < P; ++Y) {
+      for (int X = 1; X < P; ++X) {
+        // Ring 1 is the square's outermost pixels, ring 2 the next ones in.
+        const int Kruh = std::min({X, Y, P - X, P - Y});
+        const bool Modra = (Screen.pixel(Roh.x() + X, Roh.y() + Y) & 0xFFFFFFu) == 0x0000FFu;
+        Wrong += Modra != (Kruh <= 2) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(Wrong, 0) << "cell " << K.X << ", " << K.Y << " at pitch " << P;
+  }
+}
+
 TEST_F(ViewTest, ZoomOutShowsTheWholeSurfaceSmaller) {
   std::vector<std::string> Walls(80, std::string(80, 'X'));
   Walls[0][0] = '&';
