@@ -266,18 +266,19 @@ void TNastrojDvouBodu::Cancel() {
   }
 }
 
-void TNastrojDvouBodu::DrawNahled(QImage& Obraz) const {
+bool TNastrojDvouBodu::DrawNahled(QImage& Obraz, const TMrizka& Mrizka) const {
   if (!Drzi_) {
-    return;
+    return false;
   }
   const TBludiste& B = Maze();
   const QColor Barva = Tlacitko_ == Qt::RightButton ? BarvaNahleduVolna : BarvaNahleduZdi;
   QPainter P(&Obraz);
   for (const TPoint C : Bunky(Od_, Do_, Modifikatory_)) {
     if (LiesInside(B, C.X, C.Y)) {
-      P.fillRect(platform::QRectOf(CtverecBunky(C)), Barva);
+      P.fillRect(platform::QRectOf(Mrizka.Ctverec(C)), Barva);
     }
   }
+  return true;
 }
 
 std::vector<TPoint> TNastrojCara::Bunky(TPoint A, TPoint B, Qt::KeyboardModifiers) const {
@@ -354,14 +355,11 @@ bool Uvnitr(const TObdelnik& R, TPoint P) {
   return P.X >= R.X && P.Y >= R.Y && P.X < R.X + R.Sirka && P.Y < R.Y + R.Vyska;
 }
 
-QRect PixelyObdelniku(const TObdelnik& R) {
-  return QRect(VelikostBunky * R.X, VelikostBunky * R.Y, VelikostBunky * R.Sirka + 1,
-               VelikostBunky * R.Vyska + 1);
-}
-
-// A dashed outline of R's cells: black and white dashes, visible on any cell.
-void DrawCarkovane(QPainter& P, const TObdelnik& R) {
-  const QRect Px = PixelyObdelniku(R).adjusted(0, 0, -1, -1);
+// A dashed outline of R's cells on their outer grid lines: black and white dashes, visible on
+// any cell.
+void DrawCarkovane(QPainter& P, const TObdelnik& R, const TMrizka& Mrizka) {
+  const QRect Px =
+      platform::QRectOf(Mrizka.Oblast({R.X, R.Y}, R.Sirka, R.Vyska)).adjusted(0, 0, -1, -1);
   QPen Pero(Qt::black, 1, Qt::CustomDashLine);
   Pero.setDashPattern({3, 3});
   P.setPen(QPen(Qt::white, 1));
@@ -522,33 +520,35 @@ TStavUpravy TNastrojVybrat::Rotate() {
   return Record(QStringLiteral("Otocit doprava"), Stav, std::move(Zmena));
 }
 
-void TNastrojVybrat::DrawNahled(QImage& Obraz) const {
-  QPainter P(&Obraz);
+bool TNastrojVybrat::DrawNahled(QImage& Obraz, const TMrizka& Mrizka) const {
   if (Rezim_ == TRezim::Vklada) {
+    QPainter P(&Obraz);
     const TBludiste& B = Maze();
     for (int Y = 0; Y < Blok_.Vyska; ++Y) {
       for (int X = 0; X < Blok_.Sirka; ++X) {
         const TPoint C{Do_.X + X, Do_.Y + Y};
         if (LiesInside(B, C.X, C.Y)) {
-          P.fillRect(platform::QRectOf(CtverecBunky(C)),
+          P.fillRect(platform::QRectOf(Mrizka.Ctverec(C)),
                      Blok_.Bunka(X, Y) == u'.' ? BarvaNahleduVolna : BarvaNahleduZdi);
         }
       }
     }
-    DrawCarkovane(P, {Do_.X, Do_.Y, Blok_.Sirka, Blok_.Vyska});
-    return;
+    DrawCarkovane(P, {Do_.X, Do_.Y, Blok_.Sirka, Blok_.Vyska}, Mrizka);
+    return true;
   }
   // A selection from a maze before a new one was made keeps to the new one's cells.
   const std::optional<TObdelnik> V = Vyber_ ? VMaze(Maze(), *Vyber_) : std::nullopt;
   if (!V) {
-    return;
+    return false;
   }
   TObdelnik R = *V;
   if (Rezim_ == TRezim::Presouva) {
     R.X += Do_.X - Od_.X;
     R.Y += Do_.Y - Od_.Y;
   }
-  DrawCarkovane(P, R);
+  QPainter P(&Obraz);
+  DrawCarkovane(P, R, Mrizka);
+  return true;
 }
 
 // --- the owner ---
@@ -656,14 +656,20 @@ void TSpravceNastroju::Hover(TPoint Bunka) {
   }
 }
 
-void TSpravceNastroju::DrawNahled(QImage& Obraz) const {
+bool TSpravceNastroju::DrawNahled(QImage& Obraz) const {
+  return DrawNahled(Obraz, TMrizka{});
+}
+
+bool TSpravceNastroju::DrawNahled(QImage& Obraz, const TMrizka& Mrizka) const {
+  bool Kreslil = false;
   const TNastroj* N = Aktualni();
   if (N != nullptr) {
-    N->DrawNahled(Obraz);
+    Kreslil = N->DrawNahled(Obraz, Mrizka);
   }
   if (Drzici_ != nullptr && Drzici_ != N) {
-    Drzici_->DrawNahled(Obraz);
+    Kreslil = Drzici_->DrawNahled(Obraz, Mrizka) || Kreslil;
   }
+  return Kreslil;
 }
 
 TSpravceNastroju::TKlavesa TSpravceNastroju::KlavesaKurzoru(int Key, Qt::KeyboardModifiers Mod,

@@ -19,6 +19,7 @@
 #include "maze/Blud.h"
 #include "maze/Upravy.h"
 #include "maze/Zmena.h"
+#include "render/Renderer.h"
 
 class QAction;
 class QActionGroup;
@@ -90,8 +91,9 @@ class TNastroj {
   virtual bool Rozpracovano() const { return false; }
   // The pointer over the view without a button held.
   virtual void Hover(TPoint) {}
-  // The preview over the view, in surface pixels; nothing by default.
-  virtual void DrawNahled(QImage&) const {}
+  // The preview over the view, its cells where Mrizka puts them; true when it drew anything.
+  // Nothing by default.
+  virtual bool DrawNahled(QImage&, const TMrizka&) const { return false; }
 
  protected:
   TKontextNastroju& Kontext;
@@ -184,7 +186,7 @@ class TNastrojDvouBodu : public TNastroj {
   bool Drzi() const override { return Drzi_; }
   bool BerePrave() const override { return true; }
   bool TahneKurzorem() const override { return true; }
-  void DrawNahled(QImage& Obraz) const override;
+  bool DrawNahled(QImage& Obraz, const TMrizka& Mrizka) const override;
   // The cells the tool would change from A to B, with the modifiers held.
   virtual std::vector<TPoint> Bunky(TPoint A, TPoint B, Qt::KeyboardModifiers M) const = 0;
   // Changes the cells from A to B to Hodnota, recording into Zmena.
@@ -256,7 +258,7 @@ class TNastrojVybrat final : public TNastroj {
   void Cancel() override;
   void Hover(TPoint Bunka) override;
   bool Drzi() const override { return Rezim_ == TRezim::Vybira || Rezim_ == TRezim::Presouva; }
-  void DrawNahled(QImage& Obraz) const override;
+  bool DrawNahled(QImage& Obraz, const TMrizka& Mrizka) const override;
 
   // The selection inside the maze, if any.
   const std::optional<TObdelnik>& Vyber() const { return Vyber_; }
@@ -329,8 +331,10 @@ class TSpravceNastroju final : public QObject {
   bool Rozpracovano() const;
   // The pointer over the view without a button held, for the current tool.
   void Hover(TPoint Bunka);
-  // The previews of the current tool and of the tool holding the mouse, drawn over Obraz.
-  void DrawNahled(QImage& Obraz) const;
+  // The previews of the current tool and of the tool holding the mouse, drawn over Obraz in
+  // surface pixels, or at the pitch and origin of Mrizka; true when one drew anything.
+  bool DrawNahled(QImage& Obraz) const;
+  bool DrawNahled(QImage& Obraz, const TMrizka& Mrizka) const;
   // The keyboard's cell cursor, shown (and used by Space and Return) once a key has moved or
   // used it.
   TPoint Kurzor;
