@@ -1,8 +1,11 @@
 // The main window's whole redraw of three 80 x 80 mazes against a bare fill of the 820 x 820
 // surface: the fullest (every cell a wall, 64 scouts), whose walls merge into one span a row,
 // a generated maze and a checkerboard of walls, the dearest to draw. Then the view's repaint at
-// 100 % and at 400 % against the fill, and one step of a mouse stroke over the fullest maze
-// against its redraw, on the offscreen platform. Prints each ratio with its target at the end.
+// 100 % against the fill, and its zoomed repaint of the full 80 x 80 maze over the view's real
+// visible area, at 400 % and at the pitch "Prizpusobit oknu" picks, each against a bare fill of
+// that same area; the renderer alone at pitches 7 and 10 against a fill of the maze's drawn area;
+// and one step of a mouse stroke over the fullest maze against its redraw, on the offscreen
+// platform. Prints each ratio with its target at the end.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -17,6 +20,7 @@
 #include "maze/Generator.h"
 #include "render/Renderer.h"
 #include "ui/Main.h"
+#include "ui/Pohled.h"
 
 namespace {
 
@@ -90,26 +94,91 @@ void BM_Present(benchmark::State& State) {
 }
 BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);
 
-// The view's whole repaint at 400 %: its visible part (the viewport less the scroll bars) drawn
-// from the zoomed surface (scrolled to the middle) into an image, as the screen gets it. The
-// label gives the part's size; the ratio is printed per pixel as well.
-int ZoomPixels = 0;
+// The zoom of the zoomed repaints: Arg 0 at 400 % scrolled to the middle, 1 at the level that
+// "Prizpusobit oknu" picks for the window's real size.
+const char* const ZoomNames[2] = {"400%", "fitted"};
+void SetZoomOf(int Which) {
+  platform::TDXDraw& View = *Window->DXD_Main;
+  if (Which == 0) {
+    View.SetZoom(400, QPoint(0, 0));
+    View.horizontalScrollBar()->setValue(View.horizontalScrollBar()->maximum() / 2);
+    View.verticalScrollBar()->setValue(View.verticalScrollBar()->maximum() / 2);
+  } else {
+    Window->Pohled->ZoomFit();
+  }
+}
+std::string ZoomLabel(int Which, QSize Size) {
+  return std::string(ZoomNames[Which]) + ", pitch " + std::to_string(Window->DXD_Main->Roztec()) +
+         ", " + std::to_string(Size.width()) + " x " + std::to_string(Size.height());
+}
+
+// The view's whole repaint of the fullest 80 x 80 maze zoomed: its visible area (the viewport
+// less the scroll bars) drawn at the level's pitch into an image, as the screen gets it. The
+// label gives the level, the pitch and the area's size.
+std::map<int, int> ZoomPixels;
 void BM_ZoomPresent(benchmark::State& State) {
+  const int Which = static_cast<int>(State.range(0));
   platform::TDXDraw& View = *Window->DXD_Main;
   Window->Prekreslit(false);
-  View.SetZoom(400, QPoint(0, 0));
-  View.horizontalScrollBar()->setValue(View.horizontalScrollBar()->maximum() / 2);
-  View.verticalScrollBar()->setValue(View.verticalScrollBar()->maximum() / 2);
+  SetZoomOf(Which);
   QImage Screen(View.viewport()->size(), QImage::Format_RGB32);
   for (auto _ : State) {
     View.viewport()->render(&Screen);
     benchmark::DoNotOptimize(Screen.constBits());
   }
+  State.SetLabel(ZoomLabel(Which, Screen.size()));
   View.SetZoom(100, QPoint(0, 0));
-  ZoomPixels = Screen.width() * Screen.height();
-  State.SetLabel(std::to_string(Screen.width()) + " x " + std::to_string(Screen.height()));
+  ZoomPixels[Which] = Screen.width() * Screen.height();
 }
-BENCHMARK(BM_ZoomPresent)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ZoomPresent)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+// A bare fill of as many pixels as the zoomed repaint draws, at the same level.
+void BM_ZoomFill(benchmark::State& State) {
+  const int Which = static_cast<int>(State.range(0));
+  platform::TDXDraw& View = *Window->DXD_Main;
+  SetZoomOf(Which);
+  const QSize Size = View.viewport()->size();
+  platform::TBitmapa Area(Size.width(), Size.height());
+  for (auto _ : State) {
+    Area.Fill(0xFFFFFFFFu);
+    benchmark::DoNotOptimize(Area.Data());
+  }
+  State.SetLabel(ZoomLabel(Which, Size));
+  View.SetZoom(100, QPoint(0, 0));
+}
+BENCHMARK(BM_ZoomFill)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
+
+// The renderer alone: the generated 80 x 80 maze drawn at pitch Arg onto a surface of the maze's
+// drawn area at that pitch (pitch x 80 + 1 pixels square), and a bare fill of that surface.
+void BM_Renderer(benchmark::State& State) {
+  const int Roztec = static_cast<int>(State.range(0));
+  orvela::TBludiste Maze;
+  SetMaze(Maze, 1);
+  orvela::TBludisteData Data;
+  Maze.GetData(Data);
+  const orvela::TRenderer Renderer(Roztec);
+  platform::TDirectDrawSurface Surface(Roztec * orvela::MaxRozmer + 1,
+                                       Roztec * orvela::MaxRozmer + 1);
+  for (auto _ : State) {
+    Renderer.DrawBludiste(Surface, Data);
+    Surface.Canvas().Release();
+    benchmark::DoNotOptimize(Surface.Image().Data());
+  }
+  State.SetLabel(std::to_string(Surface.Width()) + " x " + std::to_string(Surface.Height()));
+}
+BENCHMARK(BM_Renderer)->Arg(7)->Arg(10)->Unit(benchmark::kMicrosecond);
+
+void BM_RendererFill(benchmark::State& State) {
+  const int Roztec = static_cast<int>(State.range(0));
+  platform::TDirectDrawSurface Surface(Roztec * orvela::MaxRozmer + 1,
+                                       Roztec * orvela::MaxRozmer + 1);
+  for (auto _ : State) {
+    Surface.Fill(0xFFFFFF);
+    benchmark::DoNotOptimize(Surface.Image().Data());
+  }
+  State.SetLabel(std::to_string(Surface.Width()) + " x " + std::to_string(Surface.Height()));
+}
+BENCHMARK(BM_RendererFill)->Arg(7)->Arg(10)->Unit(benchmark::kMicrosecond);
 
 // The centre of cell (X, Y) in surface pixels.
 QPoint StredBunky(int X, int Y) {
@@ -210,12 +279,17 @@ int main(int argc, char** argv) {
     }
     return Upper->second / Lower->second;
   };
-  // Each target printed with the measured processor-time ratio and whether it is met.
+  // Each target printed with the measured processor-time ratio and whether it is met; a ratio
+  // without a target (0) is printed alone.
   const auto Line = [&](const std::string& What, const std::string& Top, const char* Bottom,
                         double Target, double Scale) {
     const double Real = Ratio(Reporter.RealTimes, Top.c_str(), Bottom);
     const double Cpu = Ratio(Reporter.CpuTimes, Top.c_str(), Bottom);
     if (Real < 0) {
+      return;
+    }
+    if (Target <= 0) {
+      std::printf("%-40s %5.2f (real time %5.2f)\n", What.c_str(), Cpu * Scale, Real * Scale);
       return;
     }
     std::printf("%-40s %5.2f (real time %5.2f), target <= %.1f: %s\n", What.c_str(), Cpu * Scale,
@@ -232,10 +306,17 @@ int main(int argc, char** argv) {
     Line("present at 100 % / fill of as many pixels", "BM_Present", "BM_Fill", 1.5,
          Surface / PresentPixels);
   }
-  if (ZoomPixels > 0) {
-    Line("present at 400 % / fill", "BM_ZoomPresent", "BM_Fill", 3, 1);
-    Line("present at 400 % / fill of as many pixels", "BM_ZoomPresent", "BM_Fill", 3,
-         Surface / ZoomPixels);
+  std::printf("As a ratio to a bare fill of the same area (the visible area, the drawn area):\n");
+  for (const auto& Run : ZoomPixels) {
+    const int Which = Run.first;
+    const std::string Arg = "/" + std::to_string(Which);
+    Line(std::string("zoomed present ") + ZoomNames[Which] + " / fill", "BM_ZoomPresent" + Arg,
+         ("BM_ZoomFill" + Arg).c_str(), 3, 1);
+  }
+  for (const int Roztec : {7, 10}) {
+    const std::string Arg = "/" + std::to_string(Roztec);
+    Line("renderer Generated80 at pitch " + std::to_string(Roztec) + " / fill", "BM_Renderer" + Arg,
+         ("BM_RendererFill" + Arg).c_str(), 0, 1);
   }
   Line("stroke step / redraw Fullest80", "BM_TahKrok", "BM_Prekreslit/0", 1.5, 1);
   return 0;

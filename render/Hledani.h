@@ -45,6 +45,11 @@ struct TSnimky {
 std::string AnimaceOsy(const TBludisteData& Data, const TCasovaOsa& Osa, const TSnimky& Snimky,
                        int ZpozdeniMs, std::string& Chyba);
 
+// Plocha, a picture of the whole surface of the maze of Data, as Snimky says: its drawn area
+// alone with Orez, every scout's route over it with Trasy, each pixel an Meritko x Meritko square.
+platform::TBitmapa UpravSnimek(const platform::TBitmapa& Plocha, const TBludisteData& Data,
+                               const TSnimky& Snimky);
+
 // The scene of Data with Osa (null: none) at step Krok (-1 its whole), drawn as Snimky says.
 platform::TBitmapa DrawSnimek(const TBludisteData& Data, const TCasovaOsa* Osa, std::int32_t Krok,
                               const TSnimky& Snimky);

@@ -43,8 +43,7 @@ void DrawNebezpeci(const TRenderer& Renderer, platform::TDirectDrawSurfaceCanvas
     if (Pos.X < 0 || Pos.X > MaxRozmer || Pos.Y < 0 || Pos.Y > MaxRozmer) {
       continue;
     }
-    Renderer.Icons().Draw(Canvas, VelikostBunky * Data.Zvedove[S].Pos.X,
-                          VelikostBunky * Data.Zvedove[S].Pos.Y, IkonaZved);
+    Renderer.DrawIkona(Canvas, Pos, 0, IkonaZved);
   }
 }
 

@@ -2,10 +2,14 @@
 // cells of one step, drawn onto a drawing surface. The window and the command-line tool both
 // draw through it, so that they give the same pixels.
 //
-// Frame: surface pixels, (0, 0) the top-left corner. Cell (x, y) covers the pixels
-// 10x <= px <= 10x + 10, 10y <= py <= 10y + 10 with its grid lines; its square is the 9 x 9
-// pixels inside them. Cells off the surface are clipped. Only the first min(Delka, MaxBodu)
-// cells of a path and the first PocetZvedu scouts (within the table) are drawn.
+// Frame: at the pitch of 10 (the surface's picture at 100 %), surface pixels, (0, 0) the
+// top-left corner. Cell (x, y) covers the pixels 10x <= px <= 10x + 10, 10y <= py <= 10y + 10
+// with its grid lines; its square is the 9 x 9 pixels inside them. A renderer of another pitch
+// P (3..80) draws the same scene with P in place of 10: grid lines one pixel wide, squares of
+// P - 1 pixels, the icons scaled to the square without smoothing, every colour the same; and
+// with an origin, the surface shows that scene from the origin on (see TMrizka).
+// Cells off the surface are clipped. Only the first min(Delka, MaxBodu) cells of a path and the
+// first PocetZvedu scouts (within the table) are drawn.
 //
 // Every function draws through the surface's canvas and leaves the canvas held: the caller
 // releases it and presents the surface when its command has drawn all it draws.
@@ -22,6 +26,8 @@ namespace orvela {
 
 inline constexpr int VelikostBunky = 10;    // a cell's pitch in pixels
 inline constexpr int VelikostPlochy = 820;  // the drawing surface's width and height
+inline constexpr int MinRoztec = 3;         // the smallest and largest pitch a renderer draws at
+inline constexpr int MaxRoztec = 80;
 
 // The product's colours.
 inline constexpr platform::TBarva BarvaMrizky(0, 0, 0);        // grid lines
@@ -39,6 +45,30 @@ inline constexpr int IkonaZved = 2;
 // The application's three 9 x 9 icons: 0 the heroine (a letter O), 1 the television, 2 a scout
 // (a letter Z); every visible pixel black, the outermost ring transparent.
 platform::TImageList MakeOrvelaIcons();
+// The same icons scaled to Strana x Strana pixels (1 or more) without smoothing: pixel (x, y)
+// is the 9 x 9 picture's pixel (floor((2x + 1) 9 / (2 Strana)), likewise in y), the one under
+// its centre. At 9, the icons above.
+platform::TImageList MakeOrvelaIcons(int Strana);
+
+// Where the cells lie on a picture drawn at a pitch: Roztec pixels from one grid line to the
+// next, and the picture's pixel (0, 0) on the pixel Pocatek of the scene (the maze drawn at that
+// pitch from its top-left corner). Cell (x, y) covers the scene's pixels Roztec x <= px <=
+// Roztec (x + 1), likewise in y, with its grid lines. The default is the surface's frame.
+struct TMrizka {
+  int Roztec = VelikostBunky;
+  platform::TBod Pocatek;
+
+  // The picture pixel of Cell's top-left grid corner.
+  platform::TBod Roh(TPoint Cell) const;
+  // The (Roztec - 1) x (Roztec - 1) pixels of Cell's square, inside its grid lines.
+  platform::TObdelnik Ctverec(TPoint Cell) const;
+  // The pixels of Sirka x Vyska cells from Cell on with their outer grid lines.
+  platform::TObdelnik Oblast(TPoint Cell, int Sirka, int Vyska) const;
+  // The cell whose grid square holds the picture pixel Pixel.
+  TPoint Bunka(platform::TBod Pixel) const;
+
+  friend bool operator==(const TMrizka&, const TMrizka&) = default;
+};
 
 // The cell whose grid square holds Pixel: (floor(x / 10), floor(y / 10)), also for pixels
 // outside the maze or the surface.
@@ -48,11 +78,19 @@ platform::TObdelnik CtverecBunky(TPoint Cell);
 
 class TRenderer {
  public:
-  TRenderer();
+  // A renderer of Roztec pixels a cell (clamped to MinRoztec..MaxRoztec), its origin (0, 0).
+  explicit TRenderer(int Roztec = VelikostBunky);
 
-  // The whole maze of Data: the surface filled white, the grid lines in black, the walls ('X')
-  // as red squares, the heroine's and the television's icons, then each scout's icon on its
-  // start cell (at the cell's grid corner).
+  const TMrizka& Mrizka() const { return Mrizka_; }
+  int Roztec() const { return Mrizka_.Roztec; }
+  // From now on the surface's pixel (0, 0) shows the scene's pixel Pocatek.
+  void SetPocatek(platform::TBod Pocatek);
+
+  // The whole maze of Data: the surface filled white, the grid lines in black (at pitch P, for
+  // each I in 0..Sirka the column P I over the rows 0..P Vyska - 1, for each J in 0..Vyska the
+  // row P J over the columns 0..P Sirka - 1), the walls ('X') as red squares, the heroine's and
+  // the television's icons, then each scout's icon on its start cell (at the cell's grid
+  // corner). Row by row: each cell row's inside drawn once and copied to its other rows.
   void DrawBludiste(platform::TDirectDrawSurface& Surface, const TBludisteData& Data) const;
   // Count cells' squares in Colour.
   void DrawBunky(platform::TDirectDrawSurfaceCanvas& Canvas, const TPoint* Cells, int Count,
@@ -66,10 +104,16 @@ class TRenderer {
                          const TBezpecnaCesta& Cesta) const;
   // The heroine's icon, then the television's, at Data's positions.
   void DrawFigures(platform::TDirectDrawSurfaceCanvas& Canvas, const TBludisteData& Data) const;
+  // Icon Index with its top-left pixel Posun pixels right of and below Cell's grid corner (0:
+  // on the corner, as the scouts' icons; 1: on the square, as the figures').
+  void DrawIkona(platform::TDirectDrawSurfaceCanvas& Canvas, TPoint Cell, int Posun,
+                 int Index) const;
 
+  // The icons at this renderer's pitch, (Roztec - 1) pixels square.
   const platform::TImageList& Icons() const { return Icons_; }
 
  private:
+  TMrizka Mrizka_;
   platform::TImageList Icons_;
 };
 

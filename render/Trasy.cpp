@@ -25,8 +25,9 @@ struct TStred {
   int Y = 0;
 };
 
-TStred StredBunky(TPoint Bunka, int Rozestup) {
-  return {Rozestup * Bunka.X + Rozestup / 2, Rozestup * Bunka.Y + Rozestup / 2};
+TStred StredBunky(TPoint Bunka, const TMrizka& Mrizka) {
+  const platform::TBod Roh = Mrizka.Roh(Bunka);
+  return {Roh.X + Mrizka.Roztec / 2, Roh.Y + Mrizka.Roztec / 2};
 }
 
 bool Sousedi(TPoint A, TPoint B) {
@@ -39,10 +40,10 @@ int Polomer(int Rozestup) {
 }
 
 // The line from the centre of A to the centre of its side neighbour B, Sirka pixels wide.
-void Cara(platform::TBitmapa& Obraz, TPoint A, TPoint B, int Rozestup, int Sirka,
+void Cara(platform::TBitmapa& Obraz, TPoint A, TPoint B, const TMrizka& Mrizka, int Sirka,
           platform::TPixel Barva) {
-  const TStred SA = StredBunky(A, Rozestup);
-  const TStred SB = StredBunky(B, Rozestup);
+  const TStred SA = StredBunky(A, Mrizka);
+  const TStred SB = StredBunky(B, Mrizka);
   const int Pred = Sirka / 2;
   const int Za = Sirka - 1 - Pred;
   if (SA.Y == SB.Y) {
@@ -54,8 +55,10 @@ void Cara(platform::TBitmapa& Obraz, TPoint A, TPoint B, int Rozestup, int Sirka
 
 // The arrow of the move from A to its side neighbour B: a filled triangle on the middle of the
 // line, its tip towards B.
-void Sipka(platform::TBitmapa& Obraz, TPoint A, TPoint B, int Rozestup, platform::TPixel Barva) {
-  const TStred SA = StredBunky(A, Rozestup);
+void Sipka(platform::TBitmapa& Obraz, TPoint A, TPoint B, const TMrizka& Mrizka,
+           platform::TPixel Barva) {
+  const int Rozestup = Mrizka.Roztec;
+  const TStred SA = StredBunky(A, Mrizka);
   const int DX = B.X - A.X;
   const int DY = B.Y - A.Y;
   const int H = Polomer(Rozestup);
@@ -74,8 +77,9 @@ void Sipka(platform::TBitmapa& Obraz, TPoint A, TPoint B, int Rozestup, platform
 }
 
 // The mark of a turn: the outline of the square of half-size Polomer around Bunka's centre.
-void Obrat(platform::TBitmapa& Obraz, TPoint Bunka, int Rozestup, platform::TPixel Barva) {
-  const TStred S = StredBunky(Bunka, Rozestup);
+void Obrat(platform::TBitmapa& Obraz, TPoint Bunka, const TMrizka& Mrizka, platform::TPixel Barva) {
+  const int Rozestup = Mrizka.Roztec;
+  const TStred S = StredBunky(Bunka, Mrizka);
   const int R = Polomer(Rozestup);
   const int T = std::max(1, Rozestup / 10);
   Vypln(Obraz, S.X - R, S.Y - R, S.X + R, S.Y - R + T - 1, Barva);
@@ -91,45 +95,59 @@ int SirkaCaryTrasy(int Rozestup, bool Silna) {
 }
 
 void DrawTrasu(platform::TBitmapa& Obraz, const TZved& Z, int Rozestup, bool Silna) {
+  DrawTrasu(Obraz, Z, TMrizka{Rozestup, {}}, Silna);
+}
+
+bool DrawTrasu(platform::TBitmapa& Obraz, const TZved& Z, const TMrizka& Mrizka, bool Silna) {
   const int L = std::clamp(Z.DelkaTrasy, 0, MaxTrasa);
+  const int Rozestup = Mrizka.Roztec;
   if (L == 0 || Rozestup <= 0 || Obraz.IsNull()) {
-    return;
+    return false;
   }
   const platform::TPixel Barva = (Silna ? BarvaVybraneTrasy : BarvaTrasy).Pixel();
   const auto Bunka = [&Z](int K) { return K == 0 ? Z.Pos : Z.Trasa[K - 1]; };
   const int Sirka = SirkaCaryTrasy(Rozestup, Silna);
   for (int K = 0; K < L; ++K) {
     if (Sousedi(Bunka(K), Bunka(K + 1))) {
-      Cara(Obraz, Bunka(K), Bunka(K + 1), Rozestup, Sirka, Barva);
+      Cara(Obraz, Bunka(K), Bunka(K + 1), Mrizka, Sirka, Barva);
     }
   }
   for (int K = 0; K < L; ++K) {
     if (Sousedi(Bunka(K), Bunka(K + 1))) {
-      Sipka(Obraz, Bunka(K), Bunka(K + 1), Rozestup, Barva);
+      Sipka(Obraz, Bunka(K), Bunka(K + 1), Mrizka, Barva);
     }
   }
   // The patrol turns back on its last cell and wherever a move returns to the cell before.
   for (int K = 1; K < L; ++K) {
     if (Bunka(K - 1) == Bunka(K + 1)) {
-      Obrat(Obraz, Bunka(K), Rozestup, Barva);
+      Obrat(Obraz, Bunka(K), Mrizka, Barva);
     }
   }
-  Obrat(Obraz, Bunka(L), Rozestup, Barva);
+  Obrat(Obraz, Bunka(L), Mrizka, Barva);
+  return true;
 }
 
 void DrawTrasy(platform::TBitmapa& Obraz, const TBludisteData& Data, int Rozestup, bool Vsechny,
                std::int32_t Vybrany, const TZved* Nahled) {
+  DrawTrasy(Obraz, Data, TMrizka{Rozestup, {}}, Vsechny, Vybrany, Nahled);
+}
+
+bool DrawTrasy(platform::TBitmapa& Obraz, const TBludisteData& Data, const TMrizka& Mrizka,
+               bool Vsechny, std::int32_t Vybrany, const TZved* Nahled) {
   const int Pocet = std::clamp(Data.PocetZvedu, 0, MaxZvedu);
+  bool Kreslil = false;
   if (Vsechny) {
     for (int I = 0; I < Pocet; ++I) {
       if (I != Vybrany) {
-        DrawTrasu(Obraz, Data.Zvedove[I], Rozestup, false);
+        Kreslil = DrawTrasu(Obraz, Data.Zvedove[I], Mrizka, false) || Kreslil;
       }
     }
   }
   if (Vybrany >= 0 && Vybrany < Pocet) {
-    DrawTrasu(Obraz, Nahled != nullptr ? *Nahled : Data.Zvedove[Vybrany], Rozestup, true);
+    Kreslil = DrawTrasu(Obraz, Nahled != nullptr ? *Nahled : Data.Zvedove[Vybrany], Mrizka, true) ||
+              Kreslil;
   }
+  return Kreslil;
 }
 
 void DrawTrasyExportu(platform::TBitmapa& Obraz, const TBludisteData& Data, int Rozestup) {

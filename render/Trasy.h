@@ -3,8 +3,9 @@
 //
 // Frame: the picture's pixel (0, 0) is the maze's top-left grid corner and a cell is Rozestup
 // pixels wide and high (10 at 100 %): cell (x, y) covers Rozestup x <= px <= Rozestup (x + 1),
-// and its centre is the pixel (Rozestup x + Rozestup / 2, Rozestup y + Rozestup / 2). Pixels
-// outside the picture are clipped.
+// and its centre is the pixel (Rozestup x + Rozestup / 2, Rozestup y + Rozestup / 2). Given a
+// grid (TMrizka) instead, its pitch is Rozestup and every pixel lies its origin farther up and
+// left, as the renderer draws the scene at that grid. Pixels outside the picture are clipped.
 //
 // A route is the scout's start followed by its patrol cells (TZved::Trasa, DelkaTrasy of them).
 // A move joins two consecutive cells; only moves between side neighbours are drawn. The patrol
@@ -16,6 +17,7 @@
 
 #include "maze/Blud.h"
 #include "platform/graphics/Bitmapa.h"
+#include "render/Renderer.h"
 
 namespace orvela {
 
@@ -28,12 +30,18 @@ int SirkaCaryTrasy(int Rozestup, bool Silna);
 
 // Scout Z's route onto Obraz, strong (the selected scout) or light.
 void DrawTrasu(platform::TBitmapa& Obraz, const TZved& Z, int Rozestup, bool Silna);
+// The same at Mrizka's pitch and origin; true when the route has a move (it drew something,
+// maybe outside the picture).
+bool DrawTrasu(platform::TBitmapa& Obraz, const TZved& Z, const TMrizka& Mrizka, bool Silna);
 
 // The routes of Data's first PocetZvedu scouts (within the table): with Vsechny every other
 // scout's route light, then scout Vybrany's (when it is one of them) strong over them, drawn as
 // Nahled when given (the patrol being edited).
 void DrawTrasy(platform::TBitmapa& Obraz, const TBludisteData& Data, int Rozestup, bool Vsechny,
                std::int32_t Vybrany, const TZved* Nahled = nullptr);
+// The same at Mrizka's pitch and origin (the view's grid); true when a route was drawn.
+bool DrawTrasy(platform::TBitmapa& Obraz, const TBludisteData& Data, const TMrizka& Mrizka,
+               bool Vsechny, std::int32_t Vybrany, const TZved* Nahled = nullptr);
 
 // The routes as an exported picture holds them: every scout's route strong, in table order.
 void DrawTrasyExportu(platform::TBitmapa& Obraz, const TBludisteData& Data, int Rozestup);

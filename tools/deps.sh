@@ -6,7 +6,7 @@ packages=(
   qt6-base-dev qt6-base-private-dev libgl-dev libgif-dev libpng-dev qt6-translations-l10n
   libgtest-dev libgmock-dev googletest libbenchmark-dev libcli11-dev nlohmann-json3-dev
   clang clang-format libclang-rt-dev
-  xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core
+  xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core openbox
   appstream desktop-file-utils shared-mime-info libglib2.0-bin
   libcairo2-dev librsvg2-bin
 )

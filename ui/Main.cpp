@@ -2,19 +2,14 @@
 
 #include <QAction>
 #include <QActionGroup>
-#include <QByteArray>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFile>
 #include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
-#include <QImage>
-#include <QKeySequence>
 #include <QLabel>
-#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
@@ -23,28 +18,22 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QSlider>
+#include <QStatusBar>
+#include <QToolBar>
 #include <QUndoStack>
 #include <QUrl>
 #include <QVariant>
 #include <algorithm>
-#include <chrono>
-#include <random>
-#include <stdexcept>
 #include <string>
 
 #include "maze/Cesta.h"
-#include "maze/FileIo.h"
 #include "maze/Krokovani.h"
-#include "platform/graphics/PngBytes.h"
 #include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/QtObraz.h"
-#include "render/CasoveOsy.h"
-#include "render/Hledani.h"
-#include "render/MapaNebezpeci.h"
-#include "render/OsyNavrhu.h"
 #include "ui/Generovani.h"
 #include "ui/Hra.h"
+#include "ui/MoznostiExportu.h"
 #include "ui/NastrojHlidky.h"
 #include "ui/Obnova.h"
 #include "ui/OrvelaPos.h"
@@ -54,8 +43,10 @@
 #include "ui/Pohled.h"
 #include "ui/Prirucka.h"
 #include "ui/Pristupnost.h"
+#include "ui/RadaOvladacu.h"
 #include "ui/SouboryDokumentu.h"
 #include "ui/Tisk.h"
+#include "ui/Vysledek.h"
 #include "ui/Zved.h"
 
 namespace orvela {
@@ -71,6 +62,12 @@ constexpr int ViewRightMargin = ClientWidth - ViewLeft - VelikostPlochy;
 constexpr int ViewBottomMargin = ClientHeight - ViewTop - VelikostPlochy;
 constexpr int MinClientWidth = 200;
 constexpr int MinClientHeight = 150;
+// The gap between the result label and "Nalezt cestu", and between the cell label and the
+// client area's right edge.
+constexpr int MezeraVysledku = 4;
+// The largest scales of the exports, as orvela-cli render and animate take them.
+constexpr int MaxMeritkaObrazku = 8;
+constexpr int MaxMeritkaAnimace = 2;
 // The speeds of playing, in steps per second.
 constexpr int Rychlosti[] = {2, 5, 10, 25, 60};
 
@@ -86,6 +83,19 @@ QLabel* MakeLabel(QWidget* Parent, const char* Name, const QString& Text, int Le
   Label->move(Left, Top);
   SetCaption(Label, Text);
   return Label;
+}
+
+// The window's title once a file is open: "labyrint.txt[*] — Orvela", with the level's title
+// between when it has one ("labyrint.txt[*] — Nazev — Orvela"); [*] shows the unsaved state.
+QString TitulekSouboru(const TDokument& Dokument) {
+  const QString Pomlcka = QStringLiteral(" \u2014 ");
+  QString Titulek = QFileInfo(Dokument.FileName).fileName() + QStringLiteral("[*]");
+  if (Dokument.Bludiste != nullptr) {
+    if (const std::optional<std::u16string> Nazev = NazevUrovne(*Dokument.Bludiste)) {
+      Titulek += Pomlcka + QString::fromStdU16String(*Nazev);
+    }
+  }
+  return Titulek + Pomlcka + QStringLiteral("Orvela");
 }
 
 QPushButton* MakeButton(QWidget* Parent, const char* Name, const QString& Text, int Tag,
@@ -137,7 +147,6 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   });
   Pohled->SetHra(RizeniHry);
   Pohled->SetNastroje(Nastroje);
-  Pohled->SetHlidka(Hlidka);
   connect(MI_Stopa, &QAction::toggled, Pohled, &TPohled::SetStopa);
 
   L_DelkaCesty = MakeLabel(Client, "L_DelkaCesty", QStringLiteral("L_DelkaCesty"), 8, 8);
@@ -158,6 +167,16 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   TB_Krok->setEnabled(false);
   L_Bunka = MakeLabel(Client, "L_Bunka", QString(), 770, 8);
 
+  RadaOvladacu = new TRadaOvladacu(*Client, {B_FindCesta, B_Vzad, B_Vpred, B_Prehrat, B_Paint});
+  SB_Stav = new QStatusBar(this);
+  SB_Stav->setObjectName(QStringLiteral("SB_Stav"));
+  SB_Stav->setSizeGripEnabled(false);
+  L_StavVysledku = new QLabel(SB_Stav);
+  L_StavVysledku->setObjectName(QStringLiteral("L_StavVysledku"));
+  SB_Stav->addWidget(L_StavVysledku, 1);
+  setStatusBar(SB_Stav);
+  SB_Stav->hide();
+
   setTabOrder(DXD_Main, B_Vpred);
   setTabOrder(B_Vpred, B_Vzad);
   setTabOrder(B_Vzad, B_Paint);
@@ -173,9 +192,16 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   SD_Export.Filter =
       QStringLiteral("Obrazek PNG (*.png);;Obrazek SVG (*.svg);;Dokument PDF (*.pdf)");
   SD_Export.DefaultSuffix = QStringLiteral("png");
-  SD_Export.Volba = tr("Vcetne tras");
   SD_ExportAnimace.Filter = QStringLiteral("Animace GIF (*.gif)");
   SD_ExportAnimace.DefaultSuffix = QStringLiteral("gif");
+  // Not the window's children, so that they stay out of its focus chain until a dialog shows
+  // them; deleted with the window.
+  MoznostiObrazku = new TMoznostiExportu(MaxMeritkaObrazku, true);
+  MoznostiObrazku->setObjectName(QStringLiteral("W_MoznostiObrazku"));
+  SD_Export.Moznosti = MoznostiObrazku;
+  MoznostiAnimace = new TMoznostiExportu(MaxMeritkaAnimace);
+  MoznostiAnimace->setObjectName(QStringLiteral("W_MoznostiAnimace"));
+  SD_ExportAnimace.Moznosti = MoznostiAnimace;
   Soubory->UpdatePosledniSoubory();
 
   ConnectCommands();
@@ -193,7 +219,10 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   new TPristupnost(*this);
 }
 
-TF_Main::~TF_Main() = default;
+TF_Main::~TF_Main() {
+  delete MoznostiObrazku;
+  delete MoznostiAnimace;
+}
 
 void TF_Main::Command(const std::function<void()>& Prikaz) {
   const TPohled::TDavka Davka(*Pohled);
@@ -203,8 +232,10 @@ void TF_Main::Command(const std::function<void()>& Prikaz) {
 void TF_Main::DokumentZmenen(unsigned Co) {
   const TPohled::TDavka Davka(*Pohled);
   // Another maze (opened, new, generated): no scout of it is selected.
-  if ((Co & TDokument::Jmeno) != 0 && (Co & TDokument::Obsah) != 0 && Hlidka != nullptr) {
-    Hlidka->ClearVyber();
+  if ((Co & TDokument::Jmeno) != 0 && (Co & TDokument::Obsah) != 0) {
+    if (auto* Hlidka = Nastroje->Najdi<TNastrojHlidky>()) {
+      Hlidka->ClearVyber();
+    }
   }
   if ((Co & TDokument::Obsah) != 0) {
     NovyPohled();
@@ -227,8 +258,39 @@ bool TF_Main::eventFilter(QObject* Watched, QEvent* Event) {
     DXD_Main->setGeometry(ViewLeft, ViewTop,
                           std::max(1, Client.width() - ViewLeft - ViewRightMargin),
                           std::max(1, Client.height() - ViewTop - ViewBottomMargin));
+    RozmistitOvladace(Client.width());
   }
   return QMainWindow::eventFilter(Watched, Event);
+}
+
+void TF_Main::RozmistitOvladace(int Sirka) {
+  // The slider spans the width the view does; the buttons that do not fit go under "»".
+  TB_Krok->setGeometry(TB_Krok->x(), TB_Krok->y(), std::max(1, Sirka - ViewLeft - ViewRightMargin),
+                       TB_Krok->height());
+  if (RadaOvladacu != nullptr) {
+    RadaOvladacu->Rozmistit(Sirka);
+  }
+  if (L_Bunka != nullptr && !L_Bunka->text().isEmpty()) {
+    ShowBunku(*L_Bunka, L_Bunka->text(), std::max(1, Sirka - MezeraVysledku - L_Bunka->x()));
+  }
+}
+
+void TF_Main::resizeEvent(QResizeEvent* Event) {
+  QMainWindow::resizeEvent(Event);
+  if (SB_Stav == nullptr || MM_Main == nullptr) {
+    return;
+  }
+  // Shown only where the client area keeps at least its start-up height with it.
+  const int Vyska = ClientHeight + MM_Main->sizeHint().height() + SB_Stav->sizeHint().height();
+  const bool Zobrazit = height() >= Vyska;
+  if (SB_Stav->isHidden() == Zobrazit) {
+    SB_Stav->setVisible(Zobrazit);
+  }
+}
+
+void TF_Main::ShowVysledek(const QString& Text) {
+  orvela::ShowVysledek(*L_DelkaCesty, Text, B_FindCesta->x() - MezeraVysledku - L_DelkaCesty->x(),
+                       L_StavVysledku);
 }
 
 void TF_Main::FitToScreen() {
@@ -236,14 +298,30 @@ void TF_Main::FitToScreen() {
   if (Obrazovka == nullptr) {
     return;
   }
-  const QRect Volno = Obrazovka->availableGeometry();
   // The frame that the window system adds, known once the window is shown.
-  const QSize Ramecek = frameGeometry().size() - geometry().size();
-  const QSize Nejvic = Volno.size() - Ramecek;
-  if (width() > Nejvic.width() || height() > Nejvic.height()) {
-    resize(std::min(width(), Nejvic.width()), std::min(height(), Nejvic.height()));
-    move(Volno.topLeft());
+  const QRect Ramecek = frameGeometry();
+  const QRect Okno = geometry();
+  const QMargins Okraje(Okno.left() - Ramecek.left(), Okno.top() - Ramecek.top(),
+                        Ramecek.right() - Okno.right(), Ramecek.bottom() - Okno.bottom());
+  const QRect Misto = UmisteniOkna(Obrazovka->availableGeometry(), Okraje, Okno);
+  if (Misto == Okno) {
+    return;
   }
+  // The client area's own geometry, its frame around it as UmisteniOkna placed it.
+  setGeometry(Misto);
+}
+
+bool TF_Main::event(QEvent* Event) {
+  const bool Vysledek = QMainWindow::event(Event);
+  // The window system tells the frame after the first showing; the window then fits again.
+  if (Prizpusobeno_ && !RamecekZnam_ &&
+      (Event->type() == QEvent::Move || Event->type() == QEvent::Resize ||
+       Event->type() == QEvent::WindowActivate) &&
+      frameGeometry() != geometry()) {
+    RamecekZnam_ = true;
+    FitToScreen();
+  }
+  return Vysledek;
 }
 
 void TF_Main::showEvent(QShowEvent* Event) {
@@ -251,6 +329,8 @@ void TF_Main::showEvent(QShowEvent* Event) {
   if (!Prizpusobeno_) {
     Prizpusobeno_ = true;
     ObnovOkno(*this, *Pohled);
+    MI_Nastroje->setChecked(!TB_Nastroje->isHidden());
+    RamecekZnam_ = frameGeometry() != geometry();
     FitToScreen();
   }
 }
@@ -266,7 +346,7 @@ void TF_Main::VlozPosledniSoubory(QMenu& Menu) {
   connect(Soubory, &TSouboryDokumentu::Nacteno, this, [this] {
     Pohled->SetCesta(TCesta{});
     RizeniKroku.SetOsa(nullptr, TRizeniKroku::TDruh::Hledani);
-    SetCaption(L_DelkaCesty, QStringLiteral("L_DelkaCesty"));
+    ShowVysledek(QStringLiteral("L_DelkaCesty"));
   });
 }
 
@@ -312,10 +392,12 @@ void TF_Main::ConnectCommands() {
   ConnectPrikazy();
   connect(&Dokument.Kroky, &QUndoStack::canUndoChanged, PM_Undo, &QAction::setEnabled);
   connect(&Dokument.Kroky, &QUndoStack::canRedoChanged, PM_Redo, &QAction::setEnabled);
-  connect(&RizeniKroku, &TRizeniKroku::KrokZmenen, this, &TF_Main::KrokZmenen);
-  connect(&RizeniKroku, &TRizeniKroku::HraniZmeneno, this, [this] { UpdatePlayCaption(); });
+  connect(&RizeniKroku, &TRizeniKroku::KrokZmenen, this,
+          [this](std::int32_t Krok) { PrikazyKroku.KrokZmenen(Krok); });
+  connect(&RizeniKroku, &TRizeniKroku::HraniZmeneno, this,
+          [this] { PrikazyKroku.UpdatePlayCaption(); });
   connect(TB_Krok, &QSlider::valueChanged, this, [this](int Krok) {
-    if (!NastavujeSlider_) {
+    if (!PrikazyKroku.NastavujeSlider()) {
       Command([&] { TB_KrokChange(Krok); });
     }
   });
@@ -385,7 +467,7 @@ void TF_Main::HraBezi(bool Bezi) {
   for (QPushButton* Button : {B_Vpred, B_Vzad, B_Prehrat}) {
     Button->setEnabled(!Bezi);
   }
-  UpdateSlider();
+  PrikazyKroku.UpdateSlider();
 }
 
 void TF_Main::Prekreslit(bool ZachovatKrok) {
@@ -432,16 +514,23 @@ void TF_Main::MI_ZoomFitClick() {
   Pohled->ZoomFit();
 }
 
+void TF_Main::MI_TrasyZveduClick() {
+  Pohled->SetTrasy(MI_TrasyZvedu->isChecked());
+  if (Dokument.Bludiste != nullptr) {
+    Pohled->Prekresli();
+  }
+}
+
 void TF_Main::ShowBunka(std::optional<QPoint> Pixel) {
   QString Text;
   if (Pixel && Dokument.Bludiste != nullptr) {
     const TPoint Cell = BunkaNaPixelu(platform::BodOf(*Pixel));
     if (LiesInside(*Dokument.Bludiste, Cell.X, Cell.Y)) {
-      Text = PopisBunky(Cell);
+      Text = Nastroje->PopisBunky(Cell);
     }
   }
   if (L_Bunka->text() != Text) {
-    SetCaption(L_Bunka, Text);
+    ShowBunku(*L_Bunka, Text, centralWidget()->width() - MezeraVysledku - L_Bunka->x());
   }
 }
 
@@ -500,15 +589,22 @@ void TF_Main::Dokumentace1Click() {
 
 void TF_Main::UpdateTitle() {
   const bool Neulozeno = Dokument.Neulozeno() || (Nastroje != nullptr && Nastroje->Rozpracovano());
-  setWindowTitle((Neulozeno ? QStringLiteral("Orvela*") : QStringLiteral("Orvela")) +
-                 TitulekUrovne(Dokument));
+  if (Dokument.FileName.isEmpty() || !Dokument.Pojmenovany) {
+    // No file whose content this is: the title as it has always been.
+    setWindowModified(false);
+    setWindowTitle((Neulozeno ? QStringLiteral("Orvela*") : QStringLiteral("Orvela")) +
+                   TitulekUrovne(Dokument));
+    return;
+  }
+  setWindowTitle(TitulekSouboru(Dokument));
+  setWindowModified(Neulozeno);
 }
 
 void TF_Main::DXD_MainMouseDown(QPoint Pixel, Qt::MouseButton Button) {
   Nastroje->MouseDown(
       {BunkaNaPixelu(platform::BodOf(Pixel)), Button, QGuiApplication::keyboardModifiers()});
   // The patrol tool's press selects a scout, which the cell label names.
-  if (Nastroje->Aktualni() == Hlidka) {
+  if (dynamic_cast<const TNastrojHlidky*>(Nastroje->Aktualni()) != nullptr) {
     ShowBunka(Pixel);
   }
 }
@@ -534,12 +630,24 @@ void TF_Main::PM_RedoClick() {
   Dokument.Redo();
 }
 
+void TF_Main::MI_HratClick() {
+  if (MI_Hrat->isChecked()) {
+    RizeniHry->Start();
+  } else {
+    RizeniHry->End();
+  }
+}
+
+void TF_Main::MI_NapovedaClick() {
+  RizeniHry->Napoveda();
+}
+
 void TF_Main::MI_GenerateClick() {
   // The generated maze replaces the document's, which redraws the view.
   if (!ConfirmZmeny() || !F_Generovani->ShowGenerovani()) {
     return;
   }
-  SetCaption(L_DelkaCesty, QStringLiteral("Seed: ") + QString::number(F_Generovani->Semeno()));
+  ShowVysledek(QStringLiteral("Seed: ") + QString::number(F_Generovani->Semeno()));
 }
 
 }  // namespace orvela

@@ -1,6 +1,9 @@
 #include "ui/NastrojHlidky.h"
 
 #include <QCoreApplication>
+#include <QPainter>
+#include <QPen>
+#include <QPixmap>
 #include <algorithm>
 #include <cstdlib>
 #include <string>
@@ -10,6 +13,8 @@
 #include "maze/Cesta.h"
 #include "maze/Upravy.h"
 #include "maze/Zmena.h"
+#include "platform/widgets/QtObraz.h"
+#include "render/Trasy.h"
 #include "ui/Dokument.h"
 
 namespace orvela {
@@ -38,6 +43,25 @@ bool Sousedi(TPoint A, TPoint B) {
 
 QString TNastrojHlidky::Nazev() const {
   return QCoreApplication::translate("TNastrojHlidky", NazevNastroje);
+}
+
+QIcon TNastrojHlidky::Ikona() const {
+  QPixmap Obraz(16, 16);
+  Obraz.fill(Qt::transparent);
+  QPainter P(&Obraz);
+  P.setPen(QPen(platform::QColorOf(BarvaVybraneTrasy), 2));
+  P.drawLine(3, 12, 3, 4);
+  P.drawLine(3, 4, 12, 4);
+  P.drawLine(12, 4, 9, 1);
+  P.drawLine(12, 4, 9, 7);
+  P.end();
+  return QIcon(Obraz);
+}
+
+QString TNastrojHlidky::Stav(TPoint Bunka) const {
+  const QString Vyber = PopisVyberu();
+  return Vyber.isEmpty() ? TNastroj::Stav(Bunka)
+                         : QStringLiteral("%1 (%2)").arg(TNastroj::Stav(Bunka), Vyber);
 }
 
 std::int32_t TNastrojHlidky::Vybrany() const {

@@ -24,7 +24,13 @@ namespace orvela {
 class TNastrojHlidky final : public TNastroj {
  public:
   using TNastroj::TNastroj;
+  const char* Jmeno() const override { return "PM_UpravitHlidku"; }
   QString Nazev() const override;
+  // A route with its arrow, in the selected route's colour.
+  QIcon Ikona() const override;
+  int Klavesa() const override { return Qt::Key_U; }
+  // The name and the cell, then the selected scout's name in brackets ("zved 3").
+  QString Stav(TPoint Bunka) const override;
   void Press(const TUdalost& U) override;
   void Move(const TUdalost& U) override;
   void Release(const TUdalost& U) override;

@@ -2,12 +2,16 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPainter>
 #include <QPen>
+#include <QPixmap>
 #include <algorithm>
+#include <functional>
 
 #include "maze/CaraBunek.h"
 #include "maze/Cesta.h"
@@ -28,7 +32,30 @@ char16_t HodnotaTlacitka(Qt::MouseButton Tlacitko) {
   return Tlacitko == Qt::RightButton ? u'.' : u'X';
 }
 
+// A tool's 16 x 16 icon, drawn by Kresli in the product's colours with a black pen on a
+// transparent ground.
+QIcon KreslenaIkona(const std::function<void(QPainter&)>& Kresli) {
+  QPixmap Obraz(16, 16);
+  Obraz.fill(Qt::transparent);
+  QPainter P(&Obraz);
+  P.setPen(Qt::black);
+  Kresli(P);
+  return QIcon(Obraz);
+}
+
+void Pismeno(QPainter& P, const char* Text) {
+  QFont F = P.font();
+  F.setPixelSize(11);
+  F.setBold(true);
+  P.setFont(F);
+  P.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::fromLatin1(Text));
+}
+
 }  // namespace
+
+QString TNastroj::Stav(TPoint Bunka) const {
+  return Nazev() + QLatin1Char(' ') + QStringLiteral("%1, %2").arg(Bunka.X).arg(Bunka.Y);
+}
 
 TBludiste& TNastroj::Maze() const {
   return Kontext.Dokument->Maze();
@@ -39,6 +66,26 @@ bool TNastroj::Zaznamenej(TZmenaObsahu Zmena) {
 }
 
 // --- painting ---
+
+const char* TNastrojMalovani::Jmeno() const {
+  return Hodnota_ == u'X' ? "PM_DrawZed" : "PM_DrawVolno";
+}
+
+QString TNastrojMalovani::Nazev() const {
+  return Hodnota_ == u'X' ? QStringLiteral("Kreslit zed") : QStringLiteral("Kreslit volno");
+}
+
+int TNastrojMalovani::Klavesa() const {
+  return Hodnota_ == u'X' ? Qt::Key_B : Qt::Key_E;
+}
+
+QIcon TNastrojMalovani::Ikona() const {
+  const QColor Barva = Hodnota_ == u'X' ? platform::QColorOf(BarvaZdi) : QColor(Qt::white);
+  return KreslenaIkona([&Barva](QPainter& P) {
+    P.fillRect(2, 2, 12, 12, Barva);
+    P.drawRect(2, 2, 11, 11);
+  });
+}
 
 void TNastrojMalovani::PaintTo(TPoint Bunka) {
   const std::size_t Pred = Zmena_.Bunky.size();
@@ -89,6 +136,37 @@ void TNastrojMalovani::Cancel() {
 
 // --- figures and scouts ---
 
+const char* TNastrojFigury::Jmeno() const {
+  return Figura_ == TFigura::Orvela ? "PM_PlaceOrvela" : "PM_PlaceTelevizor";
+}
+
+QString TNastrojFigury::Nazev() const {
+  return Figura_ == TFigura::Orvela ? QStringLiteral("Umistit Orvelu")
+                                    : QStringLiteral("Umistit televizor");
+}
+
+int TNastrojFigury::Klavesa() const {
+  return Figura_ == TFigura::Orvela ? Qt::Key_O : Qt::Key_T;
+}
+
+QIcon TNastrojFigury::Ikona() const {
+  if (Figura_ == TFigura::Orvela) {
+    return KreslenaIkona([](QPainter& P) { Pismeno(P, "O"); });
+  }
+  return KreslenaIkona([](QPainter& P) {
+    P.drawRect(2, 3, 11, 8);
+    P.drawLine(5, 13, 10, 13);
+  });
+}
+
+QIcon TNastrojPridatZveda::Ikona() const {
+  return KreslenaIkona([](QPainter& P) { Pismeno(P, "Z+"); });
+}
+
+QIcon TNastrojOdebratZveda::Ikona() const {
+  return KreslenaIkona([](QPainter& P) { Pismeno(P, "Z-"); });
+}
+
 void TNastrojFigury::Press(const TUdalost& U) {
   TZmenaObsahu Zmena;
   const TVadaObsahu Vada = PlaceFigura(Maze(), U.Bunka, Figura_, &Zmena);
@@ -136,6 +214,20 @@ void TNastrojOdebratZveda::Press(const TUdalost& U) {
 
 // --- line and rectangle ---
 
+QIcon TNastrojCara::Ikona() const {
+  return KreslenaIkona([](QPainter& P) {
+    P.setPen(QPen(platform::QColorOf(BarvaZdi), 2));
+    P.drawLine(2, 13, 13, 2);
+  });
+}
+
+QIcon TNastrojObdelnik::Ikona() const {
+  return KreslenaIkona([](QPainter& P) {
+    P.setPen(QPen(platform::QColorOf(BarvaZdi), 2));
+    P.drawRect(3, 3, 10, 10);
+  });
+}
+
 void TNastrojDvouBodu::Press(const TUdalost& U) {
   if (Drzi_) {
     return;
@@ -174,18 +266,19 @@ void TNastrojDvouBodu::Cancel() {
   }
 }
 
-void TNastrojDvouBodu::DrawNahled(QImage& Obraz) const {
+bool TNastrojDvouBodu::DrawNahled(QImage& Obraz, const TMrizka& Mrizka) const {
   if (!Drzi_) {
-    return;
+    return false;
   }
   const TBludiste& B = Maze();
   const QColor Barva = Tlacitko_ == Qt::RightButton ? BarvaNahleduVolna : BarvaNahleduZdi;
   QPainter P(&Obraz);
   for (const TPoint C : Bunky(Od_, Do_, Modifikatory_)) {
     if (LiesInside(B, C.X, C.Y)) {
-      P.fillRect(platform::QRectOf(CtverecBunky(C)), Barva);
+      P.fillRect(platform::QRectOf(Mrizka.Ctverec(C)), Barva);
     }
   }
+  return true;
 }
 
 std::vector<TPoint> TNastrojCara::Bunky(TPoint A, TPoint B, Qt::KeyboardModifiers) const {
@@ -220,6 +313,13 @@ void TNastrojObdelnik::Paint(TBludisteData& Obsah, TPoint A, TPoint B, char16_t 
 
 // --- fill ---
 
+QIcon TNastrojVyplnit::Ikona() const {
+  return KreslenaIkona([](QPainter& P) {
+    P.fillRect(2, 2, 12, 12, platform::QColorOf(BarvaZdi));
+    P.fillRect(6, 6, 4, 4, Qt::white);
+  });
+}
+
 void TNastrojVyplnit::Press(const TUdalost& U) {
   TZmenaObsahu Zmena;
   if (FillOblast(Maze(), U.Bunka, HodnotaTlacitka(U.Tlacitko), &Zmena) == TStavUpravy::Hotovo) {
@@ -228,6 +328,14 @@ void TNastrojVyplnit::Press(const TUdalost& U) {
 }
 
 // --- selection ---
+
+QIcon TNastrojVybrat::Ikona() const {
+  return KreslenaIkona([](QPainter& P) {
+    QPen Pero(Qt::black, 1, Qt::DashLine);
+    P.setPen(Pero);
+    P.drawRect(2, 2, 11, 11);
+  });
+}
 
 namespace {
 
@@ -247,14 +355,11 @@ bool Uvnitr(const TObdelnik& R, TPoint P) {
   return P.X >= R.X && P.Y >= R.Y && P.X < R.X + R.Sirka && P.Y < R.Y + R.Vyska;
 }
 
-QRect PixelyObdelniku(const TObdelnik& R) {
-  return QRect(VelikostBunky * R.X, VelikostBunky * R.Y, VelikostBunky * R.Sirka + 1,
-               VelikostBunky * R.Vyska + 1);
-}
-
-// A dashed outline of R's cells: black and white dashes, visible on any cell.
-void DrawCarkovane(QPainter& P, const TObdelnik& R) {
-  const QRect Px = PixelyObdelniku(R).adjusted(0, 0, -1, -1);
+// A dashed outline of R's cells on their outer grid lines: black and white dashes, visible on
+// any cell.
+void DrawCarkovane(QPainter& P, const TObdelnik& R, const TMrizka& Mrizka) {
+  const QRect Px =
+      platform::QRectOf(Mrizka.Oblast({R.X, R.Y}, R.Sirka, R.Vyska)).adjusted(0, 0, -1, -1);
   QPen Pero(Qt::black, 1, Qt::CustomDashLine);
   Pero.setDashPattern({3, 3});
   P.setPen(QPen(Qt::white, 1));
@@ -415,33 +520,35 @@ TStavUpravy TNastrojVybrat::Rotate() {
   return Record(QStringLiteral("Otocit doprava"), Stav, std::move(Zmena));
 }
 
-void TNastrojVybrat::DrawNahled(QImage& Obraz) const {
-  QPainter P(&Obraz);
+bool TNastrojVybrat::DrawNahled(QImage& Obraz, const TMrizka& Mrizka) const {
   if (Rezim_ == TRezim::Vklada) {
+    QPainter P(&Obraz);
     const TBludiste& B = Maze();
     for (int Y = 0; Y < Blok_.Vyska; ++Y) {
       for (int X = 0; X < Blok_.Sirka; ++X) {
         const TPoint C{Do_.X + X, Do_.Y + Y};
         if (LiesInside(B, C.X, C.Y)) {
-          P.fillRect(platform::QRectOf(CtverecBunky(C)),
+          P.fillRect(platform::QRectOf(Mrizka.Ctverec(C)),
                      Blok_.Bunka(X, Y) == u'.' ? BarvaNahleduVolna : BarvaNahleduZdi);
         }
       }
     }
-    DrawCarkovane(P, {Do_.X, Do_.Y, Blok_.Sirka, Blok_.Vyska});
-    return;
+    DrawCarkovane(P, {Do_.X, Do_.Y, Blok_.Sirka, Blok_.Vyska}, Mrizka);
+    return true;
   }
   // A selection from a maze before a new one was made keeps to the new one's cells.
   const std::optional<TObdelnik> V = Vyber_ ? VMaze(Maze(), *Vyber_) : std::nullopt;
   if (!V) {
-    return;
+    return false;
   }
   TObdelnik R = *V;
   if (Rezim_ == TRezim::Presouva) {
     R.X += Do_.X - Od_.X;
     R.Y += Do_.Y - Od_.Y;
   }
-  DrawCarkovane(P, R);
+  QPainter P(&Obraz);
+  DrawCarkovane(P, R, Mrizka);
+  return true;
 }
 
 // --- the owner ---
@@ -456,12 +563,11 @@ TSpravceNastroju::TSpravceNastroju(TKontextNastroju Kontext, QObject* Parent)
 
 TSpravceNastroju::~TSpravceNastroju() = default;
 
-QAction* TSpravceNastroju::Add(std::unique_ptr<TNastroj> Nastroj, QMenu* Menu, const char* Jmeno,
-                               int Klavesa) {
-  auto* Action = new QAction(Nastroj->Nazev(), Menu);
-  Action->setObjectName(QString::fromLatin1(Jmeno));
+QAction* TSpravceNastroju::Add(std::unique_ptr<TNastroj> Nastroj, QMenu* Menu) {
+  auto* Action = new QAction(Nastroj->Ikona(), Nastroj->Nazev(), Menu);
+  Action->setObjectName(QString::fromLatin1(Nastroj->Jmeno()));
   Action->setCheckable(true);
-  if (Klavesa != 0) {
+  if (const int Klavesa = Nastroj->Klavesa(); Klavesa != 0) {
     Action->setShortcut(QKeySequence(Klavesa));
     // A single key works wherever the focus is in the window (the view holds the action),
     // except in a text entry, which takes its keys itself.
@@ -485,6 +591,15 @@ TNastroj* TSpravceNastroju::Nastroj(const QAction* Action) const {
   return nullptr;
 }
 
+TNastroj* TSpravceNastroju::Volno() const {
+  for (const auto& [A, N] : Nastroje_) {
+    if (N->KresliPravym()) {
+      return N.get();
+    }
+  }
+  return nullptr;
+}
+
 TNastroj* TSpravceNastroju::Aktualni() const {
   return Nastroj(Skupina_->checkedAction());
 }
@@ -495,7 +610,7 @@ void TSpravceNastroju::MouseDown(const TUdalost& U) {
   }
   TNastroj* N = Aktualni();
   if (U.Tlacitko == Qt::RightButton && (N == nullptr || !N->BerePrave())) {
-    N = Volno_;
+    N = Volno();
   }
   if (N == nullptr) {
     return;
@@ -548,14 +663,20 @@ void TSpravceNastroju::Hover(TPoint Bunka) {
   }
 }
 
-void TSpravceNastroju::DrawNahled(QImage& Obraz) const {
+bool TSpravceNastroju::DrawNahled(QImage& Obraz) const {
+  return DrawNahled(Obraz, TMrizka{});
+}
+
+bool TSpravceNastroju::DrawNahled(QImage& Obraz, const TMrizka& Mrizka) const {
+  bool Kreslil = false;
   const TNastroj* N = Aktualni();
   if (N != nullptr) {
-    N->DrawNahled(Obraz);
+    Kreslil = N->DrawNahled(Obraz, Mrizka);
   }
   if (Drzici_ != nullptr && Drzici_ != N) {
-    Drzici_->DrawNahled(Obraz);
+    Kreslil = Drzici_->DrawNahled(Obraz, Mrizka) || Kreslil;
   }
+  return Kreslil;
 }
 
 TSpravceNastroju::TKlavesa TSpravceNastroju::KlavesaKurzoru(int Key, Qt::KeyboardModifiers Mod,
@@ -563,7 +684,6 @@ TSpravceNastroju::TKlavesa TSpravceNastroju::KlavesaKurzoru(int Key, Qt::Keyboar
   const auto Udalost = [this](Qt::KeyboardModifiers M) {
     return TUdalost{Kurzor, Qt::LeftButton, M};
   };
-  auto* Vybrat = dynamic_cast<TNastrojVybrat*>(Aktualni());
   TPoint Smer{0, 0};
   switch (Key) {
     case Qt::Key_Left:
@@ -592,8 +712,8 @@ TSpravceNastroju::TKlavesa TSpravceNastroju::KlavesaKurzoru(int Key, Qt::Keyboar
     case Qt::Key_Escape:
       if (Drzi()) {
         Cancel();
-      } else if (Vybrat != nullptr) {
-        Vybrat->Cancel();
+      } else if (Aktualni() != nullptr) {
+        Aktualni()->Escape();
       }
       return TKlavesa::Pouzita;
     default:
@@ -609,9 +729,8 @@ TSpravceNastroju::TKlavesa TSpravceNastroju::KlavesaKurzoru(int Key, Qt::Keyboar
     Kurzor = {std::clamp(Kurzor.X + Smer.X, 0, std::max(B.Sirka - 1, 0)),
               std::clamp(Kurzor.Y + Smer.Y, 0, std::max(B.Vyska - 1, 0))};
   }
-  const bool DvaBody =
-      Vybrat != nullptr || dynamic_cast<const TNastrojDvouBodu*>(Aktualni()) != nullptr;
-  if (Mod.testFlag(Qt::ShiftModifier) && DvaBody && !Drzi()) {
+  const bool Tahne = Aktualni() != nullptr && Aktualni()->TahneKurzorem();
+  if (Mod.testFlag(Qt::ShiftModifier) && Tahne && !Drzi()) {
     // Shift and an arrow: the press at the cell the cursor leaves, the second corner follows.
     const TPoint Nyni = Kurzor;
     Kurzor = Pred;
@@ -624,6 +743,11 @@ TSpravceNastroju::TKlavesa TSpravceNastroju::KlavesaKurzoru(int Key, Qt::Keyboar
     Hover(Kurzor);
   }
   return TKlavesa::Posun;
+}
+
+QString TSpravceNastroju::PopisBunky(TPoint Cell) const {
+  const TNastroj* N = Aktualni();
+  return N != nullptr ? N->Stav(Cell) : QStringLiteral("%1, %2").arg(Cell.X).arg(Cell.Y);
 }
 
 }  // namespace orvela

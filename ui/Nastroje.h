@@ -7,6 +7,7 @@
 // says so (the painting tools as the pointer moves, the others at the release).
 #pragma once
 
+#include <QIcon>
 #include <QObject>
 #include <QString>
 #include <functional>
@@ -18,6 +19,7 @@
 #include "maze/Blud.h"
 #include "maze/Upravy.h"
 #include "maze/Zmena.h"
+#include "render/Renderer.h"
 
 class QAction;
 class QActionGroup;
@@ -57,8 +59,23 @@ class TNastroj {
   TNastroj(const TNastroj&) = delete;
   TNastroj& operator=(const TNastroj&) = delete;
 
-  // The tool's name, as its menu item and its undo steps show it.
+  // What the tool declares of itself, from which the owner makes its action: the object name,
+  // the name (the caption of its menu item and of its undo steps), the 16 x 16 icon of the menu
+  // and the toolbar, and the single key that chooses it (0 for none).
+  virtual const char* Jmeno() const = 0;
   virtual QString Nazev() const = 0;
+  virtual QIcon Ikona() const = 0;
+  virtual int Klavesa() const { return 0; }
+  // The cell label's text with the pointer over Bunka: the name and the cell.
+  virtual QString Stav(TPoint Bunka) const;
+  // The keyboard's cursor in the view: true when Shift and an arrow press at the cell the cursor
+  // leaves and drag to the next (the two-point tools, the selection); Escape with no press held
+  // drops what the tool keeps (the selection, a block to paste).
+  virtual bool TahneKurzorem() const { return false; }
+  virtual void Escape() {}
+  // True for the tool that paints free cells with the right button when the current tool does
+  // not take that button.
+  virtual bool KresliPravym() const { return false; }
   // A button pressed on a cell; moves with the button held; the button released. The window
   // sends a release only for the button pressed.
   virtual void Press(const TUdalost& U) = 0;
@@ -78,8 +95,9 @@ class TNastroj {
   virtual bool Rozpracovano() const { return false; }
   // The pointer over the view without a button held.
   virtual void Hover(TPoint) {}
-  // The preview over the view, in surface pixels; nothing by default.
-  virtual void DrawNahled(QImage&) const {}
+  // The preview over the view, its cells where Mrizka puts them; true when it drew anything.
+  // Nothing by default.
+  virtual bool DrawNahled(QImage&, const TMrizka&) const { return false; }
 
  protected:
   TKontextNastroju& Kontext;
@@ -95,9 +113,14 @@ class TNastroj {
 // stays free.
 class TNastrojMalovani final : public TNastroj {
  public:
-  TNastrojMalovani(TKontextNastroju& Kontext, QString Nazev, char16_t Hodnota)
-      : TNastroj(Kontext), Nazev_(std::move(Nazev)), Hodnota_(Hodnota) {}
-  QString Nazev() const override { return Nazev_; }
+  // Hodnota u'X' is "Kreslit zed", u'.' is "Kreslit volno".
+  TNastrojMalovani(TKontextNastroju& Kontext, char16_t Hodnota)
+      : TNastroj(Kontext), Hodnota_(Hodnota) {}
+  const char* Jmeno() const override;
+  QString Nazev() const override;
+  QIcon Ikona() const override;
+  int Klavesa() const override;
+  bool KresliPravym() const override { return Hodnota_ == u'.'; }
   void Press(const TUdalost& U) override;
   void Move(const TUdalost& U) override;
   void Release(const TUdalost& U) override;
@@ -110,7 +133,6 @@ class TNastrojMalovani final : public TNastroj {
 
  private:
   void PaintTo(TPoint Bunka);
-  QString Nazev_;
   char16_t Hodnota_;
   bool Drzi_ = false;
   char16_t Aktualni_ = u'.';
@@ -122,13 +144,14 @@ class TNastrojMalovani final : public TNastroj {
 // starts and the other figure does not stand.
 class TNastrojFigury final : public TNastroj {
  public:
-  TNastrojFigury(TKontextNastroju& Kontext, QString Nazev, TFigura Figura)
-      : TNastroj(Kontext), Nazev_(std::move(Nazev)), Figura_(Figura) {}
-  QString Nazev() const override { return Nazev_; }
+  TNastrojFigury(TKontextNastroju& Kontext, TFigura Figura) : TNastroj(Kontext), Figura_(Figura) {}
+  const char* Jmeno() const override;
+  QString Nazev() const override;
+  QIcon Ikona() const override;
+  int Klavesa() const override;
   void Press(const TUdalost& U) override;
 
  private:
-  QString Nazev_;
   TFigura Figura_;
 };
 
@@ -136,7 +159,10 @@ class TNastrojFigury final : public TNastroj {
 class TNastrojPridatZveda final : public TNastroj {
  public:
   using TNastroj::TNastroj;
+  const char* Jmeno() const override { return "PM_AddZved"; }
   QString Nazev() const override { return QStringLiteral("Pridat zveda"); }
+  QIcon Ikona() const override;
+  int Klavesa() const override { return Qt::Key_P; }
   void Press(const TUdalost& U) override;
 };
 
@@ -144,7 +170,10 @@ class TNastrojPridatZveda final : public TNastroj {
 class TNastrojOdebratZveda final : public TNastroj {
  public:
   using TNastroj::TNastroj;
+  const char* Jmeno() const override { return "PM_RemoveZved"; }
   QString Nazev() const override { return QStringLiteral("Odebrat zveda"); }
+  QIcon Ikona() const override;
+  int Klavesa() const override { return Qt::Key_D; }
   void Press(const TUdalost& U) override;
 };
 
@@ -160,7 +189,8 @@ class TNastrojDvouBodu : public TNastroj {
   void Cancel() override;
   bool Drzi() const override { return Drzi_; }
   bool BerePrave() const override { return true; }
-  void DrawNahled(QImage& Obraz) const override;
+  bool TahneKurzorem() const override { return true; }
+  bool DrawNahled(QImage& Obraz, const TMrizka& Mrizka) const override;
   // The cells the tool would change from A to B, with the modifiers held.
   virtual std::vector<TPoint> Bunky(TPoint A, TPoint B, Qt::KeyboardModifiers M) const = 0;
   // Changes the cells from A to B to Hodnota, recording into Zmena.
@@ -179,7 +209,10 @@ class TNastrojDvouBodu : public TNastroj {
 class TNastrojCara final : public TNastrojDvouBodu {
  public:
   using TNastrojDvouBodu::TNastrojDvouBodu;
+  const char* Jmeno() const override { return "PM_DrawCara"; }
   QString Nazev() const override { return QStringLiteral("Cara"); }
+  QIcon Ikona() const override;
+  int Klavesa() const override { return Qt::Key_L; }
   std::vector<TPoint> Bunky(TPoint A, TPoint B, Qt::KeyboardModifiers M) const override;
   void Paint(TBludisteData& Obsah, TPoint A, TPoint B, char16_t Hodnota, Qt::KeyboardModifiers M,
              TZmenaObsahu& Zmena) const override;
@@ -189,7 +222,10 @@ class TNastrojCara final : public TNastrojDvouBodu {
 class TNastrojObdelnik final : public TNastrojDvouBodu {
  public:
   using TNastrojDvouBodu::TNastrojDvouBodu;
+  const char* Jmeno() const override { return "PM_DrawObdelnik"; }
   QString Nazev() const override { return QStringLiteral("Obdelnik"); }
+  QIcon Ikona() const override;
+  int Klavesa() const override { return Qt::Key_R; }
   std::vector<TPoint> Bunky(TPoint A, TPoint B, Qt::KeyboardModifiers M) const override;
   void Paint(TBludisteData& Obsah, TPoint A, TPoint B, char16_t Hodnota, Qt::KeyboardModifiers M,
              TZmenaObsahu& Zmena) const override;
@@ -200,7 +236,10 @@ class TNastrojObdelnik final : public TNastrojDvouBodu {
 class TNastrojVyplnit final : public TNastroj {
  public:
   using TNastroj::TNastroj;
+  const char* Jmeno() const override { return "PM_Vyplnit"; }
   QString Nazev() const override { return QStringLiteral("Vyplnit"); }
+  QIcon Ikona() const override;
+  int Klavesa() const override { return Qt::Key_F; }
   void Press(const TUdalost& U) override;
   bool BerePrave() const override { return true; }
 };
@@ -211,14 +250,19 @@ class TNastrojVyplnit final : public TNastroj {
 class TNastrojVybrat final : public TNastroj {
  public:
   using TNastroj::TNastroj;
+  const char* Jmeno() const override { return "PM_Vybrat"; }
   QString Nazev() const override { return QStringLiteral("Vybrat"); }
+  QIcon Ikona() const override;
+  int Klavesa() const override { return Qt::Key_S; }
+  bool TahneKurzorem() const override { return true; }
+  void Escape() override { Cancel(); }
   void Press(const TUdalost& U) override;
   void Move(const TUdalost& U) override;
   void Release(const TUdalost& U) override;
   void Cancel() override;
   void Hover(TPoint Bunka) override;
   bool Drzi() const override { return Rezim_ == TRezim::Vybira || Rezim_ == TRezim::Presouva; }
-  void DrawNahled(QImage& Obraz) const override;
+  bool DrawNahled(QImage& Obraz, const TMrizka& Mrizka) const override;
 
   // The selection inside the maze, if any.
   const std::optional<TObdelnik>& Vyber() const { return Vyber_; }
@@ -249,9 +293,10 @@ class TNastrojVybrat final : public TNastroj {
   TBlok Blok_;  // the block being pasted
 };
 
-// The owner of the tools: their actions in one exclusive group (in the order added), the checked
-// one current; the view's mouse goes to the current tool, and the right button to the free
-// painting tool when the current tool does not take it.
+// The owner of the tools: it makes each tool's action from what the tool declares (its object
+// name, name, icon and key), in one exclusive group in the order added, the checked one current;
+// the view's mouse goes to the current tool, and the right button to the tool that paints free
+// cells when the current tool does not take it. It keeps the keyboard's cell cursor.
 class TSpravceNastroju final : public QObject {
   Q_OBJECT
  public:
@@ -260,14 +305,24 @@ class TSpravceNastroju final : public QObject {
 
   TKontextNastroju& Kontext() { return Kontext_; }
   QActionGroup* Skupina() const { return Skupina_; }
-  // Adds Nastroj with a checkable action in Menu (before Pred when given), with Klavesa as its
-  // shortcut when not 0; the first one added is checked.
-  QAction* Add(std::unique_ptr<TNastroj> Nastroj, QMenu* Menu, const char* Jmeno, int Klavesa = 0);
+  // Adds Nastroj with its checkable action at the end of Menu: the tool's object name, name,
+  // icon, and its key as the shortcut when not 0; the first one added is checked.
+  QAction* Add(std::unique_ptr<TNastroj> Nastroj, QMenu* Menu);
   // The checked tool; the tool of Action.
   TNastroj* Aktualni() const;
   TNastroj* Nastroj(const QAction* Action) const;
-  // The tool that paints free cells for the right button.
-  void SetVolno(TNastroj* Volno) { Volno_ = Volno; }
+  // The first tool of the class T among those added; null when none is.
+  template <class T>
+  T* Najdi() const {
+    for (const auto& Par : Nastroje_) {
+      if (auto* N = dynamic_cast<T*>(Par.second.get())) {
+        return N;
+      }
+    }
+    return nullptr;
+  }
+  // The selection tool, whose selection the selection's commands work on; null when none is.
+  TNastrojVybrat* Vybrat() const { return Najdi<TNastrojVybrat>(); }
 
   void MouseDown(const TUdalost& U);
   void MouseMove(const TUdalost& U);
@@ -282,8 +337,10 @@ class TSpravceNastroju final : public QObject {
   bool Rozpracovano() const;
   // The pointer over the view without a button held, for the current tool.
   void Hover(TPoint Bunka);
-  // The previews of the current tool and of the tool holding the mouse, drawn over Obraz.
-  void DrawNahled(QImage& Obraz) const;
+  // The previews of the current tool and of the tool holding the mouse, drawn over Obraz in
+  // surface pixels, or at the pitch and origin of Mrizka; true when one drew anything.
+  bool DrawNahled(QImage& Obraz) const;
+  bool DrawNahled(QImage& Obraz, const TMrizka& Mrizka) const;
   // The keyboard's cell cursor, shown (and used by Space and Return) once a key has moved or
   // used it.
   TPoint Kurzor;
@@ -297,12 +354,16 @@ class TSpravceNastroju final : public QObject {
   // second corner of a drag releases); Escape ends what a tool holds, or the selection. Arrows
   // with Ctrl or Alt are the window's own.
   TKlavesa KlavesaKurzoru(int Key, Qt::KeyboardModifiers Mod, const TBludiste& B);
+  // The cell label's text for Cell: the current tool's (TNastroj::Stav), the cell alone with
+  // none.
+  QString PopisBunky(TPoint Cell) const;
 
  private:
   TKontextNastroju Kontext_;
   QActionGroup* Skupina_ = nullptr;
   std::vector<std::pair<QAction*, std::unique_ptr<TNastroj>>> Nastroje_;
-  TNastroj* Volno_ = nullptr;
+  // The tool that paints free cells for the right button (TNastroj::KresliPravym).
+  TNastroj* Volno() const;
   TNastroj* Drzici_ = nullptr;  // the tool that took the press, until the release
   Qt::MouseButton Tlacitko_ = Qt::NoButton;
 };

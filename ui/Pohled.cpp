@@ -1,6 +1,7 @@
 #include "ui/Pohled.h"
 
 #include <QPainter>
+#include <QPointer>
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
@@ -48,16 +49,14 @@ int DalsiZvetseni(int Procent, int Smer) {
 }
 
 int ZvetseniNaOkno(int Sirka, int Vyska, QSize Viditelne) {
-  const std::int64_t W = std::int64_t{VelikostBunky} * std::clamp(Sirka, 0, MaxRozmer) + 1;
-  const std::int64_t H = std::int64_t{VelikostBunky} * std::clamp(Vyska, 0, MaxRozmer) + 1;
-  int Nejlepsi = UrovneZvetseni[0];
-  for (const int Uroven : UrovneZvetseni) {
-    if (W * Uroven <= std::int64_t{Viditelne.width()} * 100 &&
-        H * Uroven <= std::int64_t{Viditelne.height()} * 100) {
-      Nejlepsi = Uroven;
+  const std::int64_t W = std::clamp(Sirka, 0, MaxRozmer);
+  const std::int64_t H = std::clamp(Vyska, 0, MaxRozmer);
+  for (int Roztec = MaxRoztec; Roztec >= MinRoztec; --Roztec) {
+    if (Roztec * W + 1 <= Viditelne.width() && Roztec * H + 1 <= Viditelne.height()) {
+      return Roztec * 100 / VelikostBunky;
     }
   }
-  return Nejlepsi;
+  return UrovneZvetseni[0];
 }
 
 TPohled::TPohled(TDokument& Dokument, TRizeniKroku& Kroky, platform::TDXDraw& Plocha,
@@ -68,7 +67,16 @@ TPohled::TPohled(TDokument& Dokument, TRizeniKroku& Kroky, platform::TDXDraw& Pl
       Plocha_(Plocha),
       Scena_(VelikostPlochy, VelikostPlochy),
       OsaCesty_(std::make_shared<TOsaCesty>(TCesta{})),
-      OsaHlidek_(std::make_shared<TOsaHlidek>()) {}
+      OsaHlidek_(std::make_shared<TOsaHlidek>()) {
+  Plocha_.SetMrizka(VelikostBunky, MinRoztec, MaxRoztec);
+  // The view may outlive its owner: then it has nothing to draw.
+  Plocha_.SetKreslic([Pohled = QPointer<TPohled>(this)](platform::TDirectDrawSurface& Cil,
+                                                        platform::TBod Pocatek, int Roztec) {
+    if (Pohled) {
+      Pohled->KresliRoztec(Cil, Pocatek, Roztec);
+    }
+  });
+}
 
 TPohled::~TPohled() = default;
 
@@ -145,14 +153,29 @@ void TPohled::Prekresli() {
 
 void TPohled::Kresli() {
   Ceka_ = false;
-  DrawScena(Scena_);
-  Scena_.Canvas().Release();
   platform::TDirectDrawSurface& Surface = Plocha_.Surface();
-  Surface.Canvas().Target() = Scena_.Image();
-  DrawPrekryvy(Surface);
+  DrawScena(Renderer_, Surface);
+  ScenaNaPlose_ = !DrawPrekryvy(Renderer_, Surface);
+  if (!ScenaNaPlose_) {
+    DrawScena(Renderer_, Scena_);
+    Scena_.Canvas().Release();
+  }
   Surface.Canvas().Release();
   Plocha_.Present();
   Sleduj();
+}
+
+const platform::TBitmapa& TPohled::Scena() const {
+  return ScenaNaPlose_ ? Plocha_.Surface().Image() : Scena_.Image();
+}
+
+void TPohled::KresliRoztec(platform::TDirectDrawSurface& Cil, platform::TBod Pocatek, int Roztec) {
+  if (!RendererRoztece_ || RendererRoztece_->Roztec() != Roztec) {
+    RendererRoztece_.emplace(Roztec);
+  }
+  RendererRoztece_->SetPocatek(Pocatek);
+  DrawScena(*RendererRoztece_, Cil);
+  DrawPrekryvy(*RendererRoztece_, Cil);
 }
 
 void TPohled::UpdateObsah() {
@@ -179,13 +202,14 @@ void TPohled::SetZoom(int Procent) {
   const QSize Okno = Plocha_.VisibleSize();
   const QSize Zvetseny = Plocha_.ZoomedSize();
   const QSize Obsah = Plocha_.Obsah();
-  const QPoint Posun = Plocha_.ScrollOffset();
-  const double Zoom = Plocha_.Zoom();
-  const auto Stred = [Zoom](int Okno, int Zvetseny, int Obsah, int Posun) {
-    return Zvetseny <= Okno ? Obsah / 2.0 : (Okno / 2 + Posun) * 100.0 / Zoom;
+  // The centre of the view's middle pixel, which lies in the surface pixel under it.
+  const QPointF VeStredu =
+      Plocha_.SurfacePointAt(QPointF(Okno.width() / 2 + 0.5, Okno.height() / 2 + 0.5));
+  const auto Stred = [](int Okno, int Zvetseny, int Obsah, double VeStredu) {
+    return Zvetseny <= Okno ? Obsah / 2.0 : VeStredu;
   };
-  const QPointF Bod(Stred(Okno.width(), Zvetseny.width(), Obsah.width(), Posun.x()),
-                    Stred(Okno.height(), Zvetseny.height(), Obsah.height(), Posun.y()));
+  const QPointF Bod(Stred(Okno.width(), Zvetseny.width(), Obsah.width(), VeStredu.x()),
+                    Stred(Okno.height(), Zvetseny.height(), Obsah.height(), VeStredu.y()));
   // The new level's visible part decides where the centre is.
   Plocha_.SetZoom(Procent, Bod, QPoint(0, 0));
   const QSize Nove = Plocha_.VisibleSize();
@@ -254,56 +278,67 @@ void TPohled::Sleduj() {
 }
 
 void TPohled::DrawScena(platform::TDirectDrawSurface& Surface) const {
+  DrawScena(Renderer_, Surface);
+}
+
+void TPohled::DrawScena(const TRenderer& Renderer, platform::TDirectDrawSurface& Surface) const {
   if (Hra_ != nullptr && Hra_->Bezi()) {
-    Hra_->DrawScena(Renderer_, Surface, Stopa_);
+    Hra_->DrawScena(Renderer, Surface, Stopa_);
     return;
   }
   const TBludisteData& Data = Zobrazeni_.Data;
   switch (Rezim_) {
     case TRezim::Bludiste:
-      Renderer_.DrawBludiste(Surface, Data);
+      Renderer.DrawBludiste(Surface, Data);
       return;
     case TRezim::Celek:
-      orvela::DrawScena(Renderer_, Surface, Data, Kroky_.Osa(), -1, Stopa_);
+      orvela::DrawScena(Renderer, Surface, Data, Kroky_.Osa(), -1, Stopa_);
       return;
     case TRezim::Krok:
-      orvela::DrawScena(Renderer_, Surface, Data, Kroky_.Osa(), Kroky_.Krok(), Stopa_);
+      orvela::DrawScena(Renderer, Surface, Data, Kroky_.Osa(), Kroky_.Krok(), Stopa_);
       return;
     case TRezim::Nebezpeci:
-      Renderer_.DrawBludiste(Surface, Data);
+      Renderer.DrawBludiste(Surface, Data);
       if (Nebezpeci_) {
-        DrawNebezpeci(Renderer_, Surface.Canvas(), Data, *Nebezpeci_);
+        DrawNebezpeci(Renderer, Surface.Canvas(), Data, *Nebezpeci_);
       }
       return;
   }
 }
 
-void TPohled::DrawPrekryvy(platform::TDirectDrawSurface& Surface) const {
-  QImage Obraz = platform::WrapImage(Surface.Canvas().Target());
+bool TPohled::DrawPrekryvy(const TRenderer& Renderer, platform::TDirectDrawSurface& Surface) const {
+  bool Kreslil = false;
   // While a game runs the view shows the game and its hint alone.
   if (Nastroje_ != nullptr && (Hra_ == nullptr || !Hra_->Bezi())) {
-    // The routes: every one with "Trasy zvedu", the patrol tool's selected one strong.
-    std::optional<TZved> Vybrany;
-    if (Hlidka_ != nullptr && Nastroje_->Aktualni() == Hlidka_) {
-      Vybrany = Hlidka_->Zobrazeny();
-    }
-    DrawTrasy(Surface.Canvas().Target(), Zobrazeni_.Data, VelikostBunky, Trasy_,
-              Vybrany ? Hlidka_->Vybrany() : -1, Vybrany ? &*Vybrany : nullptr);
-    Nastroje_->DrawNahled(Obraz);
+    // The routes at the grid drawn: every one with "Trasy zvedu", the patrol tool's selected one
+    // strong.
+    const auto* Hlidka = dynamic_cast<const TNastrojHlidky*>(Nastroje_->Aktualni());
+    const std::optional<TZved> Vybrany =
+        Hlidka != nullptr ? Hlidka->Zobrazeny() : std::optional<TZved>();
+    Kreslil = DrawTrasy(Surface.Canvas().Target(), Zobrazeni_.Data, Renderer.Mrizka(), Trasy_,
+                        Vybrany ? Hlidka->Vybrany() : -1, Vybrany ? &*Vybrany : nullptr);
+    QImage Obraz = platform::WrapImage(Surface.Canvas().Target());
+    Kreslil = Nastroje_->DrawNahled(Obraz, Renderer.Mrizka()) || Kreslil;
     if (Nastroje_->KurzorAktivni && Dokument_.Bludiste != nullptr &&
         LiesInside(*Dokument_.Bludiste, Nastroje_->Kurzor.X, Nastroje_->Kurzor.Y)) {
+      // Two rings one pixel wide inside the cell's square; one where the square is too small.
       QPainter P(&Obraz);
       P.setPen(QPen(BarvaKurzoru, 1));
       P.setBrush(Qt::NoBrush);
-      const QRect Ctverec = platform::QRectOf(CtverecBunky(Nastroje_->Kurzor));
+      const QRect Ctverec = platform::QRectOf(Renderer.Mrizka().Ctverec(Nastroje_->Kurzor));
       P.drawRect(Ctverec.adjusted(0, 0, -1, -1));
-      P.drawRect(Ctverec.adjusted(1, 1, -2, -2));
+      if (Ctverec.width() >= 4) {
+        P.drawRect(Ctverec.adjusted(1, 1, -2, -2));
+      }
+      Kreslil = true;
     }
   }
   if (Napoveda_ && Hra_ != nullptr && Hra_->Bezi()) {
-    Renderer_.DrawBunky(Surface.Canvas(), &*Napoveda_, 1, BarvaCesty);
-    Renderer_.DrawFigures(Surface.Canvas(), Hra_->Hra()->Data());
+    Renderer.DrawBunky(Surface.Canvas(), &*Napoveda_, 1, BarvaCesty);
+    Renderer.DrawFigures(Surface.Canvas(), Hra_->Hra()->Data());
+    Kreslil = true;
   }
+  return Kreslil;
 }
 
 TPohled::TDavka::TDavka(TPohled& Pohled) : Pohled_(Pohled) {

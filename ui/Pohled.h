@@ -4,10 +4,13 @@
 // the danger map, or a game at its step) and the overlays (a tool's preview with the selection,
 // the keyboard cursor, the game's hint).
 //
-// Each redraw draws the scene afresh into a surface of its own, then copies it to the drawing
-// surface and draws the overlays over the copy in a pass of their own, so the scene (what an
-// export writes) never holds an overlay. A redraw asked for within a batch (a command) happens
-// once, at the batch's end.
+// Each redraw draws the scene afresh into the drawing surface and the overlays over it in a pass
+// of their own; when an overlay drew anything, the scene is drawn afresh into a surface of its
+// own too, so the scene (what an export writes) never holds an overlay. A redraw asked for
+// within a batch (a command) happens once, at the batch's end. At a zoom level whose pitch is
+// not the surface's own (or on a screen of more device pixels than widget pixels), the view's
+// repaints draw the same scene and overlays straight at the pitch of the screen's pixels, each
+// cell square and each grid line one pixel wide; the surface stays the picture at 100 %.
 //
 // It owns the view's zoom and scroll position too: the scrollable extent is the maze's drawn
 // area; zooming by keys keeps the maze point at the view's centre, the wheel the one under the
@@ -41,7 +44,6 @@ class TDokument;
 class TRizeniKroku;
 class TRizeniHry;
 class TSpravceNastroju;
-class TNastrojHlidky;
 
 // What the view shows beyond the document: the snapshot of the maze taken at the latest redraw
 // and the latest path search's result.
@@ -54,8 +56,9 @@ struct TZobrazeni {
 inline constexpr int UrovneZvetseni[] = {25, 50, 75, 100, 150, 200, 300, 400, 600, 800};
 // The next level above (Smer 1) or below (Smer -1) Procent, or Procent itself at the end.
 int DalsiZvetseni(int Procent, int Smer);
-// The largest level at which a maze of Sirka x Vyska cells (10 Sirka + 1 by 10 Vyska + 1 pixels)
-// fits an area of Viditelne pixels; the smallest level when none does.
+// The level of the largest whole pitch (3..80) at which a maze of Sirka x Vyska cells (P Sirka + 1
+// by P Vyska + 1 pixels at pitch P) fits an area of Viditelne pixels, 10 P %; the smallest level
+// of the list when none does.
 int ZvetseniNaOkno(int Sirka, int Vyska, QSize Viditelne);
 
 class TPohled final : public QObject {
@@ -92,8 +95,6 @@ class TPohled final : public QObject {
   // Those whose state the picture shows; not owned.
   void SetNastroje(const TSpravceNastroju* Nastroje) { Nastroje_ = Nastroje; }
   void SetHra(const TRizeniHry* Hra) { Hra_ = Hra; }
-  // The patrol tool, whose selected scout's route is drawn while it is the current tool.
-  void SetHlidka(const TNastrojHlidky* Hlidka) { Hlidka_ = Hlidka; }
   // "Trasy zvedu": every scout's route drawn over the view, light (render/Trasy.h).
   void SetTrasy(bool Trasy) { Trasy_ = Trasy; }
   bool Trasy() const { return Trasy_; }
@@ -106,14 +107,16 @@ class TPohled final : public QObject {
   // Redraws the scene of the snapshot as it is, with the overlays, and presents it; within a
   // batch the drawing happens once, at its end.
   void Prekresli();
-  // Draws the scene of the current mode afresh into Surface, without overlays.
+  // Draws the scene of the current mode afresh into Surface, without overlays; at the pitch and
+  // origin of Renderer (the view's own renderer at 100 % without one).
   void DrawScena(platform::TDirectDrawSurface& Surface) const;
+  void DrawScena(const TRenderer& Renderer, platform::TDirectDrawSurface& Surface) const;
   // The timeline the scene shows (null: none) and its step there (-1: its whole), as a game
   // does not show them.
   const TCasovaOsa* OsaSceny() const;
   std::int32_t KrokSceny() const;
   // The scene of the latest redraw, without overlays: what "Exportovat obrazek..." writes.
-  const platform::TBitmapa& Scena() const { return Scena_.Image(); }
+  const platform::TBitmapa& Scena() const;
 
   // The zoom level by keys or menu: the maze point at the view's centre stays there (in a
   // direction in which the whole maze was visible, the maze's own centre comes there).
@@ -143,7 +146,10 @@ class TPohled final : public QObject {
 
  private:
   void Kresli();
-  void DrawPrekryvy(platform::TDirectDrawSurface& Surface) const;
+  // The overlays over Surface at Renderer's pitch and origin; true when one drew anything.
+  bool DrawPrekryvy(const TRenderer& Renderer, platform::TDirectDrawSurface& Surface) const;
+  // A repaint of the view at another pitch: the scene and its overlays into Cil.
+  void KresliRoztec(platform::TDirectDrawSurface& Cil, platform::TBod Pocatek, int Roztec);
   // The snapshot's maze as the view's extent; a new size that does not fit at the current
   // level zooms out to fit.
   void UpdateObsah();
@@ -158,14 +164,16 @@ class TPohled final : public QObject {
   TRizeniKroku& Kroky_;
   platform::TDXDraw& Plocha_;
   TRenderer Renderer_;
+  std::optional<TRenderer> RendererRoztece_;  // the latest repaint's pitch
   platform::TDirectDrawSurface Scena_;
+  bool ScenaNaPlose_ =
+      false;  // the latest redraw drew no overlay: the drawing surface is the scene
   TZobrazeni Zobrazeni_;
   TRezim Rezim_ = TRezim::Bludiste;
   std::optional<TNebezpeci> Nebezpeci_;
   bool Stopa_ = false;
   const TSpravceNastroju* Nastroje_ = nullptr;
   const TRizeniHry* Hra_ = nullptr;
-  const TNastrojHlidky* Hlidka_ = nullptr;
   bool Trasy_ = false;
   std::optional<TPoint> Napoveda_;
   QSize Rozmery_;        // the snapshot's maze in cells when the extent was last set

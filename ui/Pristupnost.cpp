@@ -24,6 +24,7 @@
 #include "render/CasoveOsy.h"
 #include "ui/Hra.h"
 #include "ui/Main.h"
+#include "ui/Vysledek.h"
 
 namespace orvela {
 
@@ -175,7 +176,7 @@ TPristupnost::TPristupnost(TF_Main& Okno) : QObject(&Okno), Okno_(Okno) {
   Plocha->setAccessibleName(QStringLiteral("Bludiste"));
   PojmenujOvladace(&Okno_);
   UpdatePopis();
-  Vysledek_ = Okno_.L_DelkaCesty->text();
+  Vysledek_ = CelyVysledek(*Okno_.L_DelkaCesty);
   Okno_.installEventFilter(this);
 
   connect(&Okno_.Dokument, &TDokument::Zmeneno, this, [this](unsigned Co) {
@@ -275,7 +276,7 @@ void TPristupnost::OznamKrokHry() {
 }
 
 void TPristupnost::OznamVysledek() {
-  const QString Text = Okno_.L_DelkaCesty->text();
+  const QString Text = CelyVysledek(*Okno_.L_DelkaCesty);
   if (Text != Vysledek_) {
     Vysledek_ = Text;
     Oznam(Text);

@@ -175,15 +175,19 @@ int Tiskni(QPrinter& Printer, const TTiskovyPodklad& Podklad) {
 
 std::optional<TVektorovyObrazek> VektorovyObrazek(const QString& FileName,
                                                   const TBludisteData& Data, const TCasovaOsa* Osa,
-                                                  std::int32_t Krok, bool Stopa) {
+                                                  std::int32_t Krok, bool Stopa, int Meritko,
+                                                  bool Orez) {
   const QString Pripona = QFileInfo(FileName).suffix().toLower();
   const bool Svg = Pripona == QLatin1String("svg");
   if (!Svg && Pripona != QLatin1String("pdf")) {
     return std::nullopt;
   }
-  const platform::TObrazTvaru Tvary = PopisScenu(Data, Osa, Krok, Stopa);
+  platform::TObrazTvaru Tvary = PopisScenu(Data, Osa, Krok, Stopa);
+  if (Orez) {
+    platform::Orizni(Tvary, StranaKresby(Data.Sirka), StranaKresby(Data.Vyska));
+  }
   TVektorovyObrazek Obrazek;
-  Obrazek.Bytes = Svg ? platform::EncodeSvg(Tvary) : platform::EncodePdf(Tvary);
+  Obrazek.Bytes = Svg ? platform::EncodeSvg(Tvary, Meritko) : platform::EncodePdf(Tvary, Meritko);
   if (Obrazek.Bytes.empty()) {
     Obrazek.Chyba = QStringLiteral("obraz nelze zakodovat do %1").arg(Pripona.toUpper());
   }

@@ -1,5 +1,7 @@
 #include "platform/graphics/ImageList.h"
 
+#include <algorithm>
+
 #include "platform/graphics/Raster.h"
 #include "platform/graphics/Surface.h"
 
@@ -20,8 +22,15 @@ void TImageList::Add(const TBitmapa& Image, const TBitmapa& Mask) {
   std::vector<TViditelny> Visible;
   for (int Y = 0; Y < Image.Height(); ++Y) {
     for (int X = 0; X < Image.Width(); ++X) {
-      if (MaskShows(Mask, X, Y)) {
-        Visible.push_back({X, Y, 0xFF000000u | Image.Pixel(X, Y)});
+      if (!MaskShows(Mask, X, Y)) {
+        continue;
+      }
+      const TPixel Value = 0xFF000000u | Image.Pixel(X, Y);
+      if (!Visible.empty() && Visible.back().Y == Y &&
+          Visible.back().X + Visible.back().Delka == X && Visible.back().Value == Value) {
+        ++Visible.back().Delka;
+      } else {
+        Visible.push_back({X, Y, 1, Value});
       }
     }
   }
@@ -35,12 +44,15 @@ void TImageList::Draw(TDirectDrawSurfaceCanvas& Canvas, int X, int Y, int Index,
   }
   const raster::TPixelView View = raster::ViewOf(Canvas.Target());
   for (const TViditelny& P : Images_[static_cast<std::size_t>(Index)]) {
-    const long long PX = static_cast<long long>(X) + P.X;
     const long long PY = static_cast<long long>(Y) + P.Y;
-    if (PX < 0 || PY < 0 || PX >= View.Width || PY >= View.Height) {
+    if (PY < 0 || PY >= View.Height) {
       continue;
     }
-    View.Row(static_cast<int>(PY))[PX] = P.Value;
+    const long long Od = std::max<long long>(static_cast<long long>(X) + P.X, 0);
+    const long long Do = std::min<long long>(static_cast<long long>(X) + P.X + P.Delka, View.Width);
+    if (Od < Do) {
+      std::fill(View.Row(static_cast<int>(PY)) + Od, View.Row(static_cast<int>(PY)) + Do, P.Value);
+    }
   }
 }
 

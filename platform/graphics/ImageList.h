@@ -22,12 +22,15 @@ class TImageList {
   void Draw(TDirectDrawSurfaceCanvas& Canvas, int X, int Y, int Index, bool Enabled = true) const;
 
  private:
+  // Delka neighbouring pixels of one row from (X, Y) on, all of one colour.
   struct TViditelny {
     int X;
     int Y;
+    int Delka;
     TPixel Value;
   };
-  // Per image, the pixels its mask shows, with the image's opaque colour.
+  // Per image, the pixels its mask shows, with the image's opaque colour, in runs along its
+  // rows.
   std::vector<std::vector<TViditelny>> Images_;
 };
 

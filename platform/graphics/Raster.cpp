@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 
 namespace platform::raster {
 
@@ -153,6 +154,41 @@ void DrawRectangle(const TPixelView& View, int X1, int Y1, int X2, int Y2, TPixe
   Span(View, LastY, X1, X2, Pen);
   Column(View, X1, Y1, Y2, Pen);
   Column(View, LastX, Y1, Y2, Pen);
+}
+
+void DrawSpan(const TPixelView& View, int Y, int X1, int X2, TPixel Value) {
+  Span(View, Y, X1, X2, Value);
+}
+
+void DrawBody(const TPixelView& View, int Y, int X0, int Krok, int Pocet, TPixel Value) {
+  if (Y < 0 || Y >= View.Height || Pocet <= 0 || Krok < 1) {
+    return;
+  }
+  // Only the points that fall on the row: the first at or after column 0, the last before its
+  // end.
+  int64_t Prvni = 0;
+  if (X0 < 0) {
+    Prvni = (-int64_t{X0} + Krok - 1) / Krok;
+  }
+  int64_t Konec = Pocet;                           // exclusive
+  const int64_t Dosah = int64_t{View.Width} - X0;  // points before column Width
+  Konec = std::min<int64_t>(Konec, Dosah <= 0 ? 0 : (Dosah + Krok - 1) / Krok);
+  TPixel* Radek = View.Row(Y);
+  for (int64_t K = Prvni; K < Konec; ++K) {
+    Radek[X0 + K * Krok] = Value;
+  }
+}
+
+void RepeatRadek(const TPixelView& View, int Zdroj, int Y1, int Y2) {
+  const int Od = std::max(Y1, 0);
+  const int Do = std::min(Y2, View.Height);
+  const TPixel* Vzor = View.Row(Zdroj);
+  const std::size_t Bajtu = static_cast<std::size_t>(View.Width) * sizeof(TPixel);
+  for (int Y = Od; Y < Do; ++Y) {
+    if (Y != Zdroj) {
+      std::memcpy(View.Row(Y), Vzor, Bajtu);
+    }
+  }
 }
 
 }  // namespace platform::raster

@@ -33,4 +33,13 @@ void DrawLine(const TPixelView& View, int X0, int Y0, int X1, int Y1, TPixel Val
 void DrawRectangle(const TPixelView& View, int X1, int Y1, int X2, int Y2, TPixel Pen,
                    TPixel Brush);
 
+// The pixels X1 <= x < X2 of row Y in Value, as one span.
+void DrawSpan(const TPixelView& View, int Y, int X1, int X2, TPixel Value);
+
+// Pocet pixels of row Y, the first at X0 and each next one Krok (1 or more) further right.
+void DrawBody(const TPixelView& View, int Y, int X0, int Krok, int Pocet, TPixel Value);
+
+// Rows Y1 <= y < Y2 made copies of row Zdroj (which must lie inside the image), row by row.
+void RepeatRadek(const TPixelView& View, int Zdroj, int Y1, int Y2);
+
 }  // namespace platform::raster

@@ -1,6 +1,8 @@
 #include "platform/graphics/Zvetseni.h"
 
 #include <algorithm>
+#include <climits>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <vector>
@@ -102,6 +104,86 @@ void ZoomNearest(const TBitmapa& Zdroj, int Procent, TBod Pocatek, TBitmapa& Cil
     for (int X = 0; X < Sirka; ++X) {
       const int S = Sloupce[static_cast<std::size_t>(X)];
       Radek[X] = S >= 0 ? Vstup[S] : Pozadi;
+    }
+  }
+}
+
+namespace {
+
+std::int64_t FloorDiv(std::int64_t Value, std::int64_t Divisor) {
+  const std::int64_t Quotient = Value / Divisor;
+  return (Value % Divisor != 0 && Value < 0) ? Quotient - 1 : Quotient;
+}
+
+int VInt(std::int64_t Value) {
+  return static_cast<int>(std::clamp<std::int64_t>(Value, INT_MIN, INT_MAX));
+}
+
+}  // namespace
+
+int TMrizkaZvetseni::Zdroj(int Z) const {
+  const std::int64_t Bunka = FloorDiv(Z, Roztec);
+  const std::int64_t V = Z - Bunka * Roztec;
+  if (V == 0 || Roztec == 1) {
+    return VInt(Bunka * Modul);
+  }
+  // Pixel V = 1..Roztec-1 of the inside: the source pixel under its centre V - 1/2.
+  return VInt(Bunka * Modul + 1 + (2 * (V - 1) + 1) * (Modul - 1) / (2 * (Roztec - 1)));
+}
+
+int TMrizkaZvetseni::Zvetseny(int S) const {
+  const std::int64_t Bunka = FloorDiv(S, Modul);
+  const std::int64_t V = S - Bunka * Modul;
+  if (V == 0) {
+    return VInt(Bunka * Roztec);
+  }
+  if (Roztec == 1) {
+    return VInt((Bunka + 1) * Roztec);
+  }
+  // The first inside pixel W >= 1 whose centre's source pixel is V or later:
+  // (2 (W - 1) + 1) (Modul - 1) >= 2 (V - 1) (Roztec - 1).
+  const std::int64_t Citatel = 2 * (V - 1) * (Roztec - 1) - (Modul - 1);
+  const std::int64_t Jmenovatel = 2 * std::int64_t{Modul - 1};
+  const std::int64_t W = 1 + (Citatel <= 0 ? 0 : (Citatel + Jmenovatel - 1) / Jmenovatel);
+  return VInt(Bunka * Roztec + W);
+}
+
+double TMrizkaZvetseni::Zvetseny(double S) const {
+  const double Bunka = std::floor(S / Modul);
+  const double V = S - Bunka * Modul;
+  const double W = V < 1 ? V : 1 + (V - 1) * (Roztec - 1) / (Modul - 1);
+  return Bunka * Roztec + W;
+}
+
+double TMrizkaZvetseni::Zdroj(double Z) const {
+  const double Bunka = std::floor(Z / Roztec);
+  const double W = Z - Bunka * Roztec;
+  const double V = W < 1 || Roztec == 1 ? W : 1 + (W - 1) * (Modul - 1) / (Roztec - 1);
+  return Bunka * Modul + V;
+}
+
+void ZoomMrizkou(const TBitmapa& Zdroj, TMrizkaZvetseni Mrizka, TBod Pocatek, TBitmapa& Cil,
+                 TPixel Pozadi) {
+  const auto Index = [&Mrizka](int Pocatek, int I, int Pocet) {
+    const int S = Mrizka.Zdroj(
+        static_cast<int>(std::clamp<std::int64_t>(std::int64_t{Pocatek} + I, INT_MIN, INT_MAX)));
+    return S >= 0 && S < Pocet ? S : -1;
+  };
+  std::vector<int> Sloupce(static_cast<std::size_t>(Cil.Width()));
+  for (int X = 0; X < Cil.Width(); ++X) {
+    Sloupce[static_cast<std::size_t>(X)] = Index(Pocatek.X, X, Zdroj.Width());
+  }
+  for (int Y = 0; Y < Cil.Height(); ++Y) {
+    TPixel* Radek = Cil.Row(Y);
+    const int S = Index(Pocatek.Y, Y, Zdroj.Height());
+    if (S < 0) {
+      std::fill_n(Radek, Cil.Width(), Pozadi);
+      continue;
+    }
+    const TPixel* Vstup = Zdroj.Row(S);
+    for (int X = 0; X < Cil.Width(); ++X) {
+      const int Sloupec = Sloupce[static_cast<std::size_t>(X)];
+      Radek[X] = Sloupec >= 0 ? Vstup[Sloupec] : Pozadi;
     }
   }
 }

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPaintEvent>
 #include <QPainter>
+#include <QRegion>
 #include <QScrollBar>
 #include <QStyle>
 #include <QWheelEvent>
@@ -12,41 +13,19 @@
 #include <cstdint>
 #include <utility>
 
-#include "platform/graphics/Zvetseni.h"
 #include "platform/widgets/QtObraz.h"
 
 namespace platform {
 
 namespace {
 
-// The zoomed pixel P scaled back to a surface pixel at Procent %, rounded down.
-int NaPlochu(int P, int Procent) {
-  const std::int64_t Soucin = static_cast<std::int64_t>(P) * 100;
-  std::int64_t Vysledek = Soucin / Procent;
-  if (Soucin % Procent != 0 && Soucin < 0) {
-    --Vysledek;
-  }
-  return static_cast<int>(Vysledek);
-}
-
-// The first zoomed pixel that maps to the surface pixel P (or, for P past the last one, the
-// zoomed size of P surface pixels).
-int ZPlochy(int P, int Procent) {
-  const std::int64_t Soucin = static_cast<std::int64_t>(P) * Procent;
-  std::int64_t Vysledek = Soucin / 100;
-  if (Soucin % 100 != 0 && Soucin > 0) {
-    ++Vysledek;
-  }
-  return static_cast<int>(Vysledek);
-}
-
-// The scroll value that brings the surface point Bod (one axis) under the widget pixel Kotva at
-// Procent %: the zoomed pixel that holds Bod, kept within those that map to Bod's surface pixel.
-int PosunPro(double Bod, int Kotva, int Procent) {
+// The scroll value that brings the surface point Bod (one axis) under the widget pixel Kotva:
+// the zoomed pixel that holds Bod, kept within those that show Bod's surface pixel.
+int PosunPro(const TMrizkaZvetseni& M, double Bod, int Kotva) {
   const int Pixel = static_cast<int>(std::floor(Bod));
-  int Z = static_cast<int>(std::floor(Bod * Procent / 100.0));
-  const int Prvni = ZPlochy(Pixel, Procent);
-  const int Posledni = ZPlochy(Pixel + 1, Procent) - 1;
+  int Z = static_cast<int>(std::floor(M.Zvetseny(Bod)));
+  const int Prvni = M.Zvetseny(Pixel);
+  const int Posledni = M.Zvetseny(Pixel + 1) - 1;
   if (Prvni <= Posledni) {
     Z = std::clamp(Z, Prvni, Posledni);
   }
@@ -85,8 +64,27 @@ void TDXDraw::Present() {
   viewport()->update();
 }
 
+void TDXDraw::SetMrizka(int Modul, int MinRoztec, int MaxRoztec) {
+  Modul_ = std::max(Modul, 2);
+  MinRoztec_ = std::max(MinRoztec, 1);
+  MaxRoztec_ = std::max(MaxRoztec, MinRoztec_);
+  UpdateScrollBars();
+  viewport()->update();
+}
+
+void TDXDraw::SetKreslic(TKreslic Kreslic) {
+  Kreslic_ = std::move(Kreslic);
+  viewport()->update();
+}
+
+int TDXDraw::Roztec() const {
+  const std::int64_t Roztec = std::int64_t{Modul_} * Zoom_ / 100;
+  return static_cast<int>(std::clamp<std::int64_t>(Roztec, MinRoztec_, MaxRoztec_));
+}
+
 QSize TDXDraw::ZoomedSize() const {
-  return QSize(ZPlochy(Obsah_.width(), Zoom_), ZPlochy(Obsah_.height(), Zoom_));
+  const TMrizkaZvetseni M = Mrizka();
+  return QSize(M.Zvetseny(Obsah_.width()), M.Zvetseny(Obsah_.height()));
 }
 
 void TDXDraw::SetObsah(QSize Obsah) {
@@ -132,32 +130,41 @@ void TDXDraw::SetZoom(int Procent) {
 }
 
 void TDXDraw::SetZoom(int Procent, QPoint Kotva) {
-  // The point under the anchor in surface coordinates, kept in fractions of a pixel.
-  const QPoint Posun = ScrollOffset();
-  SetZoom(Procent,
-          QPointF((Kotva.x() + Posun.x()) * 100.0 / Zoom_, (Kotva.y() + Posun.y()) * 100.0 / Zoom_),
-          Kotva);
+  // The point under the anchor pixel's centre in surface coordinates, kept in fractions of a
+  // pixel: it lies in the surface pixel under the anchor.
+  SetZoom(Procent, SurfacePointAt(QPointF(Kotva) + QPointF(0.5, 0.5)), Kotva);
 }
 
 void TDXDraw::SetZoom(int Procent, QPointF Bod, QPoint Kotva) {
   Zoom_ = std::clamp(Procent, 1, 10000);
   UpdateScrollBars();
-  horizontalScrollBar()->setValue(PosunPro(Bod.x(), Kotva.x(), Zoom_));
-  verticalScrollBar()->setValue(PosunPro(Bod.y(), Kotva.y(), Zoom_));
+  const TMrizkaZvetseni M = Mrizka();
+  horizontalScrollBar()->setValue(PosunPro(M, Bod.x(), Kotva.x()));
+  verticalScrollBar()->setValue(PosunPro(M, Bod.y(), Kotva.y()));
   viewport()->update();
 }
 
 QPoint TDXDraw::SurfacePixelAt(QPoint WidgetPixel) const {
   const QPoint Z = WidgetPixel + ScrollOffset();
-  return QPoint(NaPlochu(Z.x(), Zoom_), NaPlochu(Z.y(), Zoom_));
+  const TMrizkaZvetseni M = Mrizka();
+  return QPoint(M.Zdroj(Z.x()), M.Zdroj(Z.y()));
 }
 
 QPoint TDXDraw::WidgetPixelOf(QPoint SurfacePixel) const {
-  // The first zoomed pixel that maps to the surface pixel.
-  const auto Prvni = [this](int P) {
-    return static_cast<int>((static_cast<std::int64_t>(P) * Zoom_ + 99) / 100);
-  };
-  return QPoint(Prvni(SurfacePixel.x()), Prvni(SurfacePixel.y())) - ScrollOffset();
+  const TMrizkaZvetseni M = Mrizka();
+  return QPoint(M.Zvetseny(SurfacePixel.x()), M.Zvetseny(SurfacePixel.y())) - ScrollOffset();
+}
+
+QPointF TDXDraw::SurfacePointAt(QPointF WidgetPoint) const {
+  const QPointF Z = WidgetPoint + QPointF(ScrollOffset());
+  const TMrizkaZvetseni M = Mrizka();
+  return QPointF(M.Zdroj(Z.x()), M.Zdroj(Z.y()));
+}
+
+QPointF TDXDraw::WidgetPointOf(QPointF SurfacePoint) const {
+  const TMrizkaZvetseni M = Mrizka();
+  return QPointF(M.Zvetseny(SurfacePoint.x()), M.Zvetseny(SurfacePoint.y())) -
+         QPointF(ScrollOffset());
 }
 
 void TDXDraw::EnsureVisible(QPoint SurfacePixel) {
@@ -179,9 +186,10 @@ void TDXDraw::EnsureVisible(QRect Oblast) {
     }
     Pruh->setValue(Posun);
   };
-  Osa(horizontalScrollBar(), ZPlochy(Oblast.left(), Zoom_), ZPlochy(Oblast.right() + 1, Zoom_),
+  const TMrizkaZvetseni M = Mrizka();
+  Osa(horizontalScrollBar(), M.Zvetseny(Oblast.left()), M.Zvetseny(Oblast.right() + 1),
       Okno_.width());
-  Osa(verticalScrollBar(), ZPlochy(Oblast.top(), Zoom_), ZPlochy(Oblast.bottom() + 1, Zoom_),
+  Osa(verticalScrollBar(), M.Zvetseny(Oblast.top()), M.Zvetseny(Oblast.bottom() + 1),
       Okno_.height());
 }
 
@@ -255,30 +263,47 @@ void TDXDraw::paintEvent(QPaintEvent* Event) {
   QPainter Painter(viewport());
   const QRect Oblast = Event->rect();
   const QPoint Posun = ScrollOffset();
-  const QRgb Pozadi = palette().color(QPalette::Window).rgb();
-  // The surface's own pixels, not a copy of them.
-  const QImage Obraz = WrapImage(std::as_const(Surface_.Image()));
-  if (Zoom_ == 100) {
-    const QRect Plocha = QRect(QPoint(0, 0), Obraz.size()).translated(-Posun);
-    Painter.fillRect(Oblast, QColor::fromRgb(Pozadi));
-    const QRect Kresba = Oblast & Plocha;
-    if (!Kresba.isEmpty()) {
-      Painter.drawImage(Kresba, Obraz, Kresba.translated(Posun));
-    }
-  } else if (Zoom_ > 100) {
-    if (Zvetseny_.Width() != Oblast.width() || Zvetseny_.Height() != Oblast.height()) {
-      Zvetseny_ = TBitmapa(Oblast.width(), Oblast.height());
-    }
-    ZoomNearest(Surface_.Image(), Zoom_, BodOf(Oblast.topLeft() + Posun), Zvetseny_, Pozadi);
-    Painter.drawImage(Oblast.topLeft(), WrapImage(std::as_const(Zvetseny_)));
-  } else {
-    Painter.fillRect(Oblast, QColor::fromRgb(Pozadi));
-    Painter.setRenderHint(QPainter::SmoothPixmapTransform, true);
-    const QRectF Cil(QPointF(-Posun.x(), -Posun.y()),
-                     QSizeF(ZPlochy(Obraz.width(), Zoom_), ZPlochy(Obraz.height(), Zoom_)));
-    Painter.setClipRect(Oblast);
-    Painter.drawImage(Cil, Obraz);
+  const TMrizkaZvetseni M = Mrizka();
+  // The window's colour beyond the zoomed surface alone, so that each pixel is painted once.
+  const QRect Plocha =
+      QRect(0, 0, M.Zvetseny(Surface_.Width()), M.Zvetseny(Surface_.Height())).translated(-Posun);
+  const QRect Kresba = Oblast & Plocha;
+  const QColor Pozadi = palette().color(QPalette::Window);
+  for (const QRect& Mimo : QRegion(Oblast).subtracted(QRegion(Kresba))) {
+    Painter.fillRect(Mimo, Pozadi);
   }
+  if (Kresba.isEmpty()) {
+    return;
+  }
+  const qreal Pomer = viewport()->devicePixelRatioF();
+  if (M.Roztec == M.Modul && (Pomer == 1.0 || !Kreslic_)) {
+    // The surface's own pixels, not a copy of them.
+    Painter.drawImage(Kresba, WrapImage(std::as_const(Surface_.Image())), Kresba.translated(Posun));
+    return;
+  }
+  // The repainted area at the pitch of device pixels: whole device pixels a cell, the picture
+  // given the ratio of that pitch to the view's so that it covers the area exactly.
+  const int Roztec =
+      Kreslic_ ? std::max(1, static_cast<int>(std::lround(M.Roztec * Pomer))) : M.Roztec;
+  const double Meritko = static_cast<double>(Roztec) / M.Roztec;
+  const QPoint Od = Kresba.topLeft() + Posun;
+  const TBod Pocatek{static_cast<int>(std::lround(Od.x() * Meritko)),
+                     static_cast<int>(std::lround(Od.y() * Meritko))};
+  const QSize Velikost(static_cast<int>(std::ceil(Kresba.width() * Meritko)),
+                       static_cast<int>(std::ceil(Kresba.height() * Meritko)));
+  if (!Zvetseny_ || Zvetseny_->Width() != Velikost.width() ||
+      Zvetseny_->Height() != Velikost.height()) {
+    Zvetseny_ = std::make_unique<TDirectDrawSurface>(Velikost.width(), Velikost.height());
+  }
+  if (Kreslic_) {
+    Kreslic_(*Zvetseny_, Pocatek, Roztec);
+    Zvetseny_->Canvas().Release();
+  } else {
+    ZoomMrizkou(Surface_.Image(), M, Pocatek, Zvetseny_->Pixels(), Pozadi.rgb());
+  }
+  QImage Obraz = WrapImage(std::as_const(Zvetseny_->Image()));
+  Obraz.setDevicePixelRatio(Meritko);
+  Painter.drawImage(Kresba.topLeft(), Obraz);
 }
 
 }  // namespace platform

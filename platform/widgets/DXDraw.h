@@ -3,12 +3,20 @@
 // than the widget, copied to the screen when presented and whenever the widget is repainted.
 //
 // Frames: a widget pixel is a pixel of the visible part (the viewport), (0, 0) its top-left
-// corner; the zoomed surface's pixel under it is that position plus the scroll offset; the
-// surface pixel under it is the zoomed pixel times 100 / zoom, rounded down.
+// corner; the zoomed surface's pixel under it is that position plus the scroll offset. The
+// surface is a grid of cells of Modul pixels (10), and the zoom level gives the pitch of the
+// zoomed cells, floor(Modul x zoom / 100) kept within the pitches the picture is drawn at: each
+// cell's grid line stays one pixel, the rest of the cell spreads over the rest of the pitch
+// (TMrizkaZvetseni), and the surface pixel under a zoomed pixel is the one under its centre.
 //
 // The scrollable extent is the drawn part of the surface (SetObsah, from its top-left corner)
 // at the zoom level; where it is smaller than the visible part it sits at the top-left and no
 // scroll bar shows. The whole surface is still painted where it lies in the visible part.
+//
+// At a pitch other than the surface's own, or on a screen of more than one device pixel per
+// widget pixel, a repaint does not scale the surface: the owner's drawer (SetKreslic) draws the
+// zoomed picture straight at the pitch of device pixels into the repainted area, which goes to
+// the screen in one pass.
 #pragma once
 
 #include <QAbstractScrollArea>
@@ -17,9 +25,12 @@
 #include <QPointF>
 #include <QRect>
 #include <QSize>
+#include <functional>
+#include <memory>
 
 #include "platform/graphics/Bitmapa.h"
 #include "platform/graphics/Surface.h"
+#include "platform/graphics/Zvetseni.h"
 
 class QKeyEvent;
 
@@ -28,12 +39,17 @@ namespace platform {
 // The widget. At 100 % and at the surface's size it shows the surface pixel for pixel with no
 // scroll bars: Present() copies the back surface to the screen, and so does every repaint of the
 // widget's area. Between commands the back surface holds the last presented image, so a window
-// that was covered or restored shows that image again. Above 100 % each surface pixel becomes a
-// square of screen pixels (no smoothing); below it, the picture is scaled smoothly. Beyond the
-// zoomed surface the widget shows the window's colour.
+// that was covered or restored shows that image again. At another pitch the owner's drawer
+// draws the picture at that pitch; without one, the surface's cells are zoomed to it (no
+// smoothing). Beyond the zoomed surface the widget shows the window's colour.
 class TDXDraw : public QAbstractScrollArea {
   Q_OBJECT
  public:
+  // Draws the zoomed picture into Cil, whose pixel (0, 0) is the zoomed picture's pixel Pocatek,
+  // at Roztec pixels a cell (device pixels: on a screen of two device pixels a widget pixel,
+  // twice the view's pitch).
+  using TKreslic = std::function<void(TDirectDrawSurface& Cil, TBod Pocatek, int Roztec)>;
+
   explicit TDXDraw(int SurfaceWidth, int SurfaceHeight, QWidget* Parent = nullptr);
 
   TDirectDrawSurface& Surface() { return Surface_; }
@@ -41,11 +57,20 @@ class TDXDraw : public QAbstractScrollArea {
   void Present();
   int Presents() const { return Presents_; }  // how many times Present() ran, for tests
 
+  // The surface's grid: cells of Modul pixels, drawn zoomed at pitches MinRoztec..MaxRoztec
+  // (10, 3 and 80 at the start).
+  void SetMrizka(int Modul, int MinRoztec, int MaxRoztec);
+  // The repaints at another pitch go through Kreslic (none: the surface zoomed).
+  void SetKreslic(TKreslic Kreslic);
+
   // The zoom level in percent (100 at the start).
   int Zoom() const { return Zoom_; }
+  // The cells' pitch at the zoom level in widget pixels, and the zoom of one axis.
+  int Roztec() const;
+  TMrizkaZvetseni Mrizka() const { return TMrizkaZvetseni{Modul_, Roztec()}; }
   // Sets the zoom level (clamped to 1..10000); the surface pixel under the widget pixel Kotva
-  // stays under it where the scroll range allows (at levels of 100 % and above exactly; below,
-  // within a widget pixel).
+  // stays under it where the scroll range allows (at pitches of a cell's Modul pixels and above
+  // exactly; below, where the surface pixel still has a zoomed pixel of its own).
   void SetZoom(int Procent, QPoint Kotva);
   // Sets the zoom level; the surface point Bod (in surface pixels, fractions allowed) comes under
   // the widget pixel Kotva where the scroll range allows.
@@ -64,6 +89,9 @@ class TDXDraw : public QAbstractScrollArea {
   // corner, at the current zoom and scroll position.
   QPoint SurfacePixelAt(QPoint WidgetPixel) const;
   QPoint WidgetPixelOf(QPoint SurfacePixel) const;
+  // The surface point (in fractions of a surface pixel) at a widget point, and back.
+  QPointF SurfacePointAt(QPointF WidgetPoint) const;
+  QPointF WidgetPointOf(QPointF SurfacePoint) const;
   // The size of the visible part when no scroll bar is shown.
   QSize FullViewportSize() const;
   // Scrolls so that the surface pixel Pixel lies in the visible part.
@@ -113,9 +141,14 @@ class TDXDraw : public QAbstractScrollArea {
   TDirectDrawSurface Surface_;
   int Presents_ = 0;
   int Zoom_ = 100;
+  int Modul_ = 10;
+  int MinRoztec_ = 3;
+  int MaxRoztec_ = 80;
+  TKreslic Kreslic_;
   QSize Obsah_;
   QSize Okno_;
-  TBitmapa Zvetseny_;  // the visible part's pixels above 100 %, reused between repaints
+  // The repainted area's pixels at another pitch, reused between repaints of one size.
+  std::unique_ptr<TDirectDrawSurface> Zvetseny_;
 };
 
 }  // namespace platform

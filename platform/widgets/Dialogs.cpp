@@ -1,7 +1,6 @@
 #include "platform/widgets/Dialogs.h"
 
 #include <QApplication>
-#include <QCheckBox>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGridLayout>
@@ -107,38 +106,24 @@ class TQtDialogs final : public TDialogs {
     return RunFileDialog(Dialog, Proposed, Filter);
   }
 
-  std::optional<QString> SaveFileNameSVolbou(QWidget* Owner, const QString& Proposed,
-                                             const QString& Filter, const QString& Volba,
-                                             bool& Zaskrtnuto) override {
+  std::optional<QString> SaveFileNameWith(QWidget* Owner, const QString& Proposed,
+                                          const QString& Filter, QWidget& Moznosti) override {
     QFileDialog Dialog(Owner);
     Dialog.setAcceptMode(QFileDialog::AcceptSave);
     Dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    // Qt's own dialog, which takes a widget of ours under its fields.
+    // The options need the dialog's own widgets rather than the desktop's.
     Dialog.setOption(QFileDialog::DontUseNativeDialog);
-    auto* Box = new QCheckBox(Volba, &Dialog);
-    Box->setObjectName(QStringLiteral("CB_Volba"));
-    Box->setChecked(Zaskrtnuto);
+    QWidget* Rodic = Moznosti.parentWidget();
     if (auto* Mrizka = qobject_cast<QGridLayout*>(Dialog.layout())) {
-      Mrizka->addWidget(Box, Mrizka->rowCount(), 0, 1, -1);
+      Mrizka->addWidget(&Moznosti, Mrizka->rowCount(), 0, 1, Mrizka->columnCount());
     }
+    Moznosti.show();
     std::optional<QString> Jmeno = RunFileDialog(Dialog, Proposed, Filter);
-    if (Jmeno) {
-      Zaskrtnuto = Box->isChecked();
-    }
+    Moznosti.hide();
+    Moznosti.setParent(Rodic);
     return Jmeno;
   }
 };
-
-}  // namespace
-
-std::optional<QString> TDialogs::SaveFileNameSVolbou(QWidget* Owner, const QString& Proposed,
-                                                     const QString& Filter,
-                                                     const QString& /*Volba*/,
-                                                     bool& /*Zaskrtnuto*/) {
-  return SaveFileName(Owner, Proposed, Filter);
-}
-
-namespace {
 
 TQtDialogs& QtDialogs() {
   static TQtDialogs Instance;

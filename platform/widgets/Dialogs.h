@@ -42,12 +42,13 @@ class TDialogs {
   // (*.png)"); the chosen name, or nothing when the user cancelled.
   virtual std::optional<QString> SaveFileName(QWidget* Owner, const QString& Proposed,
                                               const QString& Filter) = 0;
-  // The save dialog with a check box captioned Volba under the file name, ticked as Zaskrtnuto
-  // when shown; on a choice Zaskrtnuto becomes the box's state. By default the plain save
-  // dialog, Zaskrtnuto kept.
-  virtual std::optional<QString> SaveFileNameSVolbou(QWidget* Owner, const QString& Proposed,
-                                                     const QString& Filter, const QString& Volba,
-                                                     bool& Zaskrtnuto);
+  // The save dialog with Moznosti (not owned) shown under its file list while it is open; they
+  // return to their parent after it. Unless overridden, the save dialog without them.
+  virtual std::optional<QString> SaveFileNameWith(QWidget* Owner, const QString& Proposed,
+                                                  const QString& Filter, QWidget& Moznosti) {
+    (void)Moznosti;
+    return SaveFileName(Owner, Proposed, Filter);
+  }
 };
 
 // The dialogs in use: Qt's own unless a test installed others.

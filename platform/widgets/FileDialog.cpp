@@ -9,9 +9,9 @@ namespace platform {
 
 bool TFileDialog::Execute(QWidget* Owner) {
   const std::optional<QString> Chosen =
-      Kind_ == TKind::Open ? Dialogs().OpenFileName(Owner, FileName, Filter)
-      : Volba.isEmpty()    ? Dialogs().SaveFileName(Owner, FileName, Filter)
-                        : Dialogs().SaveFileNameSVolbou(Owner, FileName, Filter, Volba, Zaskrtnuto);
+      Kind_ == TKind::Open  ? Dialogs().OpenFileName(Owner, FileName, Filter)
+      : Moznosti != nullptr ? Dialogs().SaveFileNameWith(Owner, FileName, Filter, *Moznosti)
+                            : Dialogs().SaveFileName(Owner, FileName, Filter);
   if (!Chosen) {
     return false;
   }

@@ -23,10 +23,9 @@ class TFileDialog {
   // file as it is named.
   QString Filter;
   QString DefaultSuffix;
-  // A save dialog's check box under the name, captioned Volba (none when empty), ticked as
-  // Zaskrtnuto, which keeps the latest choice's state.
-  QString Volba;
-  bool Zaskrtnuto = false;
+  // Options shown under the dialog's file list (not owned; null for none); they stay the
+  // owner's, with what the user set in them, after the dialog closes.
+  QWidget* Moznosti = nullptr;
 
  private:
   TKind Kind_;

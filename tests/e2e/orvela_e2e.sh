@@ -9,7 +9,8 @@
 #
 # Then the scouts' patrols are played to their end with the play key; an edit is killed and
 # brought back by the next start; and on a 1366 x 768 screen the window fits and the maze's
-# bottom rows can be scrolled into view.
+# bottom rows can be scrolled into view; under openbox its whole frame is on that screen, and
+# Ctrl with the wheel zooms about the cell under the pointer.
 #
 # Usage: orvela_e2e.sh ORVELA_BINARY MAZE_FILE ORVELA_CLI_BINARY
 set -euo pipefail
@@ -197,7 +198,7 @@ done
 cmp "$maze" "$copy" || fail "the saved file differs from the opened one"
 
 kill -0 "$app_pid" 2>/dev/null || fail "the application ended early"
-expect_title "Orvela" "after the save"
+expect_title "copy of maze.txt — Orvela" "after the save"
 
 # A wall line over row 0's cells 5 to 9, free in the opened maze: the press on cell 5, the
 # pointer jumps to cell 7 and to cell 9, and the button is released there. The cells between
@@ -221,19 +222,19 @@ shot
 expect_row0_line "255,0,0" "the drawn wall line"
 expect_pixel "$(cell_x 10)" "$(cell_y 0)" "255,255,255" "the free cell (10, 0) past the line"
 expect_pixel "$(cell_x 5)" "$(cell_y 1)" "255,255,255" "the free cell (5, 1) below the line"
-expect_title "Orvela*" "after the drawing"
+expect_title "copy of maze.txt* — Orvela" "after the drawing"
 
 # "Zpet" (Ctrl+Z) takes the whole line back in one step, to the saved content.
 press_key ctrl+z
 shot
 expect_row0_line "255,255,255" "the line after Zpet"
-expect_title "Orvela" "after Zpet"
+expect_title "copy of maze.txt — Orvela" "after Zpet"
 
 # "Znovu" (Ctrl+Y) brings it back.
 press_key ctrl+y
 shot
 expect_row0_line "255,0,0" "the line after Znovu"
-expect_title "Orvela*" "after Znovu"
+expect_title "copy of maze.txt* — Orvela" "after Znovu"
 
 # "Konec" (the ninth item, after both export items and the recent files) with the line unsaved
 # asks first; "Storno" (Escape) keeps the window and the line.
@@ -246,7 +247,7 @@ sleep 0.3
 xdotool key Escape
 sleep 0.6
 kill -0 "$app_pid" 2>/dev/null || fail "Storno did not keep the application"
-expect_title "Orvela*" "after Storno"
+expect_title "copy of maze.txt* — Orvela" "after Storno"
 
 # Saved under a new name, the file is the opened one with the five cells turned to walls.
 drawn="$work/drawn maze.txt"
@@ -259,7 +260,7 @@ done
 [ -f "$drawn" ] || fail "Ulozit jako... wrote no file for the drawn maze"
 sed '2s/^\(.....\)...../\1XXXXX/' "$maze" >"$work/expected.txt"
 cmp "$work/expected.txt" "$drawn" || fail "the saved drawn maze differs from the expected bytes"
-expect_title "Orvela" "after saving the drawn maze"
+expect_title "drawn maze.txt — Orvela" "after saving the drawn maze"
 
 # "Konec" is the ninth item: with everything saved, the application ends without a question.
 soubor_item 9
@@ -285,7 +286,7 @@ find_window() {
 start_app() {
   "$binary" "$@" >"$work/app.log" 2>&1 &
   app_pid=$!
-  find_window '^Orvela\*?$' "the window did not appear for $*"
+  find_window 'Orvela$' "the window did not appear for $*"
 }
 stop_app() {
   kill "$app_pid" 2>/dev/null || true
@@ -313,7 +314,7 @@ stop_app
 export ORVELA_OBNOVA_MS=300
 start_app "$maze"
 click "$(cell_x 5)" "$(cell_y 0)"
-expect_title "Orvela*" "after the edit to recover"
+expect_title "$(basename "$maze")* — Orvela" "after the edit to recover"
 sleep 1
 kill -KILL "$app_pid"
 wait "$app_pid" 2>/dev/null || true
@@ -325,7 +326,7 @@ question=$(timeout 20 xdotool search --sync --onlyvisible --name '^Obnoveni$' | 
 xdotool windowfocus --sync "$question" 2>/dev/null || true
 sleep 0.3
 xdotool key Return
-find_window '^Orvela\*$' "the work brought back is not unsaved work"
+find_window '\*.*Orvela$' "the work brought back is not unsaved work"
 recovered="$work/recovered.txt"
 soubor_item 5
 answer_file_dialog "$recovered" "the save dialog after recovery"
@@ -368,4 +369,115 @@ sleep 0.5
 shot
 tv_column | grep -q WBWWWBBBW || fail "the television cannot be scrolled into view"
 stop_app
+
+# A real window manager (openbox) on the 1366 x 768 screen: the whole frame, title bar and
+# borders as _NET_FRAME_EXTENTS gives them, lies on the screen. Then the 80 x 80 maze, fitted,
+# zoomed in with Ctrl and the wheel over a cell: a click after the zoom edits the very cell the
+# same click edited before it. With ORVELA_SCREENSHOT set, the fitted window's screen is kept
+# there (the README's picture).
+if ! command -v openbox >/dev/null 2>&1 || ! command -v xprop >/dev/null 2>&1 ||
+  ! command -v xwininfo >/dev/null 2>&1; then
+  echo "SKIP: openbox or xprop missing, the checks under a window manager are left out"
+  echo "end-to-end: 1 passed, 0 failed"
+  exit 0
+fi
+openbox >"$work/openbox.log" 2>&1 &
+wm_pid=$!
+for _ in $(seq 100); do
+  xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && break
+  sleep 0.1
+done
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" || fail "openbox did not start"
+# A first start: nothing stored from the runs above.
+export XDG_CONFIG_HOME="$work/config_wm"
+start_app "$serpentine"
+extents=""
+for _ in $(seq 50); do
+  extents=$(xprop -id "$window" _NET_FRAME_EXTENTS 2>/dev/null | sed -n 's/.* = //p' | tr -d ' ')
+  [ -n "$extents" ] && break
+  sleep 0.1
+done
+[ -n "$extents" ] || fail "openbox gave the window no frame extents"
+IFS=, read -r fl fr ft fb <<<"$extents"
+[ $((ft + fb)) -gt 0 ] || fail "the window has no frame under openbox: $extents"
+sleep 1
+# The client area's place on the screen as the X server has it (xdotool counts a reparented
+# window's frame twice).
+X=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left X: *//p')
+Y=$(xwininfo -id "$window" | sed -n 's/.*Absolute upper-left Y: *//p')
+WIDTH=$(xwininfo -id "$window" | sed -n 's/^ *Width: *//p')
+HEIGHT=$(xwininfo -id "$window" | sed -n 's/^ *Height: *//p')
+win_x=$X
+win_y=$Y
+win_h=$HEIGHT
+left=$((X - fl)) top=$((Y - ft)) right=$((X + WIDTH + fr)) bottom=$((Y + HEIGHT + fb))
+if [ "$left" -lt 0 ] || [ "$top" -lt 0 ] || [ "$right" -gt 1366 ] || [ "$bottom" -gt 768 ]; then
+  fail "the frame ($left, $top)-($right, $bottom) runs off the 1366 x 768 screen"
+fi
+echo "frame under openbox: ($left, $top)-($right, $bottom), extents $extents"
+shot
+if [ -n "${ORVELA_SCREENSHOT:-}" ]; then
+  cp "$work/last.png" "$ORVELA_SCREENSHOT"
+fi
+# At 100 % ("Skutecna velikost") the maze is taller than the view and as wide as it, at 150 % and
+# 200 % larger both ways, so each notch keeps the point under the pointer. A cell in the middle
+# of the view: a click with "Kreslit zed" (B), or with "Kreslit volno" (E) where that changed
+# nothing, saved as before.txt.
+press_key ctrl+0
+shot
+cp "$work/last.png" "$work/actual.png"
+px=300 py=300
+before="$work/before.txt"
+after="$work/after.txt"
+press_key b
+click "$px" "$py"
+soubor_item 5
+answer_file_dialog "$before" "the save dialog before the zoom"
+for _ in $(seq 200); do
+  [ -f "$before" ] && break
+  sleep 0.1
+done
+if cmp -s "$before" "$serpentine"; then
+  press_key e
+  click "$px" "$py"
+  soubor_item 5
+  answer_file_dialog "$before" "the second save dialog before the zoom"
+  # The second save replaces the file; on a loaded machine that can take a while.
+  for _ in $(seq 200); do
+    cmp -s "$before" "$serpentine" || break
+    sleep 0.1
+  done
+fi
+cmp -s "$before" "$serpentine" && fail "the click before the zoom changed no cell"
+press_key ctrl+z
+pointer_to "$px" "$py"
+xdotool keydown ctrl
+xdotool click --repeat 2 --delay 150 4
+xdotool keyup ctrl
+differ=0
+for _ in $(seq 20); do
+  sleep 0.5
+  shot
+  differ=$(compare -metric AE "$work/last.png" "$work/actual.png" null: 2>&1 || true)
+  [ "$differ" = "0" ] || break
+done
+[ "$differ" != "0" ] || fail "Ctrl with the wheel did not zoom"
+click "$px" "$py"
+soubor_item 5
+answer_file_dialog "$after" "the save dialog after the zoom"
+for _ in $(seq 200); do
+  [ -f "$after" ] && break
+  sleep 0.1
+done
+# changed_cell FILE: the cell where FILE differs from the opened maze, as "X,Y".
+changed_cell() {
+  paste -d '\n' <(tail -n +2 "$serpentine") <(tail -n +2 "$1") | awk '
+    NR % 2 == 1 { a = $0; next }
+    { for (i = 1; i <= length($0); i++) if (substr(a, i, 1) != substr($0, i, 1)) print (i - 1) "," (NR / 2 - 1) }' |
+    head -n 1
+}
+cmp -s "$before" "$after" ||
+  fail "after the zoom the pointer is over cell $(changed_cell "$after"), before it over $(changed_cell "$before")"
+stop_app
+kill "$wm_pid" 2>/dev/null || true
 echo "end-to-end: 1 passed, 0 failed"

@@ -3,6 +3,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -171,6 +172,38 @@ TEST_F(QtFileDialog, SaveOverwritesWithoutAQuestion) {
   });
   EXPECT_EQ(Dialogs().SaveFileName(nullptr, Existing, QString()), Existing);
   EXPECT_TRUE(Answerer.Answered());
+}
+
+// Options given to the save dialog show inside it, under its file list, with what the user set
+// in them; after it they are their owner's again, hidden, on its answer and on a cancel alike.
+TEST_F(QtFileDialog, SaveShowsTheOptionsInsideAndGivesThemBack) {
+  QWidget Vlastnik;
+  auto* Moznosti = new QCheckBox(QStringLiteral("Jen bludiste"), &Vlastnik);
+  Moznosti->hide();
+  const QString Jmeno = PathOf("obraz.png");
+  for (const bool Prijmout : {true, false}) {
+    SCOPED_TRACE(Prijmout);
+    TModalAnswerer Answerer([&](QWidget* Modal) {
+      auto* Dialog = qobject_cast<QFileDialog*>(Modal);
+      ASSERT_NE(Dialog, nullptr) << Modal->metaObject()->className();
+      EXPECT_TRUE(Dialog->isAncestorOf(Moznosti));
+      EXPECT_TRUE(Moznosti->isVisible());
+      EXPECT_TRUE(Dialog->testOption(QFileDialog::DontConfirmOverwrite));
+      Moznosti->click();
+      if (Prijmout) {
+        static_cast<QDialog*>(Dialog)->accept();
+      } else {
+        Dialog->reject();
+      }
+    });
+    const std::optional<QString> Vysledek =
+        Dialogs().SaveFileNameWith(nullptr, Jmeno, QString(), *Moznosti);
+    EXPECT_TRUE(Answerer.Answered());
+    EXPECT_EQ(Vysledek, Prijmout ? std::optional<QString>(Jmeno) : std::nullopt);
+    EXPECT_EQ(Moznosti->parentWidget(), &Vlastnik);
+    EXPECT_FALSE(Moznosti->isVisibleTo(&Vlastnik));
+  }
+  EXPECT_FALSE(Moznosti->isChecked()) << "clicked once in each dialog";
 }
 
 // A filter of several types offers each, the first one chosen; an empty one offers every file.

@@ -2,6 +2,8 @@
 // run, so the real windows can be created, shown and driven with events. The offscreen screen is
 // 1920 x 1200, so that a window of any size the tests need fits it, unless the program is built
 // with another ORVELA_TEST_SCREEN_DEFAULT or ORVELA_TEST_SCREEN gives another size ("1366x768").
+// Built with ORVELA_TEST_SCALE_FACTOR ("2"), the program runs with QT_SCALE_FACTOR set to it: a
+// screen of that many device pixels a widget pixel.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -47,6 +49,9 @@ int main(int argc, char** argv) {
   const QByteArray Data = QDir(Slozka.path()).filePath(QStringLiteral("data")).toLocal8Bit();
   setenv("XDG_CONFIG_HOME", Nastaveni.constData(), 1);
   setenv("XDG_DATA_HOME", Data.constData(), 1);
+#ifdef ORVELA_TEST_SCALE_FACTOR
+  setenv("QT_SCALE_FACTOR", ORVELA_TEST_SCALE_FACTOR, 1);
+#endif
   QApplication app(argc, argv);
   QCoreApplication::setOrganizationName(QStringLiteral("orvela-test"));
   QCoreApplication::setApplicationName(QStringLiteral("orvela-test"));

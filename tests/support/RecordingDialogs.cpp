@@ -1,5 +1,7 @@
 #include "tests/support/RecordingDialogs.h"
 
+#include <QWidget>
+
 namespace testing_support {
 
 TRecordingDialogs::TRecordingDialogs() {
@@ -65,20 +67,20 @@ std::optional<QString> TRecordingDialogs::SaveFileName(QWidget* /*Owner*/, const
                                                        const QString& Filter) {
   SaveProposed.push_back(Proposed);
   SaveFilters.push_back(Filter);
+  SaveMoznosti.push_back(nullptr);
   return Next(SaveAnswers);
 }
 
-std::optional<QString> TRecordingDialogs::SaveFileNameSVolbou(QWidget* Owner,
-                                                              const QString& Proposed,
-                                                              const QString& Filter,
-                                                              const QString& Volba,
-                                                              bool& Zaskrtnuto) {
-  SaveVolby.push_back(Volba);
-  std::optional<QString> Jmeno = SaveFileName(Owner, Proposed, Filter);
-  if (Jmeno && !VolbaAnswers.empty()) {
-    Zaskrtnuto = VolbaAnswers.front();
-    VolbaAnswers.pop_front();
+std::optional<QString> TRecordingDialogs::SaveFileNameWith(QWidget* Owner, const QString& Proposed,
+                                                           const QString& Filter,
+                                                           QWidget& Moznosti) {
+  if (OnMoznosti) {
+    Moznosti.show();
+    OnMoznosti(Moznosti);
+    Moznosti.hide();
   }
+  const std::optional<QString> Jmeno = SaveFileName(Owner, Proposed, Filter);
+  SaveMoznosti.back() = &Moznosti;
   return Jmeno;
 }
 

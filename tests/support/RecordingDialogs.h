@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <deque>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -33,11 +34,10 @@ class TRecordingDialogs : public platform::TDialogs {
   bool YesNoQuestion(QWidget* Owner, const QString& Text, const QString& Caption) override;
   std::optional<QString> SaveFileName(QWidget* Owner, const QString& Proposed,
                                       const QString& Filter) override;
-  // Recorded as a save dialog, its check box's caption in SaveVolby; a chosen name sets the box
-  // to the next of VolbaAnswers (kept as shown when the queue is empty).
-  std::optional<QString> SaveFileNameSVolbou(QWidget* Owner, const QString& Proposed,
-                                             const QString& Filter, const QString& Volba,
-                                             bool& Zaskrtnuto) override;
+  // Records the options, shows them while OnMoznosti (when set) acts on them, then answers as
+  // the save dialog does.
+  std::optional<QString> SaveFileNameWith(QWidget* Owner, const QString& Proposed,
+                                          const QString& Filter, QWidget& Moznosti) override;
 
   std::vector<TRecordedBox> Boxes;
   // Every question asked (Flags 0; 1 for a question of "Ano" and "Ne" alone), and the answers
@@ -54,9 +54,10 @@ class TRecordingDialogs : public platform::TDialogs {
   // The filter each open and each save dialog offered, in order.
   std::vector<QString> OpenFilters;
   std::vector<QString> SaveFilters;
-  // The check boxes' captions of the save dialogs that had one, and the states to answer.
-  std::vector<QString> SaveVolby;
-  std::deque<bool> VolbaAnswers;
+  // The options each save dialog offered under its file list (null for none), in order, and
+  // what the user does with them while the dialog is open.
+  std::vector<QWidget*> SaveMoznosti;
+  std::function<void(QWidget&)> OnMoznosti;
 };
 
 }  // namespace testing_support

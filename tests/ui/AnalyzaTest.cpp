@@ -18,6 +18,7 @@
 #include "tests/ui/MainFixture.h"
 #include "ui/Generovani.h"
 #include "ui/OrvelaPos.h"
+#include "ui/Vysledek.h"
 
 namespace ui_test {
 namespace {
@@ -85,7 +86,7 @@ TEST_F(AnalyzaTest, PrekazkyDrawsTheRouteAndItsObstaclesAndCountsThem) {
   });
   Main.MI_FindPrekazky->trigger();
   EXPECT_TRUE(Dialogs.Boxes.empty());
-  EXPECT_EQ(Main.L_DelkaCesty->text(), QStringLiteral("Prekazek k odstraneni: 2"));
+  EXPECT_EQ(orvela::CelyVysledek(*Main.L_DelkaCesty), QStringLiteral("Prekazek k odstraneni: 2"));
   EXPECT_EQ(CellColour({1, 0}), AquaPx);
   EXPECT_EQ(CellColour({2, 0}), YellowPx);  // a wall to clear
   EXPECT_EQ(CellColour({3, 0}), AquaPx);
@@ -97,7 +98,7 @@ TEST_F(AnalyzaTest, PrekazkyDrawsTheRouteAndItsObstaclesAndCountsThem) {
   Main.Dokument.Bludiste->Pole[2][0] = u'.';
   Main.Dokument.Bludiste->Pole[4][0] = u'.';
   Main.MI_FindPrekazky->trigger();
-  EXPECT_EQ(Main.L_DelkaCesty->text(), QStringLiteral("Prekazek k odstraneni: 0"));
+  EXPECT_EQ(orvela::CelyVysledek(*Main.L_DelkaCesty), QStringLiteral("Prekazek k odstraneni: 0"));
   EXPECT_EQ(CellColour({2, 0}), AquaPx);
 }
 
@@ -116,11 +117,12 @@ TEST_F(AnalyzaTest, OutOfRangeWarnsAsTheFindPathCommandDoes) {
 class BezpecnaTest : public AnalyzaTest {
  protected:
   void MakeCorridorWithScout() {
-    MakeMaze({
-        "&.....#",
-        "XXX.XXX",
-    });
-    AddZved({3, 0}, u"v");
+    MakeMaze(
+        {
+            "&.....#",
+            "XXX.XXX",
+        },
+        {{{3, 0}, u"v"}});
   }
 };
 
@@ -176,8 +178,13 @@ TEST_F(BezpecnaTest, FindPathAlsoEndsTheWaysSteps) {
 }
 
 TEST_F(BezpecnaTest, NoWayWarnsAndDrawsNothing) {
-  MakeCorridorWithScout();
-  AddZved({0, 0}, u"");  // on her start cell
+  // The corridor's scout, and one more on her start cell.
+  MakeMaze(
+      {
+          "&.....#",
+          "XXX.XXX",
+      },
+      {{{3, 0}, u"v"}, {{0, 0}, u""}});
   const int Before = Presents();
   Main.MI_FindBezpecnaCesta->trigger();
   ASSERT_EQ(Dialogs.Boxes.size(), 1u);

@@ -212,7 +212,8 @@ TEST_F(DesktopTest, WorkLeftByAnotherInstanceIsOfferedBackAtStartUp) {
   Main.ObnovitPraci();
   EXPECT_EQ(Main.Dokument.FileName, A);
   EXPECT_TRUE(Main.Dokument.Neulozeno());
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
+  EXPECT_EQ(Main.windowTitle(), QFileInfo(A).fileName() + QStringLiteral("[*] \u2014 Orvela"));
+  EXPECT_TRUE(Main.isWindowModified());
   EXPECT_EQ(QByteArray::fromStdString(Main.Dokument.Bludiste->SaveToBytes()), Left);
   EXPECT_EQ(Main.Pohled->Zobrazeni().Data.Pole[1][0], u'X') << "redrawn";
   // Saved, it is the file's again.

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -174,7 +175,8 @@ TEST_P(DokumentFailedOpen, LeavesTheOpenDocumentAsItWas) {
   EXPECT_EQ(Presents(), Presented);
   EXPECT_EQ(Back(), View);
   EXPECT_EQ(Main.AktualniKrok(), 0);
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("a.txt[*] \u2014 Orvela"));
+  EXPECT_TRUE(Main.isWindowModified());
 
   // "Vykreslit" shows a.txt's maze alone; "Ulozit" writes it to a.txt without a question.
   Click(Main.B_Paint);
@@ -183,7 +185,8 @@ TEST_P(DokumentFailedOpen, LeavesTheOpenDocumentAsItWas) {
   EXPECT_TRUE(Dialogs.SaveProposed.empty());
   EXPECT_EQ(Read("a.txt"), Edited);
   EXPECT_EQ(Read("b.txt"), C.Contents);
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("a.txt[*] \u2014 Orvela"));
+  EXPECT_FALSE(Main.isWindowModified());
   Main.PM_Undo->trigger();
   EXPECT_EQ(Bytes(), MazeA);
 }
@@ -294,8 +297,16 @@ TEST_P(DokumentUnsaved, AfterEachChangeUndoAndRedo) {
     Do(K.Akce);
     ASSERT_TRUE(Dialogs.Boxes.empty()) << Dialogs.Boxes.front().Text.toStdString();
     EXPECT_EQ(Main.Dokument.Neulozeno(), K.Neulozeno);
-    EXPECT_EQ(Main.windowTitle(),
-              K.Neulozeno ? QStringLiteral("Orvela*") : QStringLiteral("Orvela"));
+    // Without a file the title is "Orvela", a star when unsaved; with one it names the file and
+    // shows the unsaved state through its placeholder.
+    if (Main.Dokument.FileName.isEmpty() || !Main.Dokument.Pojmenovany) {
+      EXPECT_EQ(Main.windowTitle(),
+                K.Neulozeno ? QStringLiteral("Orvela*") : QStringLiteral("Orvela"));
+    } else {
+      EXPECT_EQ(Main.windowTitle(),
+                QFileInfo(Main.Dokument.FileName).fileName() + QStringLiteral("[*] \u2014 Orvela"));
+      EXPECT_EQ(Main.isWindowModified(), K.Neulozeno);
+    }
     EXPECT_TRUE(Shown()) << "the view follows";
     // The question on closing comes exactly when work is unsaved (Storno keeps the window).
     const std::size_t Questions = Dialogs.Questions.size();

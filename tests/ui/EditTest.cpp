@@ -33,9 +33,10 @@ class EditTest : public MainWindowTest {
     EXPECT_TRUE(Dir.isValid());
   }
 
-  // Eight by six free cells, the heroine at (0, 0), the television at (7, 5), nothing to undo.
-  void MakeOpen() {
-    MakeMaze({"&.......", "........", "........", "........", "........", ".......#"});
+  // Eight by six free cells, the heroine at (0, 0), the television at (7, 5), the scouts of
+  // Zvedove, nothing to undo.
+  void MakeOpen(const std::vector<orvela::test::TZvedZadani>& Zvedove = {}) {
+    MakeMaze({"&.......", "........", "........", "........", "........", ".......#"}, Zvedove);
     Main.Dokument.ZacniZnovu();
     Click(Main.B_Paint);
   }
@@ -316,12 +317,7 @@ TEST_F(EditTest, PridatZvedaOnANonFreeCellOpensNothingAndAtSixtyFourWarns) {
 }
 
 TEST_F(EditTest, OdebratZvedaRemovesTheLastAddedOnTheCellKeepingTheOrder) {
-  MakeOpen();
-  AddZved({1, 1}, u">");
-  AddZved({2, 2}, u"v");
-  AddZved({1, 1}, u"<");
-  AddZved({3, 3}, u"^");
-  Main.Dokument.ZacniZnovu();
+  MakeOpen({{{1, 1}, u">"}, {{2, 2}, u"v"}, {{1, 1}, u"<"}, {{3, 3}, u"^"}});
   Main.PM_RemoveZved->trigger();
   ClickCell({1, 1});
   ASSERT_EQ(Maze().PocetZvedu, 3);
@@ -340,9 +336,7 @@ TEST_F(EditTest, OdebratZvedaRemovesTheLastAddedOnTheCellKeepingTheOrder) {
 
 // Each step undone and redone restores the maze exactly: the saved files agree byte for byte.
 TEST_F(EditTest, UndoAndRedoRestoreTheMazeByteForByte) {
-  MakeOpen();
-  AddZved({6, 1}, u"<<");
-  Main.Dokument.ZacniZnovu();
+  MakeOpen({{{6, 1}, u"<<"}});
   std::vector<QByteArray> States{Saved("0.txt")};
   const std::vector<std::function<void()>> Edits = {
       [&] {
@@ -411,11 +405,15 @@ TEST_F(EditTest, TitleShowsUnsavedWorkUntilSavedAndUndoBackToTheSavedState) {
   ClickCell({4, 4});
   EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
   Saved("a.txt");
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
+  // With a file the title names it; the placeholder shows the unsaved state.
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("a.txt[*] \u2014 Orvela"));
+  EXPECT_FALSE(Main.isWindowModified());
   Main.PM_Undo->trigger();  // undo is a change of its own
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("a.txt[*] \u2014 Orvela"));
+  EXPECT_TRUE(Main.isWindowModified());
   Main.PM_Redo->trigger();  // back at the saved content
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("a.txt[*] \u2014 Orvela"));
+  EXPECT_FALSE(Main.isWindowModified());
   // A move in the position dialog is unsaved work too.
   testing_support::RunModal(
       Pozice, [&] { Main.PM_OrvelaChange->trigger(); },
@@ -424,7 +422,8 @@ TEST_F(EditTest, TitleShowsUnsavedWorkUntilSavedAndUndoBackToTheSavedState) {
         QTest::mouseClick(Pozice.B_Save, Qt::LeftButton);
       });
   EXPECT_EQ(Maze().OrvelaX, 1);
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("a.txt[*] \u2014 Orvela"));
+  EXPECT_TRUE(Main.isWindowModified());
   EXPECT_TRUE(Main.PM_Undo->isEnabled());
 }
 
@@ -497,7 +496,10 @@ TEST_P(EditAskTest, UnsavedWorkIsAskedAboutFirst) {
       break;
   }
   if (C.GoesOn && (C.Command == TCommand::Novy || C.Command == TCommand::Otevrit)) {
-    EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
+    EXPECT_EQ(Main.windowTitle(), C.Command == TCommand::Novy
+                                      ? QStringLiteral("Orvela")
+                                      : QStringLiteral("other.txt[*] \u2014 Orvela"));
+    EXPECT_FALSE(Main.isWindowModified());
     EXPECT_FALSE(Main.PM_Undo->isEnabled());
   }
   if (!C.GoesOn) {

@@ -3,12 +3,14 @@
 // orvela-cli render writes and byte for byte what animate writes for the same maze, timeline and
 // step; and "Otevrit" of another maze leaves nothing of the previous maze's results in the labels.
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QSlider>
+#include <QSpinBox>
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
@@ -18,6 +20,8 @@
 
 #include "platform/widgets/QtObraz.h"
 #include "tests/ui/MainFixture.h"
+#include "ui/MoznostiExportu.h"
+#include "ui/Vysledek.h"
 
 namespace ui_test {
 namespace {
@@ -143,7 +147,7 @@ TEST_P(ExportPrekryvTest, TheExportedPictureIsTheToolsWithoutTheOverlays) {
     QTest::mousePress(Main.DXD_Main, Qt::LeftButton, Qt::NoModifier, Centre({1, 1}));
     QTest::mouseMove(Main.DXD_Main, Centre({6, 4}));
     QTest::mouseRelease(Main.DXD_Main, Qt::LeftButton, Qt::NoModifier, Centre({6, 4}));
-    ASSERT_TRUE(Main.Vybrat->Vyber());
+    ASSERT_TRUE(Main.Nastroje->Vybrat()->Vyber());
   }
   if (E.Prekryv == TPrekryv::Kurzor || E.Prekryv == TPrekryv::VyberAKurzor) {
     QTest::keyClick(Main.DXD_Main, Qt::Key_Right);  // the cursor shows at (0, 0)
@@ -202,6 +206,104 @@ TEST_F(ExportTest, TheAnimationIsTheToolsWithoutTheOverlays) {
   EXPECT_EQ(Read(Export), Read(Cesta));
 }
 
+// The export dialogs' options, "Jen bludiste" and the scale, set by the user in the dialog: the
+// picture and the animation are byte for byte what orvela-cli render and animate write with
+// --crop and --scale; the options stay for the next export.
+struct TMoznosti {
+  const char* Nazev;
+  const char* Soubor;
+  bool JenBludiste;
+  int Meritko;
+  const char* Pripona;  // png or gif
+};
+
+void PrintTo(const TMoznosti& M, std::ostream* Out) {
+  *Out << M.Nazev;
+}
+
+class ExportMoznostiTest : public ExportTest, public ::testing::WithParamInterface<TMoznosti> {
+ protected:
+  // What the user does in the dialog: "Jen bludiste" clicked to the wanted state, the scale
+  // typed in.
+  void NastavMoznosti(const TMoznosti& M) {
+    Dialogs.OnMoznosti = [M](QWidget& Moznosti) {
+      auto* Jen = Moznosti.findChild<QCheckBox*>(QStringLiteral("CB_JenBludiste"));
+      auto* Meritko = Moznosti.findChild<QSpinBox*>(QStringLiteral("SE_Meritko"));
+      ASSERT_NE(Jen, nullptr);
+      ASSERT_NE(Meritko, nullptr);
+      EXPECT_EQ(Jen->text(), QStringLiteral("Jen bludiste"));
+      EXPECT_EQ(Meritko->minimum(), 1);
+      EXPECT_EQ(Meritko->maximum(), M.Pripona == std::string("gif") ? 2 : 8);
+      if (Jen->isChecked() != M.JenBludiste) {
+        QTest::mouseClick(Jen, Qt::LeftButton);
+      }
+      Meritko->setFocus();
+      QTest::keyClick(Meritko, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(Meritko, QString::number(M.Meritko));
+      QTest::keyClick(Meritko, Qt::Key_Tab);
+      EXPECT_EQ(Jen->isChecked(), M.JenBludiste);
+      EXPECT_EQ(Meritko->value(), M.Meritko);
+    };
+  }
+};
+
+TEST_P(ExportMoznostiTest, TheOptionsGiveTheToolsPixels) {
+  const TMoznosti& M = GetParam();
+  ASSERT_TRUE(Slozka.isValid());
+  const QString Pripona = QString::fromLatin1(M.Pripona);
+  const bool Animace = Pripona == QLatin1String("gif");
+  const QString Cesta = Slozka.filePath(QStringLiteral("cli.") + Pripona);
+  QStringList Volby{Animace ? QStringLiteral("animate") : QStringLiteral("render"),
+                    Example(M.Soubor),
+                    QStringLiteral("-o"),
+                    Cesta,
+                    QStringLiteral("--scale"),
+                    QString::number(M.Meritko)};
+  if (M.JenBludiste) {
+    Volby << QStringLiteral("--crop");
+  }
+  if (Animace) {
+    Volby << QStringLiteral("--safe");
+  }
+  ASSERT_EQ(Cli(Volby), 0);
+
+  Open(Example(M.Soubor));
+  if (Animace) {
+    Main.MI_FindBezpecnaCesta->trigger();
+  }
+  NastavMoznosti(M);
+  const QString Export = Slozka.filePath(QStringLiteral("okno.") + Pripona);
+  Dialogs.SaveAnswers.push_back(Export);
+  (Animace ? Main.MI_ExportAnimace : Main.MI_Export)->trigger();
+  ASSERT_TRUE(Dialogs.Boxes.empty());
+  ASSERT_EQ(Dialogs.SaveMoznosti.size(), 1u);
+  EXPECT_EQ(Dialogs.SaveMoznosti[0], Animace ? static_cast<QWidget*>(Main.MoznostiAnimace)
+                                             : static_cast<QWidget*>(Main.MoznostiObrazku));
+  if (Pripona == QLatin1String("png")) {
+    const QImage Okno = QImage::fromData(Read(Export), "PNG");
+    const QImage Nastroj = QImage::fromData(Read(Cesta), "PNG");
+    EXPECT_EQ(Okno.size(), Nastroj.size());
+    EXPECT_EQ(Ruzne(Okno, Nastroj), 0);
+  } else {
+    EXPECT_EQ(Read(Export), Read(Cesta));
+  }
+  // The options stay as the user left them for the next export.
+  Dialogs.OnMoznosti = nullptr;
+  Dialogs.SaveAnswers.push_back(Slozka.filePath(QStringLiteral("znovu.") + Pripona));
+  (Animace ? Main.MI_ExportAnimace : Main.MI_Export)->trigger();
+  EXPECT_EQ(Read(Slozka.filePath(QStringLiteral("znovu.") + Pripona)), Read(Export));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Options, ExportMoznostiTest,
+    ::testing::Values(TMoznosti{"small_crop_1", "small.txt", true, 1, "png"},
+                      TMoznosti{"small_crop_3", "small.txt", true, 3, "png"},
+                      TMoznosti{"scouts_whole_2", "scouts.txt", false, 2, "png"},
+                      TMoznosti{"scouts_crop_8", "scouts.txt", true, 8, "png"},
+                      TMoznosti{"scouts_crop_2_gif", "scouts.txt", true, 2, "gif"},
+                      TMoznosti{"scouts_whole_2_gif", "scouts.txt", false, 2, "gif"}),
+    [](const auto& Info) { return std::string(Info.param.Nazev); });
+
 // After each search and a step, "Otevrit" of another maze shows nothing of the previous maze's
 // results: the labels, the slider and the view are those of a maze just opened.
 struct TVysledek {
@@ -223,7 +325,7 @@ TEST_P(ExportOtevritTest, OtevritStartsTheResultsAfresh) {
   Open(Example("scouts.txt"));
   (Main.*V.Hledani)->trigger();
   Main.B_Vpred->click();
-  ASSERT_EQ(Main.L_DelkaCesty->text().left(QString::fromLatin1(V.Popis).size()),
+  ASSERT_EQ(orvela::CelyVysledek(*Main.L_DelkaCesty).left(QString::fromLatin1(V.Popis).size()),
             QString::fromLatin1(V.Popis));
   ASSERT_EQ(Main.L_AktualniKrok->text(), QStringLiteral("0"));
 

@@ -24,6 +24,7 @@
 #include "tests/support/ModalRun.h"
 #include "tests/ui/MainFixture.h"
 #include "ui/Generovani.h"
+#include "ui/Vysledek.h"
 
 namespace ui_test {
 namespace {
@@ -103,7 +104,7 @@ TEST_F(GenerovaniTest, SeedAlgorithmAndBraidGiveTheirMaze) {
 
 TEST_F(GenerovaniTest, EmptySeedDrawsAFreshOneAndShowsIt) {
   ASSERT_FALSE(Generate([&] { Fill("15", "15", 0, 0, 0, 0, ""); }).ForcedClose);
-  const QString Popis = Main.L_DelkaCesty->text();
+  const QString Popis = orvela::CelyVysledek(*Main.L_DelkaCesty);
   ASSERT_TRUE(Popis.startsWith(QStringLiteral("Seed: "))) << Popis.toStdString();
   bool Ok = false;
   const std::uint64_t Seed = Popis.mid(6).toULongLong(&Ok);
@@ -280,7 +281,8 @@ TEST_F(GenerovaniTest, FinishedSearchGivesTheModelsLevelForTheSeed) {
     EXPECT_TRUE(orvela::StejnyObsah(*Model, Maze()));
     EXPECT_EQ(Main.Dokument.Kroky.count(), 0);
     EXPECT_TRUE(Main.Dokument.Neulozeno()) << "unsaved from the start";
-    EXPECT_EQ(Main.L_DelkaCesty->text(), QStringLiteral("Seed: ") + QString::fromLatin1(P.Seed));
+    EXPECT_EQ(orvela::CelyVysledek(*Main.L_DelkaCesty),
+              QStringLiteral("Seed: ") + QString::fromLatin1(P.Seed));
   }
   EXPECT_GT(NejvicPokusu, 1) << "a level drawn after candidates that missed";
 

@@ -164,8 +164,14 @@ class NahodnyTest : public MainWindowTest, public ::testing::WithParamInterface<
       return ::testing::AssertionFailure() << "unsaved " << Neulozeno << ", bytes differ " << Ruzne
                                            << ", clean " << Main.Dokument.Kroky.isClean();
     }
-    if ((Main.windowTitle() == QStringLiteral("Orvela*")) != Neulozeno) {
-      return ::testing::AssertionFailure() << "title " << Main.windowTitle().toStdString();
+    // With a file the title names it and shows the unsaved state through its placeholder.
+    const bool Titulek = (Main.Dokument.FileName.isEmpty() || !Main.Dokument.Pojmenovany)
+                             ? (Main.windowTitle() == QStringLiteral("Orvela*")) == Neulozeno
+                             : Main.windowTitle().endsWith(QStringLiteral("[*] \u2014 Orvela")) &&
+                                   Main.isWindowModified() == Neulozeno;
+    if (!Titulek) {
+      return ::testing::AssertionFailure() << "title " << Main.windowTitle().toStdString()
+                                           << ", modified " << Main.isWindowModified();
     }
     return ::testing::AssertionSuccess();
   }

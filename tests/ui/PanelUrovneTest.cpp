@@ -21,6 +21,7 @@
 #include "tests/ui/MainFixture.h"
 #include "ui/Hra.h"
 #include "ui/PanelUrovne.h"
+#include "ui/Vysledek.h"
 
 namespace ui_test {
 namespace {
@@ -266,27 +267,32 @@ TEST_F(PanelUrovneTest, LegendShownWithTheDangerMapOnly) {
 
 TEST_F(PanelUrovneTest, UlozitReseniStoresTheFewestStepsAsOneUndoStep) {
   Open("chodba.txt", Chodba + "Nazev: Chodba\r\n");
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela - chodba.txt - Chodba"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("chodba.txt[*] \u2014 Chodba \u2014 Orvela"));
+  EXPECT_FALSE(Main.isWindowModified());
   ShowPanel();
   EXPECT_EQ(Text("L_Reseni"), QStringLiteral("Reseni chybi"));
   Main.MI_UlozitReseni->trigger();
   EXPECT_EQ(Maze().Dodatek, "Nazev: Chodba\r\nReseni: >>>>>>\r\n");
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela* - chodba.txt - Chodba"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("chodba.txt[*] \u2014 Chodba \u2014 Orvela"));
+  EXPECT_TRUE(Main.isWindowModified());
   EXPECT_EQ(Main.Dokument.Kroky.count(), 1);
   EXPECT_EQ(Main.Dokument.Kroky.text(0), QStringLiteral("Ulozit reseni"));
   ASSERT_TRUE(WaitCurrent());
   EXPECT_EQ(Text("L_Reseni"), QStringLiteral("Reseni plati: 6 kroku"));
   Main.MI_Save->trigger();
   EXPECT_EQ(Read("chodba.txt"), Chodba + "Nazev: Chodba\r\nReseni: >>>>>>\r\n");
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela - chodba.txt - Chodba"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("chodba.txt[*] \u2014 Chodba \u2014 Orvela"));
+  EXPECT_FALSE(Main.isWindowModified());
   Main.PM_Undo->trigger();
   EXPECT_EQ(Maze().Dodatek, "Nazev: Chodba\r\n");
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela* - chodba.txt - Chodba"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("chodba.txt[*] \u2014 Chodba \u2014 Orvela"));
+  EXPECT_TRUE(Main.isWindowModified());
   ASSERT_TRUE(WaitCurrent());
   EXPECT_EQ(Text("L_Reseni"), QStringLiteral("Reseni chybi"));
   Main.PM_Redo->trigger();
   EXPECT_EQ(Maze().Dodatek, "Nazev: Chodba\r\nReseni: >>>>>>\r\n");
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela - chodba.txt - Chodba")) << "as saved";
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("chodba.txt[*] \u2014 Chodba \u2014 Orvela"));
+  EXPECT_FALSE(Main.isWindowModified()) << "as saved";
   ASSERT_TRUE(WaitCurrent());
   EXPECT_EQ(Text("L_Reseni"), QStringLiteral("Reseni plati: 6 kroku"));
 }
@@ -355,7 +361,7 @@ TEST_F(PanelUrovneTest, PrehratReseniPlaysTheStoredSolutionStepByStep) {
   Open("chodba.txt", Chodba + "Reseni: .>>\r\n");
   Main.RizeniKroku.SetRucniTakt(true);
   Main.MI_PrehratReseni->trigger();
-  EXPECT_EQ(Main.L_DelkaCesty->text(),
+  EXPECT_EQ(orvela::CelyVysledek(*Main.L_DelkaCesty),
             QStringLiteral("Reseni selze v kroku 3: tahy skoncily na 2,0 pred televizi"));
   ASSERT_TRUE(Main.RizeniKroku.Hraje());
   ASSERT_NE(Main.RizeniKroku.Osa(), nullptr);

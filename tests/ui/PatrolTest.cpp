@@ -5,6 +5,7 @@
 // with "Zobrazeni" > "Trasy zvedu", never in an exported picture unless "Vcetne tras" is ticked,
 // and then pixel for pixel what orvela-cli render --routes writes.
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QImage>
 #include <QLabel>
@@ -21,6 +22,7 @@
 #include "render/Trasy.h"
 #include "tests/support/ModalRun.h"
 #include "tests/ui/MainFixture.h"
+#include "ui/MoznostiExportu.h"
 #include "ui/NastrojHlidky.h"
 #include "ui/Zved.h"
 
@@ -36,22 +38,33 @@ class PatrolTest : public MainWindowTest {
  protected:
   PatrolTest() { EXPECT_TRUE(Dir.isValid()); }
 
-  // 9 x 5 free cells, a wall at (4, 3), the heroine at (8, 0), the television at (8, 4), and one
-  // scout starting at Start with Moves; nothing to undo; the patrol tool chosen.
-  void MakeLevel(TPoint Start, std::u16string_view Moves) {
-    MakeMaze({
-        "........&",
-        ".........",
-        ".........",
-        "....X....",
-        "........#",
-    });
-    AddZved(Start, Moves);
+  // 9 x 5 free cells, a wall at (4, 3), the heroine at (8, 0), the television at (8, 4), one
+  // scout starting at Start with Moves and then those of Dalsi; nothing to undo; the patrol tool
+  // chosen.
+  void MakeLevel(TPoint Start, std::u16string_view Moves,
+                 const std::vector<orvela::test::TZvedZadani>& Dalsi = {}) {
+    std::vector<orvela::test::TZvedZadani> Zvedove{{Start, std::u16string(Moves)}};
+    Zvedove.insert(Zvedove.end(), Dalsi.begin(), Dalsi.end());
+    MakeMaze(
+        {
+            "........&",
+            ".........",
+            ".........",
+            "....X....",
+            "........#",
+        },
+        Zvedove);
     Main.Dokument.ZacniZnovu();
     Click(Main.B_Paint);
     Main.PM_UpravitHlidku->trigger();
   }
   std::u16string Moves(int Index = 0) { return Maze().ZvedTrasaToStr(Index); }
+  // The patrol tool, one of the window's tools.
+  const orvela::TNastrojHlidky& Hlidka() const {
+    const auto* H = Main.Nastroje->Najdi<orvela::TNastrojHlidky>();
+    EXPECT_NE(H, nullptr);
+    return *H;
+  }
 
   void Press(TPoint Cell, Qt::MouseButton B = Qt::LeftButton) {
     QTest::mousePress(Main.DXD_Main, B, Qt::NoModifier, Centre(Cell));
@@ -130,7 +143,7 @@ TEST_P(PatrolDragTest, TheReleaseRecordsThePreviewedPatrolAsOneStep) {
   if (Zmena) {
     EXPECT_EQ(Main.Dokument.Kroky.undoText(), QStringLiteral("Upravit hlidku"));
   }
-  EXPECT_EQ(Main.Hlidka->Vybrany(), 0);
+  EXPECT_EQ(Hlidka().Vybrany(), 0);
   EXPECT_TRUE(Main.L_Bunka->text().endsWith(QStringLiteral("(zved 1)")))
       << Main.L_Bunka->text().toStdString();
   EXPECT_TRUE(Dialogs.Boxes.empty());
@@ -161,12 +174,12 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(PatrolTest, APressWithoutAScoutClearsTheSelection) {
   MakeLevel({2, 2}, u">");
   ClickCell({2, 2});
-  ASSERT_EQ(Main.Hlidka->Vybrany(), 0);
+  ASSERT_EQ(Hlidka().Vybrany(), 0);
   ASSERT_GT(PixelsOf(SilnaPx), 0);
   Press({6, 1});
   MoveTo({6, 2});
   Release({6, 2});
-  EXPECT_EQ(Main.Hlidka->Vybrany(), -1);
+  EXPECT_EQ(Hlidka().Vybrany(), -1);
   EXPECT_FALSE(Main.L_Bunka->text().contains(QStringLiteral("zved")))
       << Main.L_Bunka->text().toStdString();
   EXPECT_EQ(PixelsOf(SilnaPx), 0);
@@ -178,11 +191,11 @@ TEST_F(PatrolTest, APressWithoutAScoutClearsTheSelection) {
 TEST_F(PatrolTest, AnotherMazeComesWithoutASelection) {
   MakeLevel({2, 2}, u">");
   ClickCell({2, 2});
-  ASSERT_EQ(Main.Hlidka->Vybrany(), 0);
+  ASSERT_EQ(Hlidka().Vybrany(), 0);
   Dialogs.OpenAnswers.push_back(QStringLiteral(ORVELA_EXAMPLES "/scouts.txt"));
   Main.MI_Open->trigger();
   ASSERT_GT(Maze().PocetZvedu, 0);
-  EXPECT_EQ(Main.Hlidka->Vybrany(), -1);
+  EXPECT_EQ(Hlidka().Vybrany(), -1);
   EXPECT_EQ(PixelsOf(SilnaPx), 0);
 }
 
@@ -230,9 +243,7 @@ TEST_F(PatrolTest, UndoAndRedoGiveTheSavedBytesBack) {
 // A double click on a scout's start opens the scout's dialog, titled after the tool, with the
 // scout's moves in the edit: "Pouzit" makes the typed moves one step, "Storno" nothing.
 TEST_F(PatrolTest, ADoubleClickOpensTheScoutsDialogWithItsMoves) {
-  MakeLevel({2, 2}, u">v");
-  AddZved({6, 1}, u"<<");
-  Main.Dokument.ZacniZnovu();
+  MakeLevel({2, 2}, u">v", {{{6, 1}, u"<<"}});
   orvela::TF_Zved& Dialog = *Main.F_Zved;
   struct TOdpoved {
     const char* Text;
@@ -266,7 +277,7 @@ TEST_F(PatrolTest, ADoubleClickOpensTheScoutsDialogWithItsMoves) {
     EXPECT_EQ(Titulek, QStringLiteral("Upravit hlidku"));
     EXPECT_EQ(Moves(1), std::u16string(O.Po));
     EXPECT_EQ(Moves(0), u">v");
-    EXPECT_EQ(Main.Hlidka->Vybrany(), 1);
+    EXPECT_EQ(Hlidka().Vybrany(), 1);
     EXPECT_EQ(Main.Dokument.Kroky.count(), O.Kroku);
   }
   EXPECT_EQ(Dialog.windowTitle(), QStringLiteral("Pridat zveda")) << "the new scout's title back";
@@ -307,8 +318,7 @@ TEST_F(PatrolTest, TheToolAndTheRoutesItemHaveTheirPlaces) {
 
 // Every scout's route over the view with "Trasy zvedu"; the selected one strong over them.
 TEST_F(PatrolTest, TrasyZveduDrawsEveryRouteLightAndTheSelectedStrong) {
-  MakeLevel({2, 2}, u">v");
-  AddZved({6, 1}, u"<<");
+  MakeLevel({2, 2}, u">v", {{{6, 1}, u"<<"}});
   Main.PM_DrawZed->trigger();
   Click(Main.B_Paint);
   const QImage Bez = Back();
@@ -325,6 +335,59 @@ TEST_F(PatrolTest, TrasyZveduDrawsEveryRouteLightAndTheSelectedStrong) {
   EXPECT_EQ(Pixel(45, 15), SlabaPx) << "the selection shows with the tool alone";
   Main.MI_TrasyZvedu->trigger();
   EXPECT_EQ(Back(), Bez);
+}
+
+// The routes drawn at the view's pitch: at 100 %, at 300 % and at the pitch that fits the level
+// to the window, the line passes through the centre of every cell of each route, the selected
+// scout's strong and the other light, as wide as the line is at that pitch, and a cell off the
+// routes stays white.
+TEST_F(PatrolTest, TheRoutesAreDrawnAtTheViewsPitch) {
+  MakeLevel({2, 2}, u">v", {{{6, 1}, u"<<"}});
+  Click(Main.B_Paint);
+  Main.MI_TrasyZvedu->trigger();
+  ClickCell({2, 2});
+  ASSERT_EQ(Hlidka().Vybrany(), 0);
+  struct TTrasa {
+    std::vector<TPoint> Bunky;
+    QRgb Barva;
+    bool Silna;
+  };
+  const TTrasa Trasy[] = {{{{2, 2}, {3, 2}, {3, 3}}, SilnaPx, true},
+                          {{{6, 1}, {5, 1}, {4, 1}}, SlabaPx, false}};
+  std::vector<int> Roztece;
+  for (const int Zoom : {100, 300, 0}) {
+    if (Zoom == 0) {
+      Main.MI_ZoomFit->trigger();
+    } else {
+      Main.DXD_Main->SetZoom(Zoom, QPoint(0, 0));
+    }
+    const int P = Main.DXD_Main->Roztec();
+    SCOPED_TRACE(testing::Message() << "zoom " << Zoom << ", pitch " << P);
+    Roztece.push_back(P);
+    const QImage Screen =
+        Main.DXD_Main->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const auto Barva = [&Screen](QPoint Bod) { return Screen.pixel(Bod) & 0xFFFFFFu; };
+    const auto Stred = [&](TPoint C) {
+      return Main.DXD_Main->WidgetPixelOf(QPoint(10 * C.X, 10 * C.Y)) + QPoint(P / 2, P / 2);
+    };
+    for (const TTrasa& T : Trasy) {
+      for (const TPoint C : T.Bunky) {
+        EXPECT_EQ(Barva(Stred(C)), T.Barva) << "the centre of " << ToString(C);
+      }
+      // A quarter of the way along the first move, before its arrow: the line alone across it.
+      const QPoint A = Stred(T.Bunky[0]);
+      const int X = A.x() + (Stred(T.Bunky[1]).x() - A.x()) / 4;
+      int Sirka = 0;
+      for (int Y = A.y() - P / 2 + 1; Y < A.y() + P / 2; ++Y) {
+        Sirka += Barva(QPoint(X, Y)) == T.Barva ? 1 : 0;
+      }
+      EXPECT_EQ(Sirka, orvela::SirkaCaryTrasy(P, T.Silna)) << ToString(T.Bunky[0]);
+    }
+    EXPECT_EQ(Barva(Stred({0, 4})), WhitePx);
+  }
+  EXPECT_EQ(Roztece[0], 10);
+  EXPECT_EQ(Roztece[1], 30);
+  EXPECT_GT(Roztece[2], 30) << "the level fitted to the window";
 }
 
 class PatrolExportTest : public PatrolTest {
@@ -378,14 +441,25 @@ TEST_F(PatrolExportTest, RoutesReachAnExportOnlyWithVcetneTras) {
     const QImage& Ocekavany;
   } Exporty[] = {{"okno.png", false, Nastroj}, {"okno-trasy.png", true, NastrojTrasy}};
   for (const auto& E : Exporty) {
+    // The user clicks "Vcetne tras" among the dialog's options to the wanted state.
+    Dialogs.OnMoznosti = [&E](QWidget& Moznosti) {
+      auto* Trasy = Moznosti.findChild<QCheckBox*>(QStringLiteral("CB_VcetneTras"));
+      ASSERT_NE(Trasy, nullptr);
+      EXPECT_EQ(Trasy->text(), QStringLiteral("Vcetne tras"));
+      if (Trasy->isChecked() != E.Zaskrtnuto) {
+        QTest::mouseClick(Trasy, Qt::LeftButton);
+      }
+      EXPECT_EQ(Trasy->isChecked(), E.Zaskrtnuto);
+    };
     Dialogs.SaveAnswers.push_back(PathOf(E.Soubor));
-    Dialogs.VolbaAnswers.push_back(E.Zaskrtnuto);
     Main.MI_Export->trigger();
     EXPECT_EQ(Ruzne(Read(PathOf(E.Soubor)), E.Ocekavany), 0) << E.Soubor;
   }
-  ASSERT_EQ(Dialogs.SaveVolby.size(), 2u);
-  EXPECT_EQ(Dialogs.SaveVolby[0], QStringLiteral("Vcetne tras"));
+  ASSERT_EQ(Dialogs.SaveMoznosti.size(), 2u);
+  EXPECT_EQ(Dialogs.SaveMoznosti[0], static_cast<QWidget*>(Main.MoznostiObrazku));
   EXPECT_TRUE(Dialogs.Boxes.empty());
+  // The animation's options have no routes: animate has no --routes.
+  EXPECT_EQ(Main.MoznostiAnimace->findChild<QCheckBox*>(QStringLiteral("CB_VcetneTras")), nullptr);
 }
 
 }  // namespace

@@ -41,8 +41,9 @@ class SelectionTest : public MainWindowTest {
     QGuiApplication::clipboard()->clear();
   }
 
-  void Open(const std::vector<std::string>& Rows) {
-    MakeMaze(Rows);
+  void Open(const std::vector<std::string>& Rows,
+            const std::vector<orvela::test::TZvedZadani>& Zvedove = {}) {
+    MakeMaze(Rows, Zvedove);
     Main.Dokument.ZacniZnovu();
     Click(Main.B_Paint);
   }
@@ -111,8 +112,8 @@ class SelectionTest : public MainWindowTest {
 TEST_F(SelectionTest, CopyPutsTheRowsAndAPictureOnTheClipboardAndPasteFollowsThePointer) {
   Open({"&.....", ".XQ...", ".X.X..", ".....#"});
   Select({1, 1}, {3, 2});
-  ASSERT_TRUE(Main.Vybrat->Vyber().has_value());
-  EXPECT_EQ(*Main.Vybrat->Vyber(), (orvela::TObdelnik{1, 1, 3, 2}));
+  ASSERT_TRUE(Main.Nastroje->Vybrat()->Vyber().has_value());
+  EXPECT_EQ(*Main.Nastroje->Vybrat()->Vyber(), (orvela::TObdelnik{1, 1, 3, 2}));
   // The dashed outline: white dashes on the grid line above the selection.
   int White = 0;
   for (int X = 10; X <= 40; ++X) {
@@ -236,7 +237,7 @@ TEST_F(SelectionTest, DraggingTheSelectionMovesItsCells) {
   EXPECT_EQ(Maze().Pole[1][1], u'X');  // nothing moves before the release
   QTest::mouseRelease(Main.DXD_Main, Qt::LeftButton, Qt::NoModifier, Centre({3, 2}));
   EXPECT_EQ(Rows(), (std::vector<std::string>{"&.....", "......", "...XQ.", ".....#"}));
-  EXPECT_EQ(*Main.Vybrat->Vyber(), (orvela::TObdelnik{3, 2, 2, 1}));
+  EXPECT_EQ(*Main.Nastroje->Vybrat()->Vyber(), (orvela::TObdelnik{3, 2, 2, 1}));
   ASSERT_EQ(Main.Dokument.Kroky.count(), 1);
   Main.PM_Undo->trigger();
   EXPECT_EQ(Rows(), (std::vector<std::string>{"&.....", ".XQ...", "......", ".....#"}));
@@ -266,9 +267,7 @@ TEST_P(ResizeTest, TheOldContentKeepsToItsAnchor) {
 INSTANTIATE_TEST_SUITE_P(Anchors, ResizeTest, ::testing::Range(0, 9));
 
 TEST_F(SelectionTest, AResizeThatDropsAFigureOrAScoutNamesIt) {
-  Open({"&..", "...", "..#"});
-  AddZved({1, 2}, u"");
-  Main.Dokument.ZacniZnovu();
+  Open({"&..", "...", ".@#"});
   Resize(2, 2, 0);
   ASSERT_EQ(Dialogs.Boxes.size(), 1u);
   EXPECT_EQ(Dialogs.Boxes[0].Text, QStringLiteral("Mimo bludiste by zustal: televizor, zved 1"));
@@ -299,7 +298,8 @@ TEST_F(SelectionTest, HistoryWindowListsTheStepsAndGoesToTheClickedOne) {
   EXPECT_EQ(Main.Dokument.Kroky.index(), 0);
   EXPECT_EQ(CellColour({2, 1}), WhitePx);  // the view redrawn
   EXPECT_EQ(Saved(QStringLiteral("back.txt")), Start);
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("back.txt[*] \u2014 Orvela"));
+  EXPECT_FALSE(Main.isWindowModified());
   const QRect Row2 = View->visualRect(View->model()->index(2, 0));
   QTest::mouseClick(View->viewport(), Qt::LeftButton, Qt::NoModifier, Row2.center());
   EXPECT_EQ(Main.Dokument.Kroky.index(), 2);
@@ -339,9 +339,7 @@ TEST_F(SelectionTest, AMazeMadeWithTheKeyboardAlone) {
 
 // Every kind of step undone and redone restores the saved bytes exactly.
 TEST_F(SelectionTest, UndoAndRedoRestoreTheBytesAfterEveryKindOfStep) {
-  Open({"&.......", "..X.....", "........", "...Q....", ".......#"});
-  AddZved({5, 1}, u"<v");
-  Main.Dokument.ZacniZnovu();
+  Open({"&.......", "..X.....", "........", "...Q....", ".......#"}, {{{5, 1}, u"<v"}});
   std::vector<QByteArray> States{Saved(QStringLiteral("s0.txt"))};
   const std::vector<std::function<void()>> Edits = {
       [&] {
@@ -394,10 +392,8 @@ TEST_F(SelectionTest, UndoAndRedoRestoreTheBytesAfterEveryKindOfStep) {
 // Long random sequences of tool actions with undo and redo: the maze stays savable, and undo to
 // the start gives the original bytes.
 TEST_F(SelectionTest, RandomToolActionsWithUndoAndRedo) {
-  Open({"&.X.......", "..X..Q....", "..XXXX....", "..........", ".........#"});
-  AddZved({7, 1}, u"<<");
-  AddZved({4, 3}, u"");
-  Main.Dokument.ZacniZnovu();
+  Open({"&.X.......", "..X..Q....", "..XXXX....", "..........", ".........#"},
+       {{{7, 1}, u"<<"}, {{4, 3}, u""}});
   const QByteArray Start = Saved(QStringLiteral("start.txt"));
   std::mt19937 Nahoda(20261217);
   const auto Cell = [&] {

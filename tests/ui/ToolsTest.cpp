@@ -1,13 +1,17 @@
 // The editing tools as their own objects: the line, the rectangle and the fill with their
 // previews, Shift with the brush, the size of an undo step, the refusals that keep the maze
-// savable, and the tools' single keys, driven with real mouse and key events.
+// savable, the tools' single keys, and the actions the tool manager makes from what each tool
+// declares, driven with real mouse and key events.
 #include <QAction>
 #include <QActionGroup>
 #include <QFile>
+#include <QIcon>
 #include <QImage>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPixmap>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
@@ -15,6 +19,7 @@
 #include <QUndoStack>
 #include <cstdio>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <set>
 #include <string>
@@ -39,12 +44,13 @@ class ToolsTest : public MainWindowTest {
  protected:
   ToolsTest() { EXPECT_TRUE(Dir.isValid()); }
 
-  // W x H free cells, the heroine at (0, 0), the television at the far corner, nothing to undo.
-  void MakeOpen(int W = 12, int H = 8) {
+  // W x H free cells, the heroine at (0, 0), the television at the far corner, the scouts of
+  // Zvedove, nothing to undo.
+  void MakeOpen(int W = 12, int H = 8, const std::vector<orvela::test::TZvedZadani>& Zvedove = {}) {
     std::vector<std::string> Rows(static_cast<std::size_t>(H), std::string(W, '.'));
     Rows[0][0] = '&';
     Rows[H - 1][W - 1] = '#';
-    MakeMaze(Rows);
+    MakeMaze(Rows, Zvedove);
     Main.Dokument.ZacniZnovu();
     Click(Main.B_Paint);
   }
@@ -158,7 +164,8 @@ TEST_P(ToolsDvaBodyTest, PreviewWhileDraggingThenOneStepOnRelease) {
   }
   ASSERT_EQ(Main.Dokument.Kroky.count(), 1);
   EXPECT_EQ(Main.Dokument.Kroky.text(0), QString::fromLatin1(C.Step));
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("before.txt[*] \u2014 Orvela"));
+  EXPECT_TRUE(Main.isWindowModified());
   const QByteArray After = Saved(QStringLiteral("after.txt"));
   // The right button frees the same cells, previewed in grey.
   Press(A, Qt::RightButton, C.Modifiers);
@@ -186,9 +193,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(ToolsTest, LineAndRectangleLeaveTheFiguresAndScoutsFree) {
-  MakeOpen();
-  AddZved({3, 0}, u"");
-  Main.Dokument.ZacniZnovu();
+  MakeOpen(12, 8, {{{3, 0}, u""}});
   Main.PM_DrawCara->trigger();
   Drag({0, 0}, {5, 0});
   EXPECT_EQ(CellOf({0, 0}), u'.');  // the heroine
@@ -259,9 +264,7 @@ class ToolsOdmitnutiTest : public ToolsTest,
 
 TEST_P(ToolsOdmitnutiTest, RefusedWithAWarningAndNothingChanges) {
   const TOdmitnutiCase& C = GetParam();
-  MakeOpen();
-  AddZved({4, 4}, u">");
-  Main.Dokument.ZacniZnovu();
+  MakeOpen(12, 8, {{{4, 4}, u">"}});
   const QByteArray Before = Saved(QStringLiteral("before.txt"));
   (Main.*C.Tool)->trigger();
   const auto Run = testing_support::RunModal(
@@ -373,6 +376,125 @@ TEST_F(ToolsTest, ZobrazeniNastrojeShowsTheToolbarOfTheToolsWithTheirIcons) {
   EXPECT_FALSE(Main.TB_Nastroje->isVisible());
 }
 
+// A tool's icon as pixels, to compare two icons.
+QImage IconPixels(const QIcon& Icon) {
+  return Icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+// Every tool of the window has the action made from what the tool declares: its object name,
+// caption, key and icon; the cell label shows the tool's own status text.
+TEST_F(ToolsTest, EveryToolsActionIsMadeFromWhatTheToolDeclares) {
+  MakeOpen();
+  const QList<QAction*> Akce = Main.AG_Nastroje->actions();
+  ASSERT_EQ(Akce.size(), 11);  // "Upravit hlidku" the last
+  for (QAction* A : Akce) {
+    SCOPED_TRACE(A->objectName().toStdString());
+    const orvela::TNastroj* N = Main.Nastroje->Nastroj(A);
+    ASSERT_NE(N, nullptr);
+    EXPECT_EQ(A->objectName(), QString::fromLatin1(N->Jmeno()));
+    EXPECT_EQ(A->text(), N->Nazev());
+    EXPECT_EQ(A->shortcut(), QKeySequence(N->Klavesa()));
+    EXPECT_FALSE(A->icon().isNull());
+    EXPECT_EQ(IconPixels(A->icon()), IconPixels(N->Ikona()));
+    A->trigger();
+    QTest::mouseMove(Main.DXD_Main, Centre({2, 3}));
+    EXPECT_EQ(Main.L_Bunka->text(), N->Stav({2, 3}));
+    QTest::mouseMove(Main.DXD_Main, Centre({1, 1}));
+  }
+}
+
+// A tool class of the test's own: "Zkusit" on the key Z with a green icon; it keeps the right
+// button for the tool that frees cells, and counts its presses.
+class TNastrojZkusit final : public orvela::TNastroj {
+ public:
+  using TNastroj::TNastroj;
+  const char* Jmeno() const override { return "PM_Zkusit"; }
+  QString Nazev() const override { return QStringLiteral("Zkusit"); }
+  QIcon Ikona() const override {
+    QPixmap Obraz(16, 16);
+    Obraz.fill(Qt::green);
+    return QIcon(Obraz);
+  }
+  int Klavesa() const override { return Qt::Key_Z; }
+  QString Stav(TPoint Bunka) const override {
+    return QStringLiteral("Zkusit na %1").arg(Bunka.X * 100 + Bunka.Y);
+  }
+  void Press(const orvela::TUdalost&) override { ++Stisky; }
+  int Stisky = 0;
+};
+
+// Added to a tool manager in any order, a new tool class and the product's own get each their
+// own action (caption, key, icon), and the manager finds the selection tool and the tool that
+// frees cells with the right button by asking the tools.
+TEST_F(ToolsTest, ANewToolGetsItsOwnActionWhateverTheOrderOfAdding) {
+  using TVyroba = std::function<std::unique_ptr<orvela::TNastroj>(orvela::TKontextNastroju&)>;
+  const std::vector<TVyroba> Vyroby = {
+      [](orvela::TKontextNastroju& K) { return std::make_unique<TNastrojZkusit>(K); },
+      [](orvela::TKontextNastroju& K) { return std::make_unique<orvela::TNastrojVybrat>(K); },
+      [](orvela::TKontextNastroju& K) {
+        return std::make_unique<orvela::TNastrojMalovani>(K, u'.');
+      },
+      [](orvela::TKontextNastroju& K) { return std::make_unique<orvela::TNastrojCara>(K); },
+  };
+  struct TOcekavani {
+    const char* Jmeno;
+    const char* Popis;
+    Qt::Key Klavesa;
+  };
+  const std::vector<TOcekavani> Ocekavane = {{"PM_Zkusit", "Zkusit", Qt::Key_Z},
+                                             {"PM_Vybrat", "Vybrat", Qt::Key_S},
+                                             {"PM_DrawVolno", "Kreslit volno", Qt::Key_E},
+                                             {"PM_DrawCara", "Cara", Qt::Key_L}};
+  for (std::size_t Prvni = 0; Prvni < Vyroby.size(); ++Prvni) {
+    SCOPED_TRACE("first added: " + std::to_string(Prvni));
+    MakeMaze({"&.....", "..XX..", ".....#"});
+    QMenu Menu;
+    orvela::TKontextNastroju Kontext;
+    Kontext.Dokument = &Main.Dokument;
+    Kontext.Nahled = [] {};
+    Kontext.Varuj = [](const QString&) {};
+    orvela::TSpravceNastroju Spravce(std::move(Kontext), nullptr);
+    for (std::size_t I = 0; I < Vyroby.size(); ++I) {
+      Spravce.Add(Vyroby[(Prvni + I) % Vyroby.size()](Spravce.Kontext()), &Menu);
+    }
+    const QList<QAction*> Akce = Menu.actions();
+    ASSERT_EQ(Akce.size(), static_cast<qsizetype>(Vyroby.size()));
+    EXPECT_TRUE(Akce.front()->isChecked());
+    for (std::size_t I = 0; I < Vyroby.size(); ++I) {
+      const TOcekavani& O = Ocekavane[(Prvni + I) % Vyroby.size()];
+      QAction* A = Akce[static_cast<qsizetype>(I)];
+      SCOPED_TRACE(O.Jmeno);
+      const orvela::TNastroj* N = Spravce.Nastroj(A);
+      ASSERT_NE(N, nullptr);
+      EXPECT_EQ(A->objectName(), QString::fromLatin1(O.Jmeno));
+      EXPECT_EQ(A->text(), QString::fromLatin1(O.Popis));
+      EXPECT_EQ(A->shortcut(), QKeySequence(O.Klavesa));
+      EXPECT_EQ(IconPixels(A->icon()), IconPixels(N->Ikona()));
+    }
+    // The new tool's action shows its own green icon, and the label its own status text.
+    QAction* Zkusit = Akce[static_cast<qsizetype>((Vyroby.size() - Prvni) % Vyroby.size())];
+    ASSERT_EQ(Zkusit->objectName(), QStringLiteral("PM_Zkusit"));
+    EXPECT_EQ(IconPixels(Zkusit->icon()).pixel(8, 8), qRgb(0, 255, 0));
+    ASSERT_NE(Spravce.Vybrat(), nullptr);
+    EXPECT_STREQ(Spravce.Vybrat()->Jmeno(), "PM_Vybrat");
+    // With the new tool current, a left press is its own, and the right button frees a wall
+    // through "Kreslit volno", which the manager finds among its tools.
+    Zkusit->trigger();
+    ASSERT_TRUE(Zkusit->isChecked());
+    EXPECT_EQ(Spravce.PopisBunky({2, 1}), QStringLiteral("Zkusit na 201"));
+    auto* Nastroj = static_cast<TNastrojZkusit*>(Spravce.Nastroj(Zkusit));
+    Spravce.MouseDown({{3, 1}, Qt::LeftButton, Qt::NoModifier});
+    Spravce.MouseUp({{3, 1}, Qt::LeftButton, Qt::NoModifier});
+    EXPECT_EQ(Nastroj->Stisky, 1);
+    EXPECT_EQ(CellOf({3, 1}), u'X');
+    Spravce.MouseDown({{3, 1}, Qt::RightButton, Qt::NoModifier});
+    Spravce.MouseUp({{3, 1}, Qt::RightButton, Qt::NoModifier});
+    EXPECT_EQ(Nastroj->Stisky, 1);
+    EXPECT_EQ(CellOf({3, 1}), u'.');
+    EXPECT_EQ(CellOf({2, 1}), u'X');
+  }
+}
+
 // The standard keys of "Soubor" run their commands.
 TEST_F(ToolsTest, StandardShortcutsRunTheFileCommands) {
   MakeOpen();
@@ -381,7 +503,8 @@ TEST_F(ToolsTest, StandardShortcutsRunTheFileCommands) {
   EXPECT_TRUE(QFile::exists(Dir.filePath(QStringLiteral("k.txt"))));
   QTest::mouseClick(Main.DXD_Main, Qt::LeftButton, Qt::NoModifier, Centre({3, 3}));
   QTest::keyClick(&Main, Qt::Key_S, Qt::ControlModifier);  // saved under its name
-  EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela"));
+  EXPECT_EQ(Main.windowTitle(), QStringLiteral("k.txt[*] \u2014 Orvela"));
+  EXPECT_FALSE(Main.isWindowModified());
   Dialogs.OpenAnswers.push_back(std::nullopt);
   QTest::keyClick(&Main, Qt::Key_O, Qt::ControlModifier);
   EXPECT_EQ(Dialogs.OpenProposed.size(), 1u);
@@ -390,4 +513,5 @@ TEST_F(ToolsTest, StandardShortcutsRunTheFileCommands) {
 }
 
 }  // namespace
+
 }  // namespace ui_test

@@ -27,13 +27,10 @@ class ViewExtentTest : public MainWindowTest {
   void MakeFree(int Sirka, int Vyska) {
     std::vector<std::string> Rows(static_cast<std::size_t>(Vyska),
                                   std::string(static_cast<std::size_t>(Sirka), '.'));
-    if (Sirka * Vyska > 1) {
-      Rows[0][0] = '&';
-      Rows.back().back() = '#';
-      MakeMaze(Rows);
-    } else {
-      ASSERT_EQ(Main.Dokument.Bludiste->NewBludiste({1, 1}), 0);
-    }
+    // In a maze of one cell the television shares the heroine's cell (0, 0).
+    Rows.back().back() = '#';
+    Rows[0][0] = '&';
+    MakeMaze(Rows);
     Click(Main.B_Paint);
   }
 
@@ -69,21 +66,22 @@ TEST_F(ViewExtentTest, ScrollBarsReachTheMazesDrawnAreaAtEachLevel) {
     int Sirka;
     int Vyska;
     int Procent;
-    QSize Zvetseny;  // the drawn area at the level, rounded up
+    QSize Zvetseny;  // the drawn area at the level's pitch: the pitch times the cells, plus one
     int HMax;
     int VMax;
   };
   const TCase Cases[] = {
       {80, 20, 100, {801, 201}, 0, 0},
       {80, 20, 50, {401, 101}, 0, 0},
-      {80, 20, 300, {2403, 603}, 2403 - 820, 0},  // one bar: 603 fits above it
-      {20, 80, 300, {603, 2403}, 0, 2403 - 820},
-      {20, 80, 150, {302, 1202}, 0, 1202 - 820},
+      {80, 20, 300, {2401, 601}, 2401 - 820, 0},  // one bar: 601 fits above it
+      {20, 80, 300, {601, 2401}, 0, 2401 - 820},
+      {20, 80, 150, {301, 1201}, 0, 1201 - 820},
       {1, 1, 100, {11, 11}, 0, 0},
-      {1, 1, 800, {88, 88}, 0, 0},
+      {1, 1, 800, {81, 81}, 0, 0},
       {80, 80, 100, {801, 801}, 0, 0},
-      {80, 80, 150, {1202, 1202}, 1202 - (820 - Pruh), 1202 - (820 - Pruh)},
-      {80, 80, 800, {6408, 6408}, 6408 - (820 - Pruh), 6408 - (820 - Pruh)},
+      {80, 80, 150, {1201, 1201}, 1201 - (820 - Pruh), 1201 - (820 - Pruh)},
+      {80, 80, 800, {6401, 6401}, 6401 - (820 - Pruh), 6401 - (820 - Pruh)},
+      {80, 80, 25, {241, 241}, 0, 0},  // the smallest pitch, 3
   };
   for (const TCase& C : Cases) {
     SCOPED_TRACE(testing::Message() << C.Sirka << " x " << C.Vyska << " at " << C.Procent);
@@ -275,7 +273,7 @@ TEST_F(ViewExtentTest, AMazeThatDoesNotFitZoomsTheViewOut) {
   Main.DXD_Main->SetZoom(600, QPoint(0, 0));
   Dialogs.OpenAnswers.push_back(QStringLiteral(ORVELA_EXAMPLES "/labyrinth.txt"));
   Main.MI_Open->trigger();
-  EXPECT_EQ(Main.DXD_Main->Zoom(), 150);  // 411 x 311: 822 wide at 200 %
+  EXPECT_EQ(Main.DXD_Main->Zoom(), 190);  // 41 x 31 cells: 780 wide at pitch 19, 821 at 20
 }
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QScrollBar>
+#include <QStatusBar>
 #include <QTest>
 #include <QWheelEvent>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -43,13 +45,16 @@ TEST(ZoomLevels, FitPicksTheLargestLevelWhoseDrawnAreaFits) {
     int Procent;
   };
   const TCase Cases[] = {
-      {1, 1, {820, 820}, 800},    // 11 x 11 pixels: 88 at the largest level
-      {20, 15, {820, 820}, 400},  // 201 x 151: 804 x 604 at 400 %, 1206 wide at 600 %
-      {80, 80, {820, 820}, 100},  // 801 x 801: 1201.5 at 150 %
-      {80, 80, {420, 420}, 50},   // 400.5 fits, 600.75 at 75 % does not
-      {80, 80, {100, 100}, 25},   // nothing fits: the smallest level
-      {20, 15, {804, 604}, 400},  // exactly the drawn area at 400 %
-      {20, 15, {803, 604}, 300},
+      {1, 1, {820, 820}, 800},      // 81 x 81 pixels at the largest pitch, 80
+      {20, 15, {820, 820}, 400},    // 801 x 601 at pitch 40, 821 wide at 41
+      {80, 80, {820, 820}, 100},    // 801 x 801 at pitch 10, 881 at 11
+      {80, 80, {420, 420}, 50},     // 401 fits at pitch 5, 481 at 6 does not
+      {80, 80, {100, 100}, 25},     // nothing fits: the smallest level
+      {20, 15, {801, 601}, 400},    // exactly the drawn area at pitch 40
+      {20, 15, {800, 601}, 390},    // a pitch between the listed levels
+      {80, 80, {1100, 700}, 80},    // 641 x 641 at pitch 8, 721 at 9
+      {80, 80, {260, 1000}, 30},    // only the smallest pitch fits: 241
+      {80, 20, {1800, 1000}, 220},  // 1761 x 441 at pitch 22
   };
   for (const TCase& C : Cases) {
     EXPECT_EQ(orvela::ZvetseniNaOkno(C.Sirka, C.Vyska, C.Viditelne), C.Procent)
@@ -120,12 +125,14 @@ TEST_P(ViewPointerTest, CellUnderThePointerFollowsZoomAndScroll) {
             C.Cell);
   QTest::mouseMove(Main.DXD_Main->viewport(), C.Widget);
   EXPECT_EQ(Main.L_Bunka->text(), QStringLiteral("Kreslit zed %1, %2").arg(C.Cell.X).arg(C.Cell.Y));
-  // And back: the cell's top-left surface pixel lies at or before the pointer, within a cell.
+  // And back: the cell's top-left surface pixel lies at or before the pointer, within a cell of
+  // the level's pitch.
+  EXPECT_EQ(Main.DXD_Main->Roztec(), std::max(3, 10 * C.Zoom / 100));
   const QPoint Corner = Main.DXD_Main->WidgetPixelOf(QPoint(10 * C.Cell.X, 10 * C.Cell.Y));
   EXPECT_LE(Corner.x(), C.Widget.x());
   EXPECT_LE(Corner.y(), C.Widget.y());
-  EXPECT_GT(Corner.x() + 10 * C.Zoom / 100, C.Widget.x());
-  EXPECT_GT(Corner.y() + 10 * C.Zoom / 100, C.Widget.y());
+  EXPECT_GT(Corner.x() + Main.DXD_Main->Roztec(), C.Widget.x());
+  EXPECT_GT(Corner.y() + Main.DXD_Main->Roztec(), C.Widget.y());
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, ViewPointerTest,
@@ -138,7 +145,8 @@ INSTANTIATE_TEST_SUITE_P(Levels, ViewPointerTest,
                                            TPointerCase{150, {123, 77}, {400, 300}, {34, 25}},
                                            TPointerCase{800, {5000, 100}, {10, 10}, {62, 1}},
                                            TPointerCase{50, {0, 0}, {100, 200}, {20, 40}},
-                                           TPointerCase{25, {0, 0}, {199, 101}, {79, 40}}));
+                                           TPointerCase{25, {0, 0}, {199, 101}, {66, 33}},
+                                           TPointerCase{70, {0, 0}, {200, 559}, {28, 79}}));
 
 TEST_F(ViewTest, PointerOffTheMazeShowsNoCell) {
   MakeMaze({"&..", "..#"});
@@ -177,23 +185,76 @@ TEST_F(ViewTest, AStrokeAt300PercentPaintsTheCellsUnderThePointer) {
   EXPECT_EQ(Main.windowTitle(), QStringLiteral("Orvela*"));
 }
 
-TEST_F(ViewTest, ZoomedViewShowsSquaresOfTheSurfacePixels) {
+// Zoomed, the view draws the scene at the level's pitch instead of scaling the surface: on the
+// screen, the scene as the renderer of that pitch draws it from the scroll position, every grid
+// line one pixel and every cell pitch - 1 pixels wide, the window's colour beyond the zoomed
+// surface; the surface stays the picture at 100 %.
+TEST_F(ViewTest, ZoomedViewDrawsTheSceneAtThePitch) {
   MakeCorridor();
+  Click(Main.B_Paint);
   Click(Main.B_FindCesta);
-  for (const int Zoom : {200, 300, 150}) {
+  const QImage Sto = Back();
+  for (const int Zoom : {200, 300, 150, 75, 50, 800}) {
     SCOPED_TRACE(Zoom);
     Main.DXD_Main->SetZoom(Zoom, QPoint(0, 0));
+    const int P = Main.DXD_Main->Roztec();
+    ASSERT_EQ(P, 10 * Zoom / 100);
     const QImage Screen =
         Main.DXD_Main->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QImage Surface = Back();
+    orvela::TRenderer Renderer(P);
+    Renderer.SetPocatek(platform::BodOf(Main.DXD_Main->ScrollOffset()));
+    platform::TDirectDrawSurface Scena(Screen.width(), Screen.height());
+    Main.Pohled->DrawScena(Renderer, Scena);
+    const QImage Ocekavany = platform::WrapImage(std::as_const(Scena.Image()));
+    const int Plocha = 82 * P;  // the 820-pixel surface at the pitch
     int Wrong = 0;
-    for (int Y = 0; Y < 200; ++Y) {
-      for (int X = 0; X < 200; ++X) {
-        const QRgb Expected = Surface.pixel(X * 100 / Zoom, Y * 100 / Zoom);
+    for (int Y = 0; Y < Screen.height(); ++Y) {
+      for (int X = 0; X < Screen.width(); ++X) {
+        const QRgb Expected = X < Plocha && Y < Plocha
+                                  ? Ocekavany.pixel(X, Y)
+                                  : Main.palette().color(QPalette::Window).rgb() | 0xFF000000u;
         Wrong += Screen.pixel(X, Y) != Expected ? 1 : 0;
       }
     }
     EXPECT_EQ(Wrong, 0);
+    // The corridor's row 1 on the screen: each grid line one black pixel, each cell's square
+    // pitch - 1 pixels of one colour, the last line at 5 pitches.
+    const int Radek = 2 * P - 1;
+    for (int X = 0; X <= 5 * P; ++X) {
+      const bool Cara = X % P == 0;
+      EXPECT_EQ(Screen.pixel(X, Radek) == 0xFF000000u, Cara) << "pixel " << X;
+    }
+    EXPECT_EQ(Back(), Sto) << "the surface is the picture at 100 %";
+  }
+}
+
+// The overlays zoomed with the scene: the keyboard cursor's two blue rings lie one pixel wide just
+// inside the cell's square of the pitch, and nothing else of the square is blue.
+TEST_F(ViewTest, TheCursorIsDrawnAtThePitch) {
+  MakeMaze(std::vector<std::string>(20, "&" + std::string(18, '.') + "#"));
+  Click(Main.B_Paint);
+  Main.DXD_Main->setFocus();
+  QTest::keyClick(Main.DXD_Main, Qt::Key_Down);
+  QTest::keyClick(Main.DXD_Main, Qt::Key_Right);
+  ASSERT_TRUE(Main.Nastroje->KurzorAktivni);
+  const TPoint K = Main.Nastroje->Kurzor;
+  for (const int Zoom : {300, 70, 800}) {
+    SCOPED_TRACE(Zoom);
+    Main.DXD_Main->SetZoom(Zoom, QPoint(0, 0));
+    const int P = Main.DXD_Main->Roztec();
+    const QImage Screen =
+        Main.DXD_Main->viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint Roh = Main.DXD_Main->WidgetPixelOf(QPoint(10 * K.X, 10 * K.Y));
+    int Wrong = 0;
+    for (int Y = 1; Y < P; ++Y) {
+      for (int X = 1; X < P; ++X) {
+        // Ring 1 is the square's outermost pixels, ring 2 the next ones in.
+        const int Kruh = std::min({X, Y, P - X, P - Y});
+        const bool Modra = (Screen.pixel(Roh.x() + X, Roh.y() + Y) & 0xFFFFFFu) == 0x0000FFu;
+        Wrong += Modra != (Kruh <= 2) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(Wrong, 0) << "cell " << K.X << ", " << K.Y << " at pitch " << P;
   }
 }
 
@@ -252,13 +313,10 @@ TEST_P(ViewFitTest, FitShowsTheWholeMazeAsLargeAsItGoes) {
   const TFitCase& C = GetParam();
   std::vector<std::string> Rows(static_cast<std::size_t>(C.Vyska),
                                 std::string(static_cast<std::size_t>(C.Sirka), '.'));
+  // In a maze of one cell the television shares the heroine's cell (0, 0).
+  Rows.back().back() = '#';
   Rows[0][0] = '&';
-  Rows.back().back() = C.Sirka * C.Vyska > 1 ? '#' : '&';
-  if (C.Sirka * C.Vyska > 1) {
-    MakeMaze(Rows);
-  } else {
-    ASSERT_EQ(Main.Dokument.Bludiste->NewBludiste({1, 1}), 0);
-  }
+  MakeMaze(Rows);
   Click(Main.B_Paint);
   Main.MI_ZoomFit->trigger();
   EXPECT_EQ(Main.DXD_Main->Zoom(), C.Procent);
@@ -274,14 +332,57 @@ INSTANTIATE_TEST_SUITE_P(Sizes, ViewFitTest,
                          ::testing::Values(TFitCase{1, 1, 800}, TFitCase{20, 15, 400},
                                            TFitCase{80, 80, 100}));
 
+// "Prizpusobit oknu" at several window sizes and maze shapes: the largest whole pitch at which
+// the maze's drawn area fits the visible area, with no scroll bar, at the level of ten times the
+// pitch.
+TEST_F(ViewTest, FitPicksTheLargestPitchAtEveryWindowSize) {
+  const QSize Start = Main.size();
+  const QSize Sizes[] = {Start - QSize(300, 300), Start, Start + QSize(300, 200),
+                         Start + QSize(900, 250), Start - QSize(500, 200)};
+  const QSize Mazes[] = {{80, 80}, {20, 15}, {80, 20}, {7, 60}};
+  for (const QSize Maze : Mazes) {
+    std::vector<std::string> Rows(static_cast<std::size_t>(Maze.height()),
+                                  std::string(static_cast<std::size_t>(Maze.width()), '.'));
+    Rows[0][0] = '&';
+    Rows.back().back() = '#';
+    MakeMaze(Rows);
+    Click(Main.B_Paint);
+    for (const QSize Size : Sizes) {
+      SCOPED_TRACE(testing::Message()
+                   << Maze.width() << " x " << Maze.height() << " in a window of " << Size.width()
+                   << " x " << Size.height());
+      Main.resize(Size);
+      QCoreApplication::processEvents();
+      Main.MI_ZoomFit->trigger();
+      QCoreApplication::processEvents();
+      const QSize Cele = Main.DXD_Main->FullViewportSize();
+      const int P = Main.DXD_Main->Roztec();
+      const auto Fits = [&](int Pitch) {
+        return Pitch * Maze.width() + 1 <= Cele.width() &&
+               Pitch * Maze.height() + 1 <= Cele.height();
+      };
+      EXPECT_TRUE(Fits(P)) << "pitch " << P << " in " << Cele.width() << " x " << Cele.height();
+      EXPECT_TRUE(P == 80 || !Fits(P + 1)) << "pitch " << P + 1 << " fits as well";
+      EXPECT_EQ(Main.DXD_Main->Zoom(), 10 * P);
+      EXPECT_EQ(Main.DXD_Main->ZoomedSize(), QSize(P * Maze.width() + 1, P * Maze.height() + 1));
+      EXPECT_FALSE(Main.DXD_Main->horizontalScrollBar()->isVisible());
+      EXPECT_FALSE(Main.DXD_Main->verticalScrollBar()->isVisible());
+    }
+  }
+  Main.resize(Start);
+}
+
 TEST_F(ViewTest, TheViewFollowsTheWindowsSize) {
   MakeMaze(std::vector<std::string>(80, "&" + std::string(78, '.') + "#"));
   Click(Main.B_Paint);
   const QSize Start = Main.size();
   Main.resize(Start + QSize(300, 200));
   QCoreApplication::processEvents();
-  EXPECT_EQ(Main.centralWidget()->size(), QSize(1140, 1087));
-  EXPECT_EQ(Main.DXD_Main->geometry(), QRect(8, 56, 1120, 1020));
+  // Taller than at start-up, the status line takes its height from the client area.
+  ASSERT_TRUE(Main.SB_Stav->isVisible());
+  const int Stav = Main.SB_Stav->height();
+  EXPECT_EQ(Main.centralWidget()->size(), QSize(1140, 1087 - Stav));
+  EXPECT_EQ(Main.DXD_Main->geometry(), QRect(8, 56, 1120, 1020 - Stav));
   EXPECT_EQ(Main.DXD_Main->horizontalScrollBar()->maximum(), 0);
 
   Main.resize(Start - QSize(300, 300));
