@@ -164,6 +164,12 @@ class TF_Main : public QMainWindow {
   QAction* MI_PanelUrovne = nullptr;
   QAction* MI_UlozitReseni = nullptr;
   QAction* MI_PrehratReseni = nullptr;
+  // "Zobrazeni" > "Jazyk", after the level's panel: each language named in its own language, one
+  // checked (ui/Jazyk.h).
+  QMenu* MM_Jazyk = nullptr;
+  QActionGroup* AG_Jazyk = nullptr;
+  QAction* MI_Cestina = nullptr;
+  QAction* MI_English = nullptr;
 
   // The document, the step controller, and the view's one owner of the picture (owned by the
   // window).
@@ -266,6 +272,9 @@ class TF_Main : public QMainWindow {
   // With unsaved changes, asks whether to save them first: true to go on (saved, or not to be
   // saved), false to stop (cancelled, or the save did not happen).
   bool ConfirmZmeny() { return Soubory->PotvrditZmeny(); }
+  // Shows a result in the length label: Text renders it in the language of the moment, now and
+  // again at each change of language; null shows the label's name, as at the start.
+  void ShowVysledek(std::function<QString()> Text);
 
  protected:
   // Runs FormClose, lets the window close and ends the application's event loop.
@@ -277,6 +286,8 @@ class TF_Main : public QMainWindow {
   void dropEvent(QDropEvent* Event) override;
   // The view follows the client area's size.
   bool eventFilter(QObject* Watched, QEvent* Event) override;
+  // A change of language retranslates the window's texts (RetranslateUi).
+  void changeEvent(QEvent* Event) override;
 
  private:
   void BuildMenu();
@@ -289,6 +300,15 @@ class TF_Main : public QMainWindow {
   void VlozDalsiNastroje(QMenu& Menu);
   void VlozRychlosti(QMenu& Menu);
   void VlozPanelUrovne(QMenu& Menu);
+  void VlozJazyk(QMenu& Menu);
+  // Every text of the window again from its source text, in the language of the moment: the
+  // menus and actions from the table, the buttons and labels, the result shown, the file
+  // dialogs' filters.
+  void RetranslateUi();
+  void RetranslatePrikazy();
+  void SetFiltry();
+  static QString TextRychlosti(int Rychlost);
+  std::function<QString()> TextVysledku_;
   void ConnectNastroje();
   // The cell label's text for Cell: the current tool's name and the cell.
   QString PopisBunky(TPoint Cell) const;

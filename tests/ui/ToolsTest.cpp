@@ -352,7 +352,9 @@ TEST_F(ToolsTest, ZobrazeniNastrojeShowsTheToolbarOfTheToolsWithTheirIcons) {
   EXPECT_FALSE(Main.MI_Nastroje->isChecked());
   const QList<QAction*> Zobrazeni = Main.MM_Zobrazeni->actions();
   EXPECT_EQ(Zobrazeni.indexOf(Main.MI_Nastroje) + 1, Zobrazeni.indexOf(Main.MI_PanelUrovne));
-  EXPECT_EQ(Zobrazeni.back(), Main.MI_PanelUrovne);
+  // Only the language's submenu comes after the level's panel.
+  EXPECT_EQ(Zobrazeni.at(Zobrazeni.size() - 2), Main.MI_PanelUrovne);
+  EXPECT_EQ(Zobrazeni.back(), Main.MM_Jazyk->menuAction());
   EXPECT_EQ(Main.TB_Nastroje->actions(), Main.AG_Nastroje->actions());
   std::set<qint64> Icons;
   for (const QAction* A : Main.TB_Nastroje->actions()) {
