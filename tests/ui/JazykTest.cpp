@@ -14,6 +14,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSettings>
+#include <QSlider>
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTest>
@@ -31,6 +32,7 @@
 #include "ui/OrvelaPos.h"
 #include "ui/PanelUrovne.h"
 #include "ui/Podpora.h"
+#include "ui/Pristupnost.h"
 #include "ui/Startup.h"
 #include "ui/Tisk.h"
 #include "ui/Velikost.h"
@@ -253,6 +255,50 @@ TEST_F(JazykTest, OpenWindowsAndAModalDialogFollowTheSwitch) {
   EXPECT_EQ(TlacitkoPo, "Cancel");
   EXPECT_TRUE(Main.F_Document->M_Document->toPlainText().startsWith("The application supports:"));
   EXPECT_EQ(Popis("L_ExistujeBezpecna"), "Safe way:");
+}
+
+TEST_F(JazykTest, AccessibleNamesAndTheCellsSaidFollowTheLanguage) {
+  MakeCorridor();
+  Click(Main.B_Paint);
+  const orvela::TBludisteData& Data = *Main.Dokument.Bludiste;
+  const struct {
+    const char* Co;
+    std::function<QString()> Text;
+    QString Cesky;
+    QString Anglicky;
+  } Texty[] = {
+      {"the view's name", [&] { return Main.DXD_Main->accessibleName(); }, "Bludiste", "Maze"},
+      {"the slider's name", [&] { return Main.TB_Krok->accessibleName(); }, "Krok", "Step"},
+      {"the view's description", [&] { return Main.DXD_Main->accessibleDescription(); },
+       "Bludiste 5 x 3, Orvela na 0, 0, televizor na 0, 2, zadny zved",
+       "Maze 5 x 3, Orvela at 0, 0, television at 0, 2, no scouts"},
+      {"a wall",
+       [&] {
+         return orvela::OznameniBunky(Data, {3, 0});
+       },
+       "3, 0: zed", "3, 0: wall"},
+      {"an obstacle",
+       [&] {
+         return orvela::OznameniBunky(Data, {4, 1});
+       },
+       "4, 1: prekazka", "4, 1: obstacle"},
+      {"the television",
+       [&] {
+         return orvela::OznameniBunky(Data, {0, 2});
+       },
+       "0, 2: televizor", "0, 2: television"},
+  };
+  for (const auto& T : Texty) {
+    EXPECT_EQ(T.Text(), T.Cesky) << T.Co;
+  }
+  ASSERT_TRUE(orvela::NastavJazyk(QStringLiteral("en")));
+  for (const auto& T : Texty) {
+    EXPECT_EQ(T.Text(), T.Anglicky) << T.Co;
+  }
+  ASSERT_TRUE(orvela::NastavJazyk(QStringLiteral("cs")));
+  for (const auto& T : Texty) {
+    EXPECT_EQ(T.Text(), T.Cesky) << T.Co;
+  }
 }
 
 TEST_F(JazykTest, QtsOwnDialogsFollowTheLanguage) {
