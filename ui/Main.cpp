@@ -381,10 +381,12 @@ void TF_Main::ConnectCommands() {
   ConnectPrikazy();
   connect(&Dokument.Kroky, &QUndoStack::canUndoChanged, PM_Undo, &QAction::setEnabled);
   connect(&Dokument.Kroky, &QUndoStack::canRedoChanged, PM_Redo, &QAction::setEnabled);
-  connect(&RizeniKroku, &TRizeniKroku::KrokZmenen, this, &TF_Main::KrokZmenen);
-  connect(&RizeniKroku, &TRizeniKroku::HraniZmeneno, this, [this] { UpdatePlayCaption(); });
+  connect(&RizeniKroku, &TRizeniKroku::KrokZmenen, this,
+          [this](std::int32_t Krok) { PrikazyKroku.KrokZmenen(Krok); });
+  connect(&RizeniKroku, &TRizeniKroku::HraniZmeneno, this,
+          [this] { PrikazyKroku.UpdatePlayCaption(); });
   connect(TB_Krok, &QSlider::valueChanged, this, [this](int Krok) {
-    if (!NastavujeSlider_) {
+    if (!PrikazyKroku.NastavujeSlider()) {
       Command([&] { TB_KrokChange(Krok); });
     }
   });
@@ -446,7 +448,7 @@ void TF_Main::HraBezi(bool Bezi) {
   for (QPushButton* Button : {B_Vpred, B_Vzad, B_Prehrat}) {
     Button->setEnabled(!Bezi);
   }
-  UpdateSlider();
+  PrikazyKroku.UpdateSlider();
 }
 
 void TF_Main::Prekreslit(bool ZachovatKrok) {
@@ -498,7 +500,7 @@ void TF_Main::ShowBunka(std::optional<QPoint> Pixel) {
   if (Pixel && Dokument.Bludiste != nullptr) {
     const TPoint Cell = BunkaNaPixelu(platform::BodOf(*Pixel));
     if (LiesInside(*Dokument.Bludiste, Cell.X, Cell.Y)) {
-      Text = PopisBunky(Cell);
+      Text = Nastroje->PopisBunky(Cell);
     }
   }
   if (L_Bunka->text() != Text) {
@@ -589,6 +591,18 @@ void TF_Main::PM_UndoClick() {
 void TF_Main::PM_RedoClick() {
   Nastroje->Cancel();
   Dokument.Redo();
+}
+
+void TF_Main::MI_HratClick() {
+  if (MI_Hrat->isChecked()) {
+    RizeniHry->Start();
+  } else {
+    RizeniHry->End();
+  }
+}
+
+void TF_Main::MI_NapovedaClick() {
+  RizeniHry->Napoveda();
 }
 
 void TF_Main::MI_GenerateClick() {

@@ -18,11 +18,16 @@
 #include "render/Hledani.h"
 #include "render/Renderer.h"
 #include "ui/Dokument.h"
+#include "ui/ExportObrazu.h"
 #include "ui/Nastroje.h"
 #include "ui/Pohled.h"
 #include "ui/Prikazy.h"
+#include "ui/PrikazyKroku.h"
 #include "ui/RizeniKroku.h"
 #include "ui/SouboryDokumentu.h"
+#include "ui/UlozeneReseni.h"
+#include "ui/UpravyBludiste.h"
+#include "ui/VysledkyHledani.h"
 
 class QAction;
 class QActionGroup;
@@ -181,6 +186,13 @@ class TF_Main : public QMainWindow {
   // The editing tools and their action group; owned by the window.
   TSpravceNastroju* Nastroje = nullptr;
   TNastrojVybrat* Vybrat = nullptr;  // the selection tool, one of Nastroje's
+  // The window's commands by their owners: the searches and the length label, the steps along
+  // the current timeline, the exports, the stored solution and the edits beyond the tools.
+  TVysledkyHledani Vysledky{*this};
+  TPrikazyKroku PrikazyKroku{*this};
+  TExportObrazu Export{*this};
+  TUlozeneReseni Reseni{*this};
+  TUpravyBludiste Upravy{*this};
 
   // The other two forms, handed over at start-up (not owned).
   TF_OrvelaPos* F_OrvelaPos = nullptr;
@@ -198,7 +210,11 @@ class TF_Main : public QMainWindow {
   // The step shown and the current timeline, as the step controller holds them.
   std::int32_t AktualniKrok() const { return RizeniKroku.Krok(); }
   // The timeline the view's picture shows, for the pictures drawn as shapes (ui/Tisk.h).
-  const TCasovaOsa* OsaPohledu() const;
+  const TCasovaOsa* OsaPohledu() const { return Pohled->OsaSceny(); }
+  // The view afresh after a change: the game ends (and redraws), or the maze is redrawn.
+  void NovyPohled();
+  // The title shows whether work is unsaved.
+  void UpdateTitle();
 
   // The window's commands, one row each (ui/Prikazy.h): the menus are built from the rows and
   // the rows' actions connected to their handlers.
@@ -207,11 +223,11 @@ class TF_Main : public QMainWindow {
   void FormCreate();
   void FormClose();
   void B_PaintClick();
-  void MI_FindCestaClick();
-  void B_FindCestaClick();
+  void MI_FindCestaClick() { Vysledky.FindCesta(); }
+  void B_FindCestaClick() { Vysledky.FindCesta(); }
   // The step command of both step buttons, told apart by the Sender's "Tag" (1 forward, -1
   // back); a null Sender or another tag moves no step.
-  void B_VpredClick(QObject* Sender);
+  void B_VpredClick(QObject* Sender) { PrikazyKroku.Posun(Sender); }
   void MI_NewClick();
   // "Novy" with a generated maze or level as the generate dialog asks, its seed then shown.
   void MI_GenerateClick();
@@ -228,7 +244,7 @@ class TF_Main : public QMainWindow {
   void MI_SaveClick() { Soubory->Ulozit(); }
   void MI_SaveAsClick() { Soubory->UlozitJako(); }
   // Writes the scene shown, without the overlays, to a PNG file chosen in a save dialog.
-  void MI_ExportClick();
+  void MI_ExportClick() { Export.Obrazek(); }
   void MI_EndClick();
   void PM_OrvelaChangeClick();
   void PM_TChangeClick();
@@ -238,37 +254,37 @@ class TF_Main : public QMainWindow {
   void DXD_MainMouseDown(QPoint Pixel, Qt::MouseButton Button);
   void DXD_MainMouseMove(QPoint Pixel);
   void DXD_MainMouseUp(QPoint Pixel, Qt::MouseButton Button);
-  void MI_FindPrekazkyClick();
-  void MI_FindBezpecnaCestaClick();
+  void MI_FindPrekazkyClick() { Vysledky.FindPrekazky(); }
+  void MI_FindBezpecnaCestaClick() { Vysledky.FindBezpecnaCesta(); }
   // The path search's spread from the television, and the reach in time past the scouts, as
   // the current timeline.
-  void MI_FindSireniClick();
-  void MI_FindDosahClick();
+  void MI_FindSireniClick() { Vysledky.FindSireni(); }
+  void MI_FindDosahClick() { Vysledky.FindDosah(); }
   // Redraws the maze with each cell a scout stands on coloured by how often it does.
-  void MI_ShowNebezpeciClick();
+  void MI_ShowNebezpeciClick() { Vysledky.ShowNebezpeci(); }
   // "Hrat" checked starts a game on the maze, unchecked ends it; "Napoveda" shows its hint.
   void MI_HratClick();
   void MI_NapovedaClick();
   // Stores the moves of the latest game that reached the television, or else the fewest-step
   // safe way, as the level's solution: one undo step. Plays the stored solution as the current
   // timeline.
-  void MI_UlozitReseniClick();
-  void MI_PrehratReseniClick();
+  void MI_UlozitReseniClick() { Reseni.Ulozit(); }
+  void MI_PrehratReseniClick() { Reseni.Prehrat(); }
   void PM_UndoClick();
   void PM_RedoClick();
   // Writes the current timeline, its whole and then each step, as an animated GIF picture.
-  void MI_ExportAnimaceClick();
+  void MI_ExportAnimaceClick() { Export.Animace(); }
   // Plays the current timeline from the current step, or pauses it.
-  void B_PrehratClick();
+  void B_PrehratClick() { PrikazyKroku.Prehrat(); }
   // The slider moved to a step: the view shows that step of the current timeline (-1 its whole).
-  void TB_KrokChange(int Krok);
-  void MI_FirstStepClick();
-  void MI_WholeTimelineClick();
+  void TB_KrokChange(int Krok) { PrikazyKroku.SliderChange(Krok); }
+  void MI_FirstStepClick() { PrikazyKroku.FirstStep(); }
+  void MI_WholeTimelineClick() { PrikazyKroku.WholeTimeline(); }
   void MI_ZoomInClick();
   void MI_ZoomOutClick();
   void MI_ZoomActualClick();
   void MI_ZoomFitClick();
-  void MI_StopaClick();
+  void MI_StopaClick() { PrikazyKroku.Stopa(); }
   // With unsaved changes, asks whether to save them first: true to go on (saved, or not to be
   // saved), false to stop (cancelled, or the save did not happen).
   bool ConfirmZmeny() { return Soubory->PotvrditZmeny(); }
@@ -310,54 +326,32 @@ class TF_Main : public QMainWindow {
   static QString TextRychlosti(int Rychlost);
   std::function<QString()> TextVysledku_;
   void ConnectNastroje();
-  // The cell label's text for Cell: the current tool's name and the cell.
-  QString PopisBunky(TPoint Cell) const;
   // The selection's commands, the resize and the history.
-  void PM_VyjmoutClick();
-  void PM_KopirovatClick();
-  void PM_VlozitClick();
-  void PM_SmazatClick();
-  void PM_FlipClick(bool Vodorovne);
-  void PM_RotateDopravaClick();
-  void PM_VelikostClick();
-  void PM_HistorieClick();
-  // A refused selection command's warning.
-  void WarnStav(TStavUpravy Stav);
+  void PM_VyjmoutClick() { Upravy.Vyjmout(); }
+  void PM_KopirovatClick() { Upravy.Kopirovat(); }
+  void PM_VlozitClick() { Upravy.Vlozit(); }
+  void PM_SmazatClick() { Upravy.Smazat(); }
+  void PM_FlipClick(bool Vodorovne) { Upravy.Flip(Vodorovne); }
+  void PM_RotateDopravaClick() { Upravy.RotateDoprava(); }
+  void PM_VelikostClick() { Upravy.Velikost(); }
+  void PM_HistorieClick() { Upravy.Historie(); }
   // The keyboard in the view: the cursor, Space and Return, Shift, Escape.
   void KeyView(QKeyEvent* Event, bool& Prijato);
   void ConnectCommands();
   // Runs a user command: its redraws happen once, at its end, and what it throws ends in the
   // error box.
   void Command(const std::function<void()>& Prikaz);
-  // The search of Hledani on the maze: true with its timeline, after a game it ends; false after
-  // the warning that it found nothing.
-  bool Najdi(THledani Hledani, std::shared_ptr<const TCasovaOsa>& Osa);
   // The document changed (Co its TDokument::TCo bits): a change of the maze redraws the whole
   // maze with the step back at -1 and ends a game; the title shows whether work is unsaved.
   void DokumentZmenen(unsigned Co);
-  // The view afresh after a change: the game ends (and redraws), or the maze is redrawn.
-  void NovyPohled();
   // The position dialog in Rezim; the view is redrawn whether it changed the maze or not.
   void ShowPozice(std::uint8_t Rezim);
-  void UpdateTitle();
   // A game began or ended: the game's commands and the step commands follow.
   void HraBezi(bool Bezi);
-  // Shows step Krok of the current timeline on a fresh snapshot, without searching.
-  void ShowKrok(std::int32_t Krok);
-  // A new result other than the find-path command's becomes the current timeline at -1, shown
-  // whole.
-  void SetOsa(std::shared_ptr<const TCasovaOsa> Osa);
-  // The step controller's step or timeline changed: the step label, the slider and the view
-  // follow.
-  void KrokZmenen(std::int32_t Krok);
-  // The slider's range and position follow the timeline and the step.
-  void UpdateSlider();
-  void UpdatePlayCaption();
   void ShowBunka(std::optional<QPoint> Pixel);
   void SetZoom(int Procent);
   void FitToScreen();
   bool Prizpusobeno_ = false;
-  bool NastavujeSlider_ = false;
 };
 
 }  // namespace orvela

@@ -1,27 +1,14 @@
-// The main window's editing tools: their menu items, the selection's commands with the
-// clipboard, the resize, the history window, the toolbar and the keyboard's cell cursor.
+// The main window's editing tools: their menu items, their connections, the toolbar and the
+// keyboard's cell cursor in the view.
 #include <QAction>
 #include <QActionGroup>
-#include <QClipboard>
-#include <QDialog>
-#include <QGuiApplication>
-#include <QIcon>
-#include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
-#include <QMimeData>
-#include <QPainter>
-#include <QPixmap>
 #include <QToolBar>
 #include <QUndoStack>
-#include <QUndoView>
-#include <QVBoxLayout>
 #include <memory>
-#include <string>
 
-#include "maze/Cesta.h"
-#include "platform/widgets/CommandGuard.h"
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/QtObraz.h"
 #include "ui/Main.h"
@@ -35,102 +22,6 @@ namespace {
 void SetCaption(QLabel* Label, const QString& Text) {
   Label->setText(Text);
   Label->adjustSize();
-}
-
-void Warn(const QString& Text) {
-  platform::ApplicationMessageBox(Text, QStringLiteral("Varovani"), platform::MB_ICONWARNING);
-}
-
-QString ToQString(const std::u16string& Text) {
-  return QString(reinterpret_cast<const QChar*>(Text.data()), static_cast<qsizetype>(Text.size()));
-}
-
-// The block's picture as the view draws cells: white squares in black grid lines, walls red,
-// other obstacles grey, the figures and the scouts' starts as black dots.
-QImage ObrazekBloku(const TBlok& Blok) {
-  QImage Obraz(VelikostBunky * Blok.Sirka + 1, VelikostBunky * Blok.Vyska + 1,
-               QImage::Format_RGB32);
-  Obraz.fill(Qt::black);
-  QPainter P(&Obraz);
-  for (int Y = 0; Y < Blok.Vyska; ++Y) {
-    for (int X = 0; X < Blok.Sirka; ++X) {
-      const char16_t C = Blok.Bunka(X, Y);
-      const QColor Barva = C == u'.'   ? QColor(Qt::white)
-                           : C == u'X' ? platform::QColorOf(BarvaZdi)
-                                       : QColor(Qt::gray);
-      P.fillRect(platform::QRectOf(CtverecBunky({X, Y})), Barva);
-    }
-  }
-  const auto Tecka = [&P](TPoint C) {
-    P.fillRect(platform::QRectOf(CtverecBunky(C)).adjusted(2, 2, -2, -2), Qt::black);
-  };
-  if (Blok.SOrvelou) {
-    Tecka(Blok.Orvela);
-  }
-  if (Blok.STelevizorem) {
-    Tecka(Blok.Televizor);
-  }
-  for (const TZved& Z : Blok.Zvedove) {
-    Tecka(Z.Pos);
-  }
-  return Obraz;
-}
-
-// The tools' 16 x 16 icons, drawn in the product's colours, in the order the tools are added.
-QIcon IkonaNastroje(int Index) {
-  QPixmap Obraz(16, 16);
-  Obraz.fill(Qt::transparent);
-  QPainter P(&Obraz);
-  P.setPen(Qt::black);
-  const auto Pismeno = [&P](const char* Text) {
-    QFont F = P.font();
-    F.setPixelSize(11);
-    F.setBold(true);
-    P.setFont(F);
-    P.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::fromLatin1(Text));
-  };
-  switch (Index) {
-    case 0:  // the wall brush
-      P.fillRect(2, 2, 12, 12, platform::QColorOf(BarvaZdi));
-      P.drawRect(2, 2, 11, 11);
-      break;
-    case 1:  // the free brush
-      P.fillRect(2, 2, 12, 12, Qt::white);
-      P.drawRect(2, 2, 11, 11);
-      break;
-    case 2:
-      Pismeno("O");
-      break;
-    case 3:
-      P.drawRect(2, 3, 11, 8);
-      P.drawLine(5, 13, 10, 13);
-      break;
-    case 4:
-      Pismeno("Z+");
-      break;
-    case 5:
-      Pismeno("Z-");
-      break;
-    case 6:  // the line
-      P.setPen(QPen(platform::QColorOf(BarvaZdi), 2));
-      P.drawLine(2, 13, 13, 2);
-      break;
-    case 7:  // the rectangle
-      P.setPen(QPen(platform::QColorOf(BarvaZdi), 2));
-      P.drawRect(3, 3, 10, 10);
-      break;
-    case 8:  // the fill
-      P.fillRect(2, 2, 12, 12, platform::QColorOf(BarvaZdi));
-      P.fillRect(6, 6, 4, 4, Qt::white);
-      break;
-    default: {  // the selection
-      QPen Pero(Qt::black, 1, Qt::DashLine);
-      P.setPen(Pero);
-      P.drawRect(2, 2, 11, 11);
-      break;
-    }
-  }
-  return QIcon(Obraz);
 }
 
 }  // namespace
@@ -218,151 +109,6 @@ void TF_Main::ConnectNastroje() {
   connect(MI_Nastroje, &QAction::toggled, TB_Nastroje, &QToolBar::setVisible);
 }
 
-QString TF_Main::PopisBunky(TPoint Cell) const {
-  const TNastroj* N = Nastroje->Aktualni();
-  const QString Bunka = QStringLiteral("%1, %2").arg(Cell.X).arg(Cell.Y);
-  return N != nullptr ? N->Nazev() + QLatin1Char(' ') + Bunka : Bunka;
-}
-
-void TF_Main::WarnStav(TStavUpravy Stav) {
-  switch (Stav) {
-    case TStavUpravy::Hotovo:
-      return;
-    case TStavUpravy::Nevejde:
-    case TStavUpravy::MimoBludiste:
-      Warn(QStringLiteral("Blok se sem nevejde!"));
-      return;
-    case TStavUpravy::ZvedNelzeUmistit:
-      Warn(QStringLiteral("Sem nelze zveda umistit!"));
-      return;
-    default:
-      Warn(QStringLiteral("Sem nelze objekt umistit!"));
-      return;
-  }
-}
-
-namespace {
-
-void PutOnClipboard(const TBlok& Blok) {
-  auto* Data = new QMimeData;
-  Data->setText(ToQString(BlokToText(Blok)));
-  Data->setImageData(ObrazekBloku(Blok));
-  QGuiApplication::clipboard()->setMimeData(Data);
-}
-
-}  // namespace
-
-void TF_Main::PM_KopirovatClick() {
-  TBlok Blok;
-  if (Vybrat->Copy(Blok)) {
-    PutOnClipboard(Blok);
-  }
-}
-
-void TF_Main::PM_VyjmoutClick() {
-  Nastroje->Cancel();
-  TBlok Blok;
-  if (!Vybrat->Vyber()) {
-    return;
-  }
-  const TStavUpravy Stav = Vybrat->Cut(Blok);
-  if (Stav == TStavUpravy::Hotovo) {
-    PutOnClipboard(Blok);
-  }
-  WarnStav(Stav);
-}
-
-void TF_Main::PM_VlozitClick() {
-  Nastroje->Cancel();
-  const QString Text = QGuiApplication::clipboard()->text();
-  TBlok Blok;
-  const std::u16string Rows(reinterpret_cast<const char16_t*>(Text.utf16()),
-                            static_cast<std::size_t>(Text.size()));
-  if (ParseBlok(Rows, Blok) != TStavUpravy::Hotovo) {
-    Warn(QStringLiteral("Schranka neobsahuje blok bludiste."));
-    return;
-  }
-  PM_Vybrat->setChecked(true);
-  // The block starts at the cursor, or at the selection's corner, and follows the pointer.
-  TPoint Kde = Nastroje->Kurzor;
-  if (!Nastroje->KurzorAktivni && Vybrat->Vyber()) {
-    Kde = {Vybrat->Vyber()->X, Vybrat->Vyber()->Y};
-  }
-  Vybrat->StartVkladani(std::move(Blok), Kde);
-}
-
-void TF_Main::PM_SmazatClick() {
-  Nastroje->Cancel();
-  WarnStav(Vybrat->Clear());
-}
-
-void TF_Main::PM_FlipClick(bool Vodorovne) {
-  Nastroje->Cancel();
-  WarnStav(Vybrat->Flip(Vodorovne));
-}
-
-void TF_Main::PM_RotateDopravaClick() {
-  Nastroje->Cancel();
-  const TStavUpravy Stav = Vybrat->Rotate();
-  if (Stav == TStavUpravy::Nevejde) {
-    Warn(QStringLiteral("Otoceny vyber se do bludiste nevejde!"));
-    return;
-  }
-  WarnStav(Stav);
-}
-
-void TF_Main::PM_VelikostClick() {
-  Nastroje->Cancel();
-  TBludiste& B = Dokument.Maze();
-  TPoint Velikost{B.Sirka, B.Vyska};
-  TKotva Kotva = TKotva::VlevoNahore;
-  if (!F_Velikost->ShowVelikost(Velikost, Kotva)) {
-    return;
-  }
-  TZmenaObsahu Zmena;
-  TVypadle Vypadle;
-  switch (ResizeBludiste(B, Velikost, Kotva, &Zmena, &Vypadle)) {
-    case TStavUpravy::Hotovo:
-      break;
-    case TStavUpravy::Vypadne: {
-      QStringList Co;
-      if (Vypadle.Orvela) {
-        Co << QStringLiteral("Orvela");
-      }
-      if (Vypadle.Televizor) {
-        Co << QStringLiteral("televizor");
-      }
-      for (const std::int32_t Z : Vypadle.Zvedove) {
-        Co << QStringLiteral("zved %1").arg(Z + 1);
-      }
-      Warn(QStringLiteral("Mimo bludiste by zustal: ") + Co.join(QStringLiteral(", ")));
-      return;
-    }
-    default:
-      Warn(QStringLiteral("Neplatne rozmery!"));
-      return;
-  }
-  Vybrat->SetVyber(std::nullopt);
-  Dokument.Zaznamenej(QStringLiteral("Zmenit velikost bludiste"), std::move(Zmena));
-}
-
-void TF_Main::PM_HistorieClick() {
-  if (F_Historie == nullptr) {
-    F_Historie = new QDialog(this);
-    F_Historie->setObjectName(QStringLiteral("F_Historie"));
-    F_Historie->setWindowTitle(QStringLiteral("Historie"));
-    F_Historie->setModal(false);
-    auto* View = new QUndoView(&Dokument.Kroky, F_Historie);
-    View->setObjectName(QStringLiteral("LV_Historie"));
-    View->setEmptyLabel(QStringLiteral("Puvodni stav"));
-    auto* Layout = new QVBoxLayout(F_Historie);
-    Layout->addWidget(View);
-    F_Historie->resize(260, 320);
-  }
-  F_Historie->show();
-  F_Historie->raise();
-}
-
 void TF_Main::KeyView(QKeyEvent* Event, bool& Prijato) {
   if (Dokument.Bludiste == nullptr) {
     return;
@@ -374,7 +120,7 @@ void TF_Main::KeyView(QKeyEvent* Event, bool& Prijato) {
       UpdateTitle();
       break;
     case TSpravceNastroju::TKlavesa::Posun:
-      SetCaption(L_Bunka, PopisBunky(Nastroje->Kurzor));
+      SetCaption(L_Bunka, Nastroje->PopisBunky(Nastroje->Kurzor));
       break;
   }
   Prijato = true;

@@ -2,11 +2,14 @@
 
 #include <QAction>
 #include <QActionGroup>
+#include <QFont>
+#include <QIcon>
 #include <QImage>
 #include <QKeySequence>
 #include <QMenu>
 #include <QPainter>
 #include <QPen>
+#include <QPixmap>
 #include <algorithm>
 
 #include "maze/CaraBunek.h"
@@ -29,6 +32,63 @@ char16_t HodnotaTlacitka(Qt::MouseButton Tlacitko) {
 }
 
 }  // namespace
+
+// The tools' 16 x 16 icons, drawn in the product's colours, in the order the tools are added.
+QIcon IkonaNastroje(int Index) {
+  QPixmap Obraz(16, 16);
+  Obraz.fill(Qt::transparent);
+  QPainter P(&Obraz);
+  P.setPen(Qt::black);
+  const auto Pismeno = [&P](const char* Text) {
+    QFont F = P.font();
+    F.setPixelSize(11);
+    F.setBold(true);
+    P.setFont(F);
+    P.drawText(QRect(0, 0, 16, 16), Qt::AlignCenter, QString::fromLatin1(Text));
+  };
+  switch (Index) {
+    case 0:  // the wall brush
+      P.fillRect(2, 2, 12, 12, platform::QColorOf(BarvaZdi));
+      P.drawRect(2, 2, 11, 11);
+      break;
+    case 1:  // the free brush
+      P.fillRect(2, 2, 12, 12, Qt::white);
+      P.drawRect(2, 2, 11, 11);
+      break;
+    case 2:
+      Pismeno("O");
+      break;
+    case 3:
+      P.drawRect(2, 3, 11, 8);
+      P.drawLine(5, 13, 10, 13);
+      break;
+    case 4:
+      Pismeno("Z+");
+      break;
+    case 5:
+      Pismeno("Z-");
+      break;
+    case 6:  // the line
+      P.setPen(QPen(platform::QColorOf(BarvaZdi), 2));
+      P.drawLine(2, 13, 13, 2);
+      break;
+    case 7:  // the rectangle
+      P.setPen(QPen(platform::QColorOf(BarvaZdi), 2));
+      P.drawRect(3, 3, 10, 10);
+      break;
+    case 8:  // the fill
+      P.fillRect(2, 2, 12, 12, platform::QColorOf(BarvaZdi));
+      P.fillRect(6, 6, 4, 4, Qt::white);
+      break;
+    default: {  // the selection
+      QPen Pero(Qt::black, 1, Qt::DashLine);
+      P.setPen(Pero);
+      P.drawRect(2, 2, 11, 11);
+      break;
+    }
+  }
+  return QIcon(Obraz);
+}
 
 TBludiste& TNastroj::Maze() const {
   return Kontext.Dokument->Maze();
@@ -617,6 +677,12 @@ TSpravceNastroju::TKlavesa TSpravceNastroju::KlavesaKurzoru(int Key, Qt::Keyboar
     Hover(Kurzor);
   }
   return TKlavesa::Posun;
+}
+
+QString TSpravceNastroju::PopisBunky(TPoint Cell) const {
+  const TNastroj* N = Aktualni();
+  const QString Bunka = QStringLiteral("%1, %2").arg(Cell.X).arg(Cell.Y);
+  return N != nullptr ? N->Nazev() + QLatin1Char(' ') + Bunka : Bunka;
 }
 
 }  // namespace orvela

@@ -20,6 +20,7 @@
 #include "maze/Zmena.h"
 
 class QAction;
+class QIcon;
 class QActionGroup;
 class QImage;
 class QKeyEvent;
@@ -245,6 +246,9 @@ class TNastrojVybrat final : public TNastroj {
   TBlok Blok_;  // the block being pasted
 };
 
+// The tools' 16 x 16 icons, drawn in the product's colours, in the order the tools are added.
+QIcon IkonaNastroje(int Index);
+
 // The owner of the tools: their actions in one exclusive group (in the order added), the checked
 // one current; the view's mouse goes to the current tool, and the right button to the free
 // painting tool when the current tool does not take it.
@@ -291,6 +295,8 @@ class TSpravceNastroju final : public QObject {
   // second corner of a drag releases); Escape ends what a tool holds, or the selection. Arrows
   // with Ctrl or Alt are the window's own.
   TKlavesa KlavesaKurzoru(int Key, Qt::KeyboardModifiers Mod, const TBludiste& B);
+  // The cell label's text for Cell: the current tool's name and the cell.
+  QString PopisBunky(TPoint Cell) const;
 
  private:
   TKontextNastroju Kontext_;

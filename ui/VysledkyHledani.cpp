@@ -1,6 +1,5 @@
-// The main window's searches: "Nalezt cestu k televizi" and the searches of "Analyza", each
-// result the current timeline with its figure in the length label, the danger map, and the
-// game's two commands.
+#include "ui/VysledkyHledani.h"
+
 #include <QLabel>
 #include <memory>
 #include <utility>
@@ -12,6 +11,7 @@
 #include "render/OsyNavrhu.h"
 #include "ui/Hra.h"
 #include "ui/Main.h"
+#include "ui/PrikazyKroku.h"
 
 namespace orvela {
 
@@ -29,49 +29,49 @@ void Warn(const QString& Text) {
 
 }  // namespace
 
-bool TF_Main::Najdi(THledani Hledani, std::shared_ptr<const TCasovaOsa>& Osa) {
+bool TVysledkyHledani::Najdi(THledani Hledani, std::shared_ptr<const TCasovaOsa>& Osa) {
   bool Nalezeno = false;
-  Osa = NajdiOsu(Dokument.Maze(), Hledani, &Nalezeno);
+  Osa = NajdiOsu(Okno_.Dokument.Maze(), Hledani, &Nalezeno);
   if (!Nalezeno || Osa == nullptr) {
     Warn(QString::fromLatin1(ZpravaNenalezeno(Hledani)));
     return false;
   }
-  NovyPohled();  // a search result ends a game
+  Okno_.NovyPohled();  // a search result ends a game
   return true;
 }
 
-void TF_Main::MI_FindPrekazkyClick() {
+void TVysledkyHledani::FindPrekazky() {
   std::shared_ptr<const TCasovaOsa> Osa;
   if (!Najdi(THledani::Prekazky, Osa)) {
     return;
   }
   const auto& Prekazky = static_cast<const TOsaPrekazek&>(*Osa).Prekazky();
-  SetCaption(L_DelkaCesty,
+  SetCaption(Okno_.L_DelkaCesty,
              QStringLiteral("Prekazek k odstraneni: ") + QString::number(Prekazky.Pocet));
-  SetOsa(std::move(Osa));
+  Okno_.PrikazyKroku.SetOsa(std::move(Osa));
 }
 
-void TF_Main::MI_FindBezpecnaCestaClick() {
+void TVysledkyHledani::FindBezpecnaCesta() {
   std::shared_ptr<const TCasovaOsa> Osa;
   if (!Najdi(THledani::Bezpecne, Osa)) {
     return;
   }
   const std::int32_t Kroku = static_cast<const TOsaBezpecne&>(*Osa).Cesta().Kroku;
-  SetCaption(L_DelkaCesty, QStringLiteral("Kroku mimo zvedy: ") + QString::number(Kroku));
-  SetOsa(std::move(Osa));
+  SetCaption(Okno_.L_DelkaCesty, QStringLiteral("Kroku mimo zvedy: ") + QString::number(Kroku));
+  Okno_.PrikazyKroku.SetOsa(std::move(Osa));
 }
 
-void TF_Main::MI_FindSireniClick() {
+void TVysledkyHledani::FindSireni() {
   std::shared_ptr<const TCasovaOsa> Osa;
   if (!Najdi(THledani::Sireni, Osa)) {
     return;
   }
-  const std::int32_t Delka = Osa->PosledniKrok(Pohled->Zobrazeni().Data) + 1;
-  SetCaption(L_DelkaCesty, QStringLiteral("Delka cesty: ") + QString::number(Delka));
-  SetOsa(std::move(Osa));
+  const std::int32_t Delka = Osa->PosledniKrok(Okno_.Pohled->Zobrazeni().Data) + 1;
+  SetCaption(Okno_.L_DelkaCesty, QStringLiteral("Delka cesty: ") + QString::number(Delka));
+  Okno_.PrikazyKroku.SetOsa(std::move(Osa));
 }
 
-void TF_Main::MI_FindDosahClick() {
+void TVysledkyHledani::FindDosah() {
   std::shared_ptr<const TCasovaOsa> Osa;
   if (!Najdi(THledani::Dosah, Osa)) {
     return;
@@ -80,57 +80,44 @@ void TF_Main::MI_FindDosahClick() {
   const QString Popis = Dosah.Kroku >= 0
                             ? QStringLiteral("Kroku mimo zvedy: ") + QString::number(Dosah.Kroku)
                             : QStringLiteral("Perioda hlidek: ") + QString::number(Dosah.Perioda);
-  SetCaption(L_DelkaCesty, Popis);
-  SetOsa(std::move(Osa));
+  SetCaption(Okno_.L_DelkaCesty, Popis);
+  Okno_.PrikazyKroku.SetOsa(std::move(Osa));
 }
 
-void TF_Main::MI_ShowNebezpeciClick() {
-  NovyPohled();  // a search result ends a game
-  TNebezpeci Nebezpeci = CountNebezpeci(Pohled->Zobrazeni().Data);
-  SetCaption(L_DelkaCesty, QStringLiteral("Perioda hlidek: ") + QString::number(Nebezpeci.Perioda));
-  Pohled->ShowNebezpeci(std::move(Nebezpeci));
+void TVysledkyHledani::ShowNebezpeci() {
+  Okno_.NovyPohled();  // a search result ends a game
+  TNebezpeci Nebezpeci = CountNebezpeci(Okno_.Pohled->Zobrazeni().Data);
+  SetCaption(Okno_.L_DelkaCesty,
+             QStringLiteral("Perioda hlidek: ") + QString::number(Nebezpeci.Perioda));
+  Okno_.Pohled->ShowNebezpeci(std::move(Nebezpeci));
 }
 
-void TF_Main::MI_HratClick() {
-  if (MI_Hrat->isChecked()) {
-    RizeniHry->Start();
-  } else {
-    RizeniHry->End();
-  }
-}
-
-void TF_Main::MI_NapovedaClick() {
-  RizeniHry->Napoveda();
-}
-
-void TF_Main::MI_FindCestaClick() {
-  RizeniHry->End();
+void TVysledkyHledani::FindCesta() {
+  TPohled& Pohled = *Okno_.Pohled;
+  TRizeniKroku& RizeniKroku = Okno_.RizeniKroku;
+  Okno_.RizeniHry->End();
   RizeniKroku.Stop();
   // The result of another search stays no longer in the view: the path is drawn over a fresh
   // picture of the maze.
   const bool JinyVysledek = RizeniKroku.Druh() != TRizeniKroku::TDruh::Hledani;
   RizeniKroku.SetOsa(nullptr, TRizeniKroku::TDruh::Hledani);
-  Pohled->SetCesta(Dokument.Maze().FindCesta());
+  Pohled.SetCesta(Okno_.Dokument.Maze().FindCesta());
   if (JinyVysledek) {
-    Pohled->Obnov();
+    Pohled.Obnov();
   } else {
-    Pohled->ObnovOsuHledani();  // over the snapshot of the latest redraw
+    Pohled.ObnovOsuHledani();  // over the snapshot of the latest redraw
   }
-  if (Pohled->Zobrazeni().Cesta.Delka == -1) {
+  if (Pohled.Zobrazeni().Cesta.Delka == -1) {
     // The view keeps the maze as it is shown; a step or a result shown goes with the timeline.
-    if (Pohled->Rezim() != TPohled::TRezim::Bludiste) {
-      Pohled->Prekresli();
+    if (Pohled.Rezim() != TPohled::TRezim::Bludiste) {
+      Pohled.Prekresli();
     }
     Warn(QString::fromLatin1(ZpravaNenalezeno(THledani::Cesta)));
     return;
   }
-  SetCaption(L_DelkaCesty,
-             QStringLiteral("Delka cesty: ") + QString::number(Pohled->Zobrazeni().Cesta.Delka));
-  Pohled->SetRezim(TPohled::TRezim::Celek);
-}
-
-void TF_Main::B_FindCestaClick() {
-  MI_FindCestaClick();
+  SetCaption(Okno_.L_DelkaCesty,
+             QStringLiteral("Delka cesty: ") + QString::number(Pohled.Zobrazeni().Cesta.Delka));
+  Pohled.SetRezim(TPohled::TRezim::Celek);
 }
 
 }  // namespace orvela

@@ -1,5 +1,5 @@
-// The level's stored solution in the main window: "Analyza" > "Ulozit reseni" and
-// "Analyza" > "Prehrat reseni".
+#include "ui/UlozeneReseni.h"
+
 #include <QLabel>
 #include <memory>
 #include <optional>
@@ -13,6 +13,7 @@
 #include "render/Hledani.h"
 #include "ui/Hra.h"
 #include "ui/Main.h"
+#include "ui/PrikazyKroku.h"
 
 namespace orvela {
 
@@ -39,9 +40,9 @@ TBezpecnaCesta CestaTahu(const TBludisteData& D, const std::string& Tahy) {
 
 }  // namespace
 
-void TF_Main::MI_UlozitReseniClick() {
-  TBludiste& B = Dokument.Maze();
-  std::optional<std::string> Tahy = RizeniHry->VyhraneTahy();
+void TUlozeneReseni::Ulozit() {
+  TBludiste& B = Okno_.Dokument.Maze();
+  std::optional<std::string> Tahy = Okno_.RizeniHry->VyhraneTahy();
   if (!Tahy) {
     const TBezpecnaCesta Cesta = B.FindBezpecnaCesta();
     if (Cesta.Kroku == -1) {
@@ -50,23 +51,24 @@ void TF_Main::MI_UlozitReseniClick() {
     }
     Tahy = TahyCesty(Cesta);
   }
-  Dokument.SetDodatek(QStringLiteral("Ulozit reseni"), WritePolozka(B.Dodatek, "Reseni", *Tahy));
+  Okno_.Dokument.SetDodatek(QStringLiteral("Ulozit reseni"),
+                            WritePolozka(B.Dodatek, "Reseni", *Tahy));
 }
 
-void TF_Main::MI_PrehratReseniClick() {
-  const std::optional<std::string> Tahy = ReseniUrovne(Dokument.Maze());
+void TUlozeneReseni::Prehrat() {
+  const std::optional<std::string> Tahy = ReseniUrovne(Okno_.Dokument.Maze());
   if (!Tahy) {
     Varuj(QStringLiteral("Uroven nema ulozene reseni."));
     return;
   }
-  NovyPohled();  // a timeline ends a game
-  const TBludisteData& Data = Pohled->Zobrazeni().Data;
+  Okno_.NovyPohled();  // a timeline ends a game
+  const TBludisteData& Data = Okno_.Pohled->Zobrazeni().Data;
   TBezpecnaCesta Cesta = CestaTahu(Data, *Tahy);
   const TKontrolaReseni Kontrola = CheckTahy(Data, *Tahy);
-  SetOsa(std::make_shared<TOsaBezpecne>(std::move(Cesta)));
-  L_DelkaCesty->setText(QString::fromStdString(PopisReseni(Kontrola)));
-  L_DelkaCesty->adjustSize();
-  B_PrehratClick();
+  Okno_.PrikazyKroku.SetOsa(std::make_shared<TOsaBezpecne>(std::move(Cesta)));
+  Okno_.L_DelkaCesty->setText(QString::fromStdString(PopisReseni(Kontrola)));
+  Okno_.L_DelkaCesty->adjustSize();
+  Okno_.PrikazyKroku.Prehrat();
 }
 
 }  // namespace orvela
