@@ -384,6 +384,121 @@
         <comment>tlacitko</comment>
         <translation>Play</translation>
     </message>
+    <message>
+        <source>Obrazek &quot;%1&quot; nelze ulozit: %2</source>
+        <translation>The picture &quot;%1&quot; cannot be saved: %2</translation>
+    </message>
+    <message>
+        <source>Chyba</source>
+        <translation>Error</translation>
+    </message>
+    <message>
+        <source>Neni zadny prubeh k ulozeni.</source>
+        <translation>There is no timeline to save.</translation>
+    </message>
+    <message>
+        <source>Varovani</source>
+        <translation>Warning</translation>
+    </message>
+    <message>
+        <source>obraz nelze zakodovat do PNG</source>
+        <translation>the picture cannot be encoded as PNG</translation>
+    </message>
+    <message>
+        <source>Nastroje</source>
+        <comment>lista</comment>
+        <translation>Tools</translation>
+    </message>
+    <message>
+        <source>Historie</source>
+        <translation>History</translation>
+    </message>
+    <message>
+        <source>Puvodni stav</source>
+        <translation>Original state</translation>
+    </message>
+    <message>
+        <source>Zastavit</source>
+        <comment>tlacitko</comment>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>Zastavit</source>
+        <translation>Sto&amp;p</translation>
+    </message>
+    <message>
+        <source>Ulozit reseni</source>
+        <comment>krok zpet</comment>
+        <translation>Save solution</translation>
+    </message>
+    <message>
+        <source>Uroven nema ulozene reseni.</source>
+        <translation>The level has no stored solution.</translation>
+    </message>
+    <message>
+        <source>Blok se sem nevejde!</source>
+        <translation>The block does not fit here!</translation>
+    </message>
+    <message>
+        <source>Sem nelze zveda umistit!</source>
+        <translation>A scout cannot be placed here!</translation>
+    </message>
+    <message>
+        <source>Sem nelze objekt umistit!</source>
+        <translation>The object cannot be placed here!</translation>
+    </message>
+    <message>
+        <source>Schranka neobsahuje blok bludiste.</source>
+        <translation>The clipboard holds no block of a maze.</translation>
+    </message>
+    <message>
+        <source>Otoceny vyber se do bludiste nevejde!</source>
+        <translation>The rotated selection does not fit into the maze!</translation>
+    </message>
+    <message>
+        <source>televizor</source>
+        <translation>television</translation>
+    </message>
+    <message>
+        <source>zved %1</source>
+        <translation>scout %1</translation>
+    </message>
+    <message>
+        <source>Mimo bludiste by zustal: %1</source>
+        <translation>This would be left outside the maze: %1</translation>
+    </message>
+    <message>
+        <source>Neplatne rozmery!</source>
+        <translation>Invalid size!</translation>
+    </message>
+    <message>
+        <source>Zmenit velikost bludiste</source>
+        <translation>Resize maze</translation>
+    </message>
+    <message>
+        <source>Cesta nenalezena!</source>
+        <translation>No path found!</translation>
+    </message>
+    <message>
+        <source>Bezpecna cesta nenalezena!</source>
+        <translation>No safe way found!</translation>
+    </message>
+    <message>
+        <source>Prekazek k odstraneni: %1</source>
+        <translation>Obstacles to remove: %1</translation>
+    </message>
+    <message>
+        <source>Kroku mimo zvedy: %1</source>
+        <translation>Steps past the scouts: %1</translation>
+    </message>
+    <message>
+        <source>Delka cesty: %1</source>
+        <translation>Path length: %1</translation>
+    </message>
+    <message>
+        <source>Perioda hlidek: %1</source>
+        <translation>Patrol period: %1</translation>
+    </message>
 </context>
 <context>
     <name>orvela::TF_OrvelaPos</name>
@@ -872,6 +987,93 @@
     <message>
         <source>Neulozene zmeny</source>
         <translation>Unsaved changes</translation>
+    </message>
+</context>
+<context>
+    <name>orvela::TSpravceNastroju</name>
+    <message>
+        <source>Kreslit volno</source>
+        <translation>Draw &amp;free cells</translation>
+    </message>
+    <message>
+        <source>Kreslit zed</source>
+        <translation>Draw &amp;walls</translation>
+    </message>
+    <message>
+        <source>Umistit Orvelu</source>
+        <translation>P&amp;lace Orvela</translation>
+    </message>
+    <message>
+        <source>Umistit televizor</source>
+        <translation>Pl&amp;ace the television</translation>
+    </message>
+    <message>
+        <source>Sem nelze objekt umistit!</source>
+        <translation>The object cannot be placed here!</translation>
+    </message>
+    <message>
+        <source>Vice zvedu nelze pridat.</source>
+        <translation>No more scouts can be added.</translation>
+    </message>
+    <message>
+        <source>Sem nelze zveda umistit!</source>
+        <translation>A scout cannot be placed here!</translation>
+    </message>
+    <message>
+        <source>Blok se sem nevejde!</source>
+        <translation>The block does not fit here!</translation>
+    </message>
+    <message>
+        <source>Vlozit</source>
+        <translation>Paste</translation>
+    </message>
+    <message>
+        <source>Presunout vyber</source>
+        <translation>Move selection</translation>
+    </message>
+    <message>
+        <source>Vyjmout</source>
+        <translation>Cut</translation>
+    </message>
+    <message>
+        <source>Smazat</source>
+        <translation>Delete</translation>
+    </message>
+    <message>
+        <source>Prevratit vodorovne</source>
+        <translation>Flip horizontally</translation>
+    </message>
+    <message>
+        <source>Prevratit svisle</source>
+        <translation>Flip vertically</translation>
+    </message>
+    <message>
+        <source>Otocit doprava</source>
+        <translation>Rotate clockwise</translation>
+    </message>
+    <message>
+        <source>Pridat zveda</source>
+        <translation>Add a &amp;scout</translation>
+    </message>
+    <message>
+        <source>Odebrat zveda</source>
+        <translation>Re&amp;move a scout</translation>
+    </message>
+    <message>
+        <source>Cara</source>
+        <translation>L&amp;ine</translation>
+    </message>
+    <message>
+        <source>Obdelnik</source>
+        <translation>Rectan&amp;gle</translation>
+    </message>
+    <message>
+        <source>Vyplnit</source>
+        <translation>&amp;Bucket fill</translation>
+    </message>
+    <message>
+        <source>Vybrat</source>
+        <translation>S&amp;elect</translation>
     </message>
 </context>
 <context>

@@ -23,7 +23,9 @@
 #include <QScreen>
 #include <QShowEvent>
 #include <QSlider>
+#include <QToolBar>
 #include <QUndoStack>
+#include <QUndoView>
 #include <QUrl>
 #include <QVariant>
 #include <algorithm>
@@ -349,6 +351,14 @@ void TF_Main::RetranslateUi() {
   if (Tisk != nullptr) {
     Tisk->RetranslateUi();
   }
+  Nastroje->RetranslateUi();
+  TB_Nastroje->setWindowTitle(tr("Nastroje", "lista"));
+  if (F_Historie != nullptr) {
+    F_Historie->setWindowTitle(tr("Historie"));
+    if (auto* View = F_Historie->findChild<QUndoView*>()) {
+      View->setEmptyLabel(tr("Puvodni stav"));
+    }
+  }
   if (L_DelkaCesty == nullptr) {
     return;
   }
@@ -357,9 +367,10 @@ void TF_Main::RetranslateUi() {
   B_Vzad->setText(tr("Vzad"));
   B_Vpred->setText(tr("Vpred"));
   B_Paint->setText(tr("Vykreslit"));
-  UpdatePlayCaption();
+  PrikazyKroku.UpdatePlayCaption();
   ShowVysledek(TextVysledku_);
   SetFiltry();
+  ShowPopisBunky(BunkaPopisu_);
 }
 
 void TF_Main::VlozPanelUrovne(QMenu& Menu) {
@@ -496,13 +507,19 @@ void TF_Main::MI_ZoomFitClick() {
 }
 
 void TF_Main::ShowBunka(std::optional<QPoint> Pixel) {
-  QString Text;
+  std::optional<TPoint> Bunka;
   if (Pixel && Dokument.Bludiste != nullptr) {
     const TPoint Cell = BunkaNaPixelu(platform::BodOf(*Pixel));
     if (LiesInside(*Dokument.Bludiste, Cell.X, Cell.Y)) {
-      Text = Nastroje->PopisBunky(Cell);
+      Bunka = Cell;
     }
   }
+  ShowPopisBunky(Bunka);
+}
+
+void TF_Main::ShowPopisBunky(std::optional<TPoint> Bunka) {
+  BunkaPopisu_ = Bunka;
+  const QString Text = Bunka ? Nastroje->PopisBunky(*Bunka) : QString();
   if (L_Bunka->text() != Text) {
     SetCaption(L_Bunka, Text);
   }

@@ -349,6 +349,9 @@ class TF_Main : public QMainWindow {
   // A game began or ended: the game's commands and the step commands follow.
   void HraBezi(bool Bezi);
   void ShowBunka(std::optional<QPoint> Pixel);
+  // The cell label for Bunka (none: empty); the cell is kept for a change of language.
+  void ShowPopisBunky(std::optional<TPoint> Bunka);
+  std::optional<TPoint> BunkaPopisu_;
   void SetZoom(int Procent);
   void FitToScreen();
   bool Prizpusobeno_ = false;

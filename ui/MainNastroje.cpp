@@ -17,21 +17,12 @@
 
 namespace orvela {
 
-namespace {
-
-void SetCaption(QLabel* Label, const QString& Text) {
-  Label->setText(Text);
-  Label->adjustSize();
-}
-
-}  // namespace
-
 void TF_Main::VlozNastroje(QMenu& Menu) {
   TKontextNastroju Kontext;
   Kontext.Dokument = &Dokument;
   Kontext.Nahled = [this] { Prekreslit(false); };
   Kontext.Varuj = [](const QString& Text) {
-    platform::ApplicationMessageBox(Text, QStringLiteral("Varovani"), platform::MB_ICONWARNING);
+    platform::ApplicationMessageBox(Text, tr("Varovani"), platform::MB_ICONWARNING);
   };
   Kontext.ZeptejTrasu = [this](QString& Trasa) {
     return F_Zved != nullptr && F_Zved->ShowZved(Trasa);
@@ -40,19 +31,24 @@ void TF_Main::VlozNastroje(QMenu& Menu) {
   AG_Nastroje = Nastroje->Skupina();
   TKontextNastroju& K = Nastroje->Kontext();
   auto Malovani = [&K](const char* Nazev, char16_t Hodnota) {
-    return std::make_unique<TNastrojMalovani>(K, QString::fromLatin1(Nazev), Hodnota);
+    return std::make_unique<TNastrojMalovani>(K, Nazev, Hodnota);
   };
-  auto Volno = Malovani("Kreslit volno", u'.');
+  auto Volno = Malovani(QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Kreslit volno"), u'.');
   TNastroj* VolnoNastroj = Volno.get();
-  PM_DrawZed = Nastroje->Add(Malovani("Kreslit zed", u'X'), &Menu, "PM_DrawZed", Qt::Key_B);
+  PM_DrawZed =
+      Nastroje->Add(Malovani(QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Kreslit zed"), u'X'),
+                    &Menu, "PM_DrawZed", Qt::Key_B);
   PM_DrawVolno = Nastroje->Add(std::move(Volno), &Menu, "PM_DrawVolno", Qt::Key_E);
   Nastroje->SetVolno(VolnoNastroj);
   PM_PlaceOrvela = Nastroje->Add(
-      std::make_unique<TNastrojFigury>(K, QStringLiteral("Umistit Orvelu"), TFigura::Orvela), &Menu,
-      "PM_PlaceOrvela", Qt::Key_O);
-  PM_PlaceTelevizor = Nastroje->Add(
-      std::make_unique<TNastrojFigury>(K, QStringLiteral("Umistit televizor"), TFigura::Televizor),
-      &Menu, "PM_PlaceTelevizor", Qt::Key_T);
+      std::make_unique<TNastrojFigury>(
+          K, QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Umistit Orvelu"), TFigura::Orvela),
+      &Menu, "PM_PlaceOrvela", Qt::Key_O);
+  PM_PlaceTelevizor =
+      Nastroje->Add(std::make_unique<TNastrojFigury>(
+                        K, QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Umistit televizor"),
+                        TFigura::Televizor),
+                    &Menu, "PM_PlaceTelevizor", Qt::Key_T);
   PM_AddZved =
       Nastroje->Add(std::make_unique<TNastrojPridatZveda>(K), &Menu, "PM_AddZved", Qt::Key_P);
   PM_RemoveZved =
@@ -96,7 +92,7 @@ void TF_Main::ConnectNastroje() {
   F_Velikost = new TF_Velikost(this);
   F_Velikost->hide();
 
-  TB_Nastroje = new QToolBar(QStringLiteral("Nastroje"), this);
+  TB_Nastroje = new QToolBar(tr("Nastroje", "lista"), this);
   TB_Nastroje->setObjectName(QStringLiteral("TB_Nastroje"));
   TB_Nastroje->setIconSize(QSize(16, 16));
   const QList<QAction*> Akce = AG_Nastroje->actions();
@@ -120,7 +116,7 @@ void TF_Main::KeyView(QKeyEvent* Event, bool& Prijato) {
       UpdateTitle();
       break;
     case TSpravceNastroju::TKlavesa::Posun:
-      SetCaption(L_Bunka, Nastroje->PopisBunky(Nastroje->Kurzor));
+      ShowPopisBunky(Nastroje->Kurzor);
       break;
   }
   Prijato = true;

@@ -33,6 +33,18 @@ char16_t HodnotaTlacitka(Qt::MouseButton Tlacitko) {
 
 }  // namespace
 
+QString NazevNastroje(const char* Zdroj) {
+  // The accelerator's '&' goes; "&&" stays one '&'.
+  QString Nazev = TSpravceNastroju::tr(Zdroj);
+  return Nazev.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+      .remove(QLatin1Char('&'))
+      .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+QString TNastroj::NazevVNabidce() const {
+  return TSpravceNastroju::tr(Zdroj());
+}
+
 // The tools' 16 x 16 icons, drawn in the product's colours, in the order the tools are added.
 QIcon IkonaNastroje(int Index) {
   QPixmap Obraz(16, 16);
@@ -141,8 +153,9 @@ void TNastrojMalovani::Cancel() {
   }
   Drzi_ = false;
   // Named after what the stroke painted, whichever button painted it.
-  const QString Popis =
-      Aktualni_ == u'X' ? QStringLiteral("Kreslit zed") : QStringLiteral("Kreslit volno");
+  const QString Popis = NazevNastroje(
+      Aktualni_ == u'X' ? QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Kreslit zed")
+                        : QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Kreslit volno"));
   Kontext.Dokument->Zaznamenej(Popis, std::move(Zmena_), true);
   Zmena_ = TZmenaObsahu{};
 }
@@ -155,7 +168,7 @@ void TNastrojFigury::Press(const TUdalost& U) {
   if (Vada == TVadaObsahu::Zadna) {
     Zaznamenej(std::move(Zmena));
   } else if (Vada == TVadaObsahu::ZvedNaBunce || Vada == TVadaObsahu::FiguryNaJedneBunce) {
-    Kontext.Varuj(QStringLiteral("Sem nelze objekt umistit!"));
+    Kontext.Varuj(TSpravceNastroju::tr("Sem nelze objekt umistit!"));
   }
 }
 
@@ -169,10 +182,10 @@ void TNastrojPridatZveda::Press(const TUdalost& U) {
     case TVadaObsahu::Zadna:
       break;
     case TVadaObsahu::PocetZvedu:
-      Kontext.Varuj(QStringLiteral("Vice zvedu nelze pridat."));
+      Kontext.Varuj(TSpravceNastroju::tr("Vice zvedu nelze pridat."));
       return;
     default:
-      Kontext.Varuj(QStringLiteral("Sem nelze zveda umistit!"));
+      Kontext.Varuj(TSpravceNastroju::tr("Sem nelze zveda umistit!"));
       return;
   }
   QString Trasa;
@@ -339,14 +352,14 @@ void TNastrojVybrat::Press(const TUdalost& U) {
     if (Stav == TStavUpravy::Hotovo) {
       Vyber_ = VMaze(Maze(), {U.Bunka.X, U.Bunka.Y, Blok_.Sirka, Blok_.Vyska});
       if (Odmitnuto > 0) {
-        Kontext.Varuj(QStringLiteral("Sem nelze zveda umistit!"));
+        Kontext.Varuj(TSpravceNastroju::tr("Sem nelze zveda umistit!"));
       }
     } else if (Stav == TStavUpravy::Nevejde) {
-      Kontext.Varuj(QStringLiteral("Blok se sem nevejde!"));
+      Kontext.Varuj(TSpravceNastroju::tr("Blok se sem nevejde!"));
     } else if (Stav == TStavUpravy::FiguryNaJedneBunce) {
-      Kontext.Varuj(QStringLiteral("Sem nelze objekt umistit!"));
+      Kontext.Varuj(TSpravceNastroju::tr("Sem nelze objekt umistit!"));
     }
-    Record(QStringLiteral("Vlozit"), Stav, std::move(Zmena));
+    Record(TSpravceNastroju::tr("Vlozit"), Stav, std::move(Zmena));
     return;
   }
   Od_ = Do_ = U.Bunka;
@@ -381,13 +394,13 @@ void TNastrojVybrat::Release(const TUdalost& U) {
     if (Stav == TStavUpravy::Hotovo) {
       Vyber_ = TObdelnik{Vyber_->X + Posun.X, Vyber_->Y + Posun.Y, Vyber_->Sirka, Vyber_->Vyska};
     } else if (Stav == TStavUpravy::Nevejde) {
-      Kontext.Varuj(QStringLiteral("Blok se sem nevejde!"));
+      Kontext.Varuj(TSpravceNastroju::tr("Blok se sem nevejde!"));
     } else if (Stav == TStavUpravy::ZvedNelzeUmistit) {
-      Kontext.Varuj(QStringLiteral("Sem nelze zveda umistit!"));
+      Kontext.Varuj(TSpravceNastroju::tr("Sem nelze zveda umistit!"));
     } else if (Stav == TStavUpravy::FiguryNaJedneBunce) {
-      Kontext.Varuj(QStringLiteral("Sem nelze objekt umistit!"));
+      Kontext.Varuj(TSpravceNastroju::tr("Sem nelze objekt umistit!"));
     }
-    Record(QStringLiteral("Presunout vyber"), Stav, std::move(Zmena));
+    Record(TSpravceNastroju::tr("Presunout vyber"), Stav, std::move(Zmena));
     return;
   }
   Kontext.Nahled();
@@ -438,7 +451,7 @@ TStavUpravy TNastrojVybrat::Cut(TBlok& Blok) {
   }
   TZmenaObsahu Zmena;
   const TStavUpravy Stav = CutBlok(Maze(), *Vyber_, Blok, &Zmena);
-  return Record(QStringLiteral("Vyjmout"), Stav, std::move(Zmena));
+  return Record(TSpravceNastroju::tr("Vyjmout"), Stav, std::move(Zmena));
 }
 
 TStavUpravy TNastrojVybrat::Clear() {
@@ -447,7 +460,7 @@ TStavUpravy TNastrojVybrat::Clear() {
   }
   TZmenaObsahu Zmena;
   const TStavUpravy Stav = ClearBlok(Maze(), *Vyber_, &Zmena);
-  return Record(QStringLiteral("Smazat"), Stav, std::move(Zmena));
+  return Record(TSpravceNastroju::tr("Smazat"), Stav, std::move(Zmena));
 }
 
 TStavUpravy TNastrojVybrat::Flip(bool Vodorovne) {
@@ -457,9 +470,9 @@ TStavUpravy TNastrojVybrat::Flip(bool Vodorovne) {
   TZmenaObsahu Zmena;
   const TStavUpravy Stav =
       Vodorovne ? FlipVodorovne(Maze(), *Vyber_, &Zmena) : FlipSvisle(Maze(), *Vyber_, &Zmena);
-  return Record(
-      Vodorovne ? QStringLiteral("Prevratit vodorovne") : QStringLiteral("Prevratit svisle"), Stav,
-      std::move(Zmena));
+  return Record(Vodorovne ? TSpravceNastroju::tr("Prevratit vodorovne")
+                          : TSpravceNastroju::tr("Prevratit svisle"),
+                Stav, std::move(Zmena));
 }
 
 TStavUpravy TNastrojVybrat::Rotate() {
@@ -472,7 +485,7 @@ TStavUpravy TNastrojVybrat::Rotate() {
   if (Stav == TStavUpravy::Hotovo) {
     Vyber_ = TObdelnik{R.X, R.Y, R.Vyska, R.Sirka};
   }
-  return Record(QStringLiteral("Otocit doprava"), Stav, std::move(Zmena));
+  return Record(TSpravceNastroju::tr("Otocit doprava"), Stav, std::move(Zmena));
 }
 
 void TNastrojVybrat::DrawNahled(QImage& Obraz) const {
@@ -518,7 +531,7 @@ TSpravceNastroju::~TSpravceNastroju() = default;
 
 QAction* TSpravceNastroju::Add(std::unique_ptr<TNastroj> Nastroj, QMenu* Menu, const char* Jmeno,
                                int Klavesa) {
-  auto* Action = new QAction(Nastroj->Nazev(), Menu);
+  auto* Action = new QAction(Nastroj->NazevVNabidce(), Menu);
   Action->setObjectName(QString::fromLatin1(Jmeno));
   Action->setCheckable(true);
   if (Klavesa != 0) {
@@ -677,6 +690,14 @@ TSpravceNastroju::TKlavesa TSpravceNastroju::KlavesaKurzoru(int Key, Qt::Keyboar
     Hover(Kurzor);
   }
   return TKlavesa::Posun;
+}
+
+void TSpravceNastroju::RetranslateUi() {
+  for (QAction* Action : Skupina_->actions()) {
+    if (const TNastroj* N = Nastroj(Action); N != nullptr) {
+      Action->setText(N->NazevVNabidce());
+    }
+  }
 }
 
 QString TSpravceNastroju::PopisBunky(TPoint Cell) const {

@@ -49,6 +49,10 @@ struct TKontextNastroju {
   std::function<bool(QString&)> ZeptejTrasu;
 };
 
+// A tool's name from its Czech source in the language of the moment, without the accelerator
+// its menu item has.
+QString NazevNastroje(const char* Zdroj);
+
 class TNastroj {
  public:
   explicit TNastroj(TKontextNastroju& Kontext) : Kontext(Kontext) {}
@@ -56,8 +60,13 @@ class TNastroj {
   TNastroj(const TNastroj&) = delete;
   TNastroj& operator=(const TNastroj&) = delete;
 
-  // The tool's name, as its menu item and its undo steps show it.
-  virtual QString Nazev() const = 0;
+  // The tool's name in Czech, the source of its translations (marked for the translation in the
+  // context "orvela::TSpravceNastroju").
+  virtual const char* Zdroj() const = 0;
+  // The tool's name as its undo steps and the cell label show it, and as its menu item shows it
+  // (with the accelerator of the translation), in the language of the moment.
+  QString Nazev() const { return NazevNastroje(Zdroj()); }
+  QString NazevVNabidce() const;
   // A button pressed on a cell; moves with the button held; the button released. The window
   // sends a release only for the button pressed.
   virtual void Press(const TUdalost& U) = 0;
@@ -92,9 +101,9 @@ class TNastroj {
 // stays free.
 class TNastrojMalovani final : public TNastroj {
  public:
-  TNastrojMalovani(TKontextNastroju& Kontext, QString Nazev, char16_t Hodnota)
-      : TNastroj(Kontext), Nazev_(std::move(Nazev)), Hodnota_(Hodnota) {}
-  QString Nazev() const override { return Nazev_; }
+  TNastrojMalovani(TKontextNastroju& Kontext, const char* Nazev, char16_t Hodnota)
+      : TNastroj(Kontext), Nazev_(Nazev), Hodnota_(Hodnota) {}
+  const char* Zdroj() const override { return Nazev_; }
   void Press(const TUdalost& U) override;
   void Move(const TUdalost& U) override;
   void Release(const TUdalost& U) override;
@@ -107,7 +116,7 @@ class TNastrojMalovani final : public TNastroj {
 
  private:
   void PaintTo(TPoint Bunka);
-  QString Nazev_;
+  const char* Nazev_;
   char16_t Hodnota_;
   bool Drzi_ = false;
   char16_t Aktualni_ = u'.';
@@ -119,13 +128,13 @@ class TNastrojMalovani final : public TNastroj {
 // starts and the other figure does not stand.
 class TNastrojFigury final : public TNastroj {
  public:
-  TNastrojFigury(TKontextNastroju& Kontext, QString Nazev, TFigura Figura)
-      : TNastroj(Kontext), Nazev_(std::move(Nazev)), Figura_(Figura) {}
-  QString Nazev() const override { return Nazev_; }
+  TNastrojFigury(TKontextNastroju& Kontext, const char* Nazev, TFigura Figura)
+      : TNastroj(Kontext), Nazev_(Nazev), Figura_(Figura) {}
+  const char* Zdroj() const override { return Nazev_; }
   void Press(const TUdalost& U) override;
 
  private:
-  QString Nazev_;
+  const char* Nazev_;
   TFigura Figura_;
 };
 
@@ -133,7 +142,9 @@ class TNastrojFigury final : public TNastroj {
 class TNastrojPridatZveda final : public TNastroj {
  public:
   using TNastroj::TNastroj;
-  QString Nazev() const override { return QStringLiteral("Pridat zveda"); }
+  const char* Zdroj() const override {
+    return QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Pridat zveda");
+  }
   void Press(const TUdalost& U) override;
 };
 
@@ -141,7 +152,9 @@ class TNastrojPridatZveda final : public TNastroj {
 class TNastrojOdebratZveda final : public TNastroj {
  public:
   using TNastroj::TNastroj;
-  QString Nazev() const override { return QStringLiteral("Odebrat zveda"); }
+  const char* Zdroj() const override {
+    return QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Odebrat zveda");
+  }
   void Press(const TUdalost& U) override;
 };
 
@@ -176,7 +189,9 @@ class TNastrojDvouBodu : public TNastroj {
 class TNastrojCara final : public TNastrojDvouBodu {
  public:
   using TNastrojDvouBodu::TNastrojDvouBodu;
-  QString Nazev() const override { return QStringLiteral("Cara"); }
+  const char* Zdroj() const override {
+    return QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Cara");
+  }
   std::vector<TPoint> Bunky(TPoint A, TPoint B, Qt::KeyboardModifiers M) const override;
   void Paint(TBludisteData& Obsah, TPoint A, TPoint B, char16_t Hodnota, Qt::KeyboardModifiers M,
              TZmenaObsahu& Zmena) const override;
@@ -186,7 +201,9 @@ class TNastrojCara final : public TNastrojDvouBodu {
 class TNastrojObdelnik final : public TNastrojDvouBodu {
  public:
   using TNastrojDvouBodu::TNastrojDvouBodu;
-  QString Nazev() const override { return QStringLiteral("Obdelnik"); }
+  const char* Zdroj() const override {
+    return QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Obdelnik");
+  }
   std::vector<TPoint> Bunky(TPoint A, TPoint B, Qt::KeyboardModifiers M) const override;
   void Paint(TBludisteData& Obsah, TPoint A, TPoint B, char16_t Hodnota, Qt::KeyboardModifiers M,
              TZmenaObsahu& Zmena) const override;
@@ -197,7 +214,9 @@ class TNastrojObdelnik final : public TNastrojDvouBodu {
 class TNastrojVyplnit final : public TNastroj {
  public:
   using TNastroj::TNastroj;
-  QString Nazev() const override { return QStringLiteral("Vyplnit"); }
+  const char* Zdroj() const override {
+    return QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Vyplnit");
+  }
   void Press(const TUdalost& U) override;
   bool BerePrave() const override { return true; }
 };
@@ -208,7 +227,9 @@ class TNastrojVyplnit final : public TNastroj {
 class TNastrojVybrat final : public TNastroj {
  public:
   using TNastroj::TNastroj;
-  QString Nazev() const override { return QStringLiteral("Vybrat"); }
+  const char* Zdroj() const override {
+    return QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Vybrat");
+  }
   void Press(const TUdalost& U) override;
   void Move(const TUdalost& U) override;
   void Release(const TUdalost& U) override;
@@ -297,6 +318,8 @@ class TSpravceNastroju final : public QObject {
   TKlavesa KlavesaKurzoru(int Key, Qt::KeyboardModifiers Mod, const TBludiste& B);
   // The cell label's text for Cell: the current tool's name and the cell.
   QString PopisBunky(TPoint Cell) const;
+  // The tools' menu items again, in the language of the moment.
+  void RetranslateUi();
 
  private:
   TKontextNastroju Kontext_;

@@ -1,6 +1,5 @@
 #include "ui/VysledkyHledani.h"
 
-#include <QLabel>
 #include <memory>
 #include <utility>
 
@@ -17,15 +16,16 @@ namespace orvela {
 
 namespace {
 
-// A label keeps its top-left corner and takes the size of its new text.
-void SetCaption(QLabel* Label, const QString& Text) {
-  Label->setText(Text);
-  Label->adjustSize();
+void Warn(const QString& Text) {
+  platform::ApplicationMessageBox(Text, TF_Main::tr("Varovani"), platform::MB_ICONWARNING);
 }
 
-void Warn(const QString& Text) {
-  platform::ApplicationMessageBox(Text, QStringLiteral("Varovani"), platform::MB_ICONWARNING);
-}
+// The warnings of a search that found nothing, as ZpravaNenalezeno words them (render/ has no
+// Qt), for the translation.
+[[maybe_unused]] constexpr const char* ZpravyNenalezeno[] = {
+    QT_TRANSLATE_NOOP("orvela::TF_Main", "Cesta nenalezena!"),
+    QT_TRANSLATE_NOOP("orvela::TF_Main", "Bezpecna cesta nenalezena!"),
+};
 
 }  // namespace
 
@@ -33,7 +33,7 @@ bool TVysledkyHledani::Najdi(THledani Hledani, std::shared_ptr<const TCasovaOsa>
   bool Nalezeno = false;
   Osa = NajdiOsu(Okno_.Dokument.Maze(), Hledani, &Nalezeno);
   if (!Nalezeno || Osa == nullptr) {
-    Warn(QString::fromLatin1(ZpravaNenalezeno(Hledani)));
+    Warn(TF_Main::tr(ZpravaNenalezeno(Hledani)));
     return false;
   }
   Okno_.NovyPohled();  // a search result ends a game
@@ -46,8 +46,8 @@ void TVysledkyHledani::FindPrekazky() {
     return;
   }
   const auto& Prekazky = static_cast<const TOsaPrekazek&>(*Osa).Prekazky();
-  SetCaption(Okno_.L_DelkaCesty,
-             QStringLiteral("Prekazek k odstraneni: ") + QString::number(Prekazky.Pocet));
+  Okno_.ShowVysledek(
+      [Pocet = Prekazky.Pocet] { return TF_Main::tr("Prekazek k odstraneni: %1").arg(Pocet); });
   Okno_.PrikazyKroku.SetOsa(std::move(Osa));
 }
 
@@ -57,7 +57,7 @@ void TVysledkyHledani::FindBezpecnaCesta() {
     return;
   }
   const std::int32_t Kroku = static_cast<const TOsaBezpecne&>(*Osa).Cesta().Kroku;
-  SetCaption(Okno_.L_DelkaCesty, QStringLiteral("Kroku mimo zvedy: ") + QString::number(Kroku));
+  Okno_.ShowVysledek([Kroku] { return TF_Main::tr("Kroku mimo zvedy: %1").arg(Kroku); });
   Okno_.PrikazyKroku.SetOsa(std::move(Osa));
 }
 
@@ -67,7 +67,7 @@ void TVysledkyHledani::FindSireni() {
     return;
   }
   const std::int32_t Delka = Osa->PosledniKrok(Okno_.Pohled->Zobrazeni().Data) + 1;
-  SetCaption(Okno_.L_DelkaCesty, QStringLiteral("Delka cesty: ") + QString::number(Delka));
+  Okno_.ShowVysledek([Delka] { return TF_Main::tr("Delka cesty: %1").arg(Delka); });
   Okno_.PrikazyKroku.SetOsa(std::move(Osa));
 }
 
@@ -77,18 +77,18 @@ void TVysledkyHledani::FindDosah() {
     return;
   }
   const TDosah& Dosah = static_cast<const TOsaDosahu&>(*Osa).Dosah();
-  const QString Popis = Dosah.Kroku >= 0
-                            ? QStringLiteral("Kroku mimo zvedy: ") + QString::number(Dosah.Kroku)
-                            : QStringLiteral("Perioda hlidek: ") + QString::number(Dosah.Perioda);
-  SetCaption(Okno_.L_DelkaCesty, Popis);
+  Okno_.ShowVysledek([Kroku = Dosah.Kroku, Perioda = Dosah.Perioda] {
+    return Kroku >= 0 ? TF_Main::tr("Kroku mimo zvedy: %1").arg(Kroku)
+                      : TF_Main::tr("Perioda hlidek: %1").arg(Perioda);
+  });
   Okno_.PrikazyKroku.SetOsa(std::move(Osa));
 }
 
 void TVysledkyHledani::ShowNebezpeci() {
   Okno_.NovyPohled();  // a search result ends a game
   TNebezpeci Nebezpeci = CountNebezpeci(Okno_.Pohled->Zobrazeni().Data);
-  SetCaption(Okno_.L_DelkaCesty,
-             QStringLiteral("Perioda hlidek: ") + QString::number(Nebezpeci.Perioda));
+  Okno_.ShowVysledek(
+      [Perioda = Nebezpeci.Perioda] { return TF_Main::tr("Perioda hlidek: %1").arg(Perioda); });
   Okno_.Pohled->ShowNebezpeci(std::move(Nebezpeci));
 }
 
@@ -112,11 +112,12 @@ void TVysledkyHledani::FindCesta() {
     if (Pohled.Rezim() != TPohled::TRezim::Bludiste) {
       Pohled.Prekresli();
     }
-    Warn(QString::fromLatin1(ZpravaNenalezeno(THledani::Cesta)));
+    Warn(TF_Main::tr(ZpravaNenalezeno(THledani::Cesta)));
     return;
   }
-  SetCaption(Okno_.L_DelkaCesty,
-             QStringLiteral("Delka cesty: ") + QString::number(Pohled.Zobrazeni().Cesta.Delka));
+  Okno_.ShowVysledek([Delka = Pohled.Zobrazeni().Cesta.Delka] {
+    return TF_Main::tr("Delka cesty: %1").arg(Delka);
+  });
   Pohled.SetRezim(TPohled::TRezim::Celek);
 }
 

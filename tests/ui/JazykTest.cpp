@@ -259,7 +259,7 @@ TEST_F(JazykTest, OpenWindowsAndAModalDialogFollowTheSwitch) {
 
 TEST_F(JazykTest, AccessibleNamesAndTheCellsSaidFollowTheLanguage) {
   MakeCorridor();
-  Click(Main.B_Paint);
+  Main.Dokument.NovyObsah();  // the view describes the maze it is told of
   const orvela::TBludisteData& Data = *Main.Dokument.Bludiste;
   const struct {
     const char* Co;
