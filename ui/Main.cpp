@@ -330,7 +330,8 @@ void TF_Main::ShowVysledek(std::function<QString()> Text) {
 
 void TF_Main::changeEvent(QEvent* Event) {
   QMainWindow::changeEvent(Event);
-  if (Event->type() == QEvent::LanguageChange && MM_Main != nullptr) {
+  // The toolbar is the last part made of those the texts go on.
+  if (Event->type() == QEvent::LanguageChange && TB_Nastroje != nullptr) {
     RetranslateUi();
   }
 }
@@ -358,9 +359,6 @@ void TF_Main::RetranslateUi() {
     if (auto* View = F_Historie->findChild<QUndoView*>()) {
       View->setEmptyLabel(tr("Puvodni stav"));
     }
-  }
-  if (L_DelkaCesty == nullptr) {
-    return;
   }
   B_FindCesta->setText(tr("Nalezt cestu"));
   SetCaption(Label1, tr("Aktualni krok:"));
