@@ -1,7 +1,8 @@
 // A console reporter that also keeps each benchmark's median processor time per iteration, in
 // nanoseconds, by its name and arguments ("BM_X/1"), for the ratios a benchmark prints at its
 // end. The one run is kept when a benchmark is not repeated. Processor time leaves out waiting
-// for a core on a busy machine.
+// for a core on a busy machine. The median reported time is kept as well (Realny): for a
+// benchmark that reports its own time (UseManualTime), the time it measured.
 #pragma once
 
 #include <benchmark/benchmark.h>
@@ -20,13 +21,17 @@ class TZapisovac : public benchmark::ConsoleReporter {
         continue;
       }
       const std::string Jmeno = R.run_name.function_name + "/" + R.run_name.args;
-      const double Ns = R.GetAdjustedCPUTime() * (R.time_unit == benchmark::kMillisecond   ? 1e6
-                                                  : R.time_unit == benchmark::kMicrosecond ? 1e3
-                                                                                           : 1.0);
+      const double NaNs = R.time_unit == benchmark::kMillisecond   ? 1e6
+                          : R.time_unit == benchmark::kMicrosecond ? 1e3
+                                                                   : 1.0;
+      const double Ns = R.GetAdjustedCPUTime() * NaNs;
+      const double Realne = R.GetAdjustedRealTime() * NaNs;
       if (R.run_type == Run::RT_Aggregate && R.aggregate_name == "median") {
         Casy[Jmeno] = Ns;
+        Realne_[Jmeno] = Realne;
       } else if (R.run_type == Run::RT_Iteration) {
         Casy.emplace(Jmeno, Ns);
+        Realne_.emplace(Jmeno, Realne);
       }
     }
     ConsoleReporter::ReportRuns(Runs);
@@ -36,7 +41,15 @@ class TZapisovac : public benchmark::ConsoleReporter {
     const auto It = Casy.find(Jmeno);
     return It == Casy.end() ? 0.0 : It->second;
   }
+  // The reported (real or manual) time kept for Jmeno, in nanoseconds; 0 when it did not run.
+  double Realny(const std::string& Jmeno) const {
+    const auto It = Realne_.find(Jmeno);
+    return It == Realne_.end() ? 0.0 : It->second;
+  }
   std::map<std::string, double> Casy;
+
+ private:
+  std::map<std::string, double> Realne_;
 };
 
 }  // namespace orvela_bench

@@ -2,9 +2,21 @@
 // files with 64 scouts each next to its floor, reading the same files' bytes into memory and
 // running FindCesta on each. The comparison run measures all three in the same pass over the
 // files and reports check's time as a ratio to the floor (counter "ratio").
+//
+// Then the real orvela-cli end to end, each run a new process from its start to its exit, its
+// processor time (user and system, the loading of its libraries included) read from the
+// system when it ends: an empty C++ program, check of one file and render of the same file
+// (file after file of the 1,000 above, so that none is read warm), and animate --spread of
+// examples/serpentine.txt with and without --trail. After the runs it prints the ratios with
+// their targets.
 #include <benchmark/benchmark.h>
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
@@ -12,8 +24,12 @@
 #include <string>
 #include <vector>
 
+#include "bench/Zapisovac.h"
 #include "cli/Prikazy.h"
 #include "maze/Generator.h"
+#include "render/Hledani.h"
+
+extern char** environ;
 
 namespace {
 
@@ -144,6 +160,164 @@ void BM_CheckAgainstReadAndFind(benchmark::State& State) {
 }
 BENCHMARK(BM_CheckAgainstReadAndFind)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// A program run to its end with its standard streams on /dev/null.
+struct TBeh {
+  double Procesor = 0;  // seconds of processor time, user and system
+  double Hodiny = 0;    // seconds on the clock
+  int Kod = -1;         // exit status; -1 when it did not start or end normally
+};
+
+TBeh Spust(const std::vector<std::string>& Argumenty) {
+  TBeh Beh;
+  std::vector<char*> Argv;
+  for (const std::string& A : Argumenty) {
+    Argv.push_back(const_cast<char*>(A.c_str()));
+  }
+  Argv.push_back(nullptr);
+  posix_spawn_file_actions_t Akce;
+  posix_spawn_file_actions_init(&Akce);
+  posix_spawn_file_actions_addopen(&Akce, 0, "/dev/null", O_RDONLY, 0);
+  posix_spawn_file_actions_addopen(&Akce, 1, "/dev/null", O_WRONLY, 0);
+  posix_spawn_file_actions_addopen(&Akce, 2, "/dev/null", O_WRONLY, 0);
+  const auto T0 = Hodiny::now();
+  pid_t Pid = 0;
+  const int Chyba = posix_spawn(&Pid, Argv[0], &Akce, nullptr, Argv.data(), environ);
+  posix_spawn_file_actions_destroy(&Akce);
+  if (Chyba != 0) {
+    return Beh;
+  }
+  int Stav = 0;
+  rusage Spotreba{};
+  if (::wait4(Pid, &Stav, 0, &Spotreba) != Pid) {
+    return Beh;
+  }
+  Beh.Hodiny = std::chrono::duration<double>(Hodiny::now() - T0).count();
+  const auto Sekundy = [](const timeval& T) {
+    return static_cast<double>(T.tv_sec) + static_cast<double>(T.tv_usec) * 1e-6;
+  };
+  Beh.Procesor = Sekundy(Spotreba.ru_utime) + Sekundy(Spotreba.ru_stime);
+  Beh.Kod = WIFEXITED(Stav) ? WEXITSTATUS(Stav) : -1;
+  return Beh;
+}
+
+// Runs the program that Prikaz gives for each iteration (its argument the iteration's number)
+// and reports its processor time; the clock's time per run as counter "clock_ms". Stops with an
+// error when a run does not end with status 0 or 1.
+template <typename F>
+void Procesy(benchmark::State& State, F&& Prikaz) {
+  double Hodin = 0;
+  std::size_t i = 0;
+  for (auto _ : State) {
+    const TBeh Beh = Spust(Prikaz(i++));
+    if (Beh.Kod != 0 && Beh.Kod != 1) {
+      State.SkipWithError("the program failed");
+      break;
+    }
+    State.SetIterationTime(Beh.Procesor);
+    Hodin += Beh.Hodiny;
+  }
+  State.counters["clock_ms"] =
+      benchmark::Counter(1e3 * Hodin / static_cast<double>(std::max<std::size_t>(i, 1)));
+}
+
+void BM_EmptyProgram(benchmark::State& State) {
+  Procesy(State, [](std::size_t) { return std::vector<std::string>{ORVELA_PRAZDNY}; });
+}
+
+void BM_CheckEndToEnd(benchmark::State& State) {
+  const TSoubory& S = Soubory();
+  Procesy(State, [&](std::size_t i) {
+    return std::vector<std::string>{ORVELA_CLI, "check", S.Jmena[i % S.Jmena.size()]};
+  });
+}
+
+void BM_RenderEndToEnd(benchmark::State& State) {
+  const TSoubory& S = Soubory();
+  const std::string Obraz = (S.Slozka / "render.png").string();
+  Procesy(State, [&](std::size_t i) {
+    return std::vector<std::string>{ORVELA_CLI, "render", S.Jmena[i % S.Jmena.size()], "-o", Obraz};
+  });
+}
+
+// The frames animate writes for examples/serpentine.txt --spread: the whole and every step.
+int SnimkuHada() {
+  auto B = std::make_unique<TBludiste>();
+  if (!orvela::cli::LoadBludiste(ORVELA_EXAMPLES "/serpentine.txt", *B).Ok()) {
+    return 0;
+  }
+  bool Nalezeno = false;
+  const auto Osa = orvela::NajdiOsu(*B, orvela::THledani::Sireni, &Nalezeno);
+  return Osa != nullptr ? Osa->PosledniKrok(*B) + 2 : 0;
+}
+
+// Arg 0 without --trail, 1 with it.
+void BM_AnimateSpread(benchmark::State& State) {
+  const std::string Gif = (Soubory().Slozka / "spread.gif").string();
+  const bool Stopa = State.range(0) != 0;
+  Procesy(State, [&](std::size_t) {
+    std::vector<std::string> A{ORVELA_CLI, "animate", ORVELA_EXAMPLES "/serpentine.txt",
+                               "--spread", "-o",      Gif};
+    if (Stopa) {
+      A.push_back("--trail");
+    }
+    return A;
+  });
+  State.SetLabel(std::to_string(SnimkuHada()) + " frames");
+}
+
+void Opakovane(benchmark::internal::Benchmark* B) {
+  B->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
+}
+
+BENCHMARK(BM_EmptyProgram)->Apply(Opakovane);
+BENCHMARK(BM_CheckEndToEnd)->Apply(Opakovane);
+BENCHMARK(BM_RenderEndToEnd)->Apply(Opakovane);
+BENCHMARK(BM_AnimateSpread)->Arg(0)->Arg(1)->Apply(Opakovane);
+
+const char* Splneno(bool Ano) {
+  return Ano ? "met" : "NOT MET";
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    return 1;
+  }
+  orvela_bench::TZapisovac Zapisovac;
+  benchmark::RunSpecifiedBenchmarks(&Zapisovac);
+  benchmark::Shutdown();
+
+  // The processor times of the runs as the benchmarks measured them, in milliseconds.
+  const auto Ms = [&](const char* Jmeno) { return Zapisovac.Realny(Jmeno) / 1e6; };
+  const double Prazdny = Ms("BM_EmptyProgram/");
+  const double Check = Ms("BM_CheckEndToEnd/");
+  const double Render = Ms("BM_RenderEndToEnd/");
+  std::printf("\norvela-cli end to end, processor time of one run from its start to its exit:\n");
+  if (Prazdny > 0) {
+    std::printf("  an empty C++ program      %7.3f ms\n", Prazdny);
+  }
+  if (Check > 0 && Prazdny > 0) {
+    std::printf("  check of one file         %7.3f ms: %.2f x the empty program, target 2 x %s\n",
+                Check, Check / Prazdny, Splneno(Check <= 2 * Prazdny));
+  }
+  if (Render > 0 && Check > 0) {
+    std::printf("  render of the same file   %7.3f ms: %.2f x check, target 3 x %s\n", Render,
+                Render / Check, Splneno(Render <= 3 * Check));
+  }
+  const int Snimku = SnimkuHada();
+  const double Bez = Ms("BM_AnimateSpread/0");
+  const double Se = Ms("BM_AnimateSpread/1");
+  if (Se > 0 && Snimku > 0) {
+    std::printf(
+        "  animate --spread --trail of serpentine.txt, %d frames: %.3f ms a frame, target 0.5 ms "
+        "%s",
+        Snimku, Se / Snimku, Splneno(Se / Snimku <= 0.5));
+    if (Bez > 0) {
+      std::printf("; %.2f x without --trail (%.3f ms a frame)", Se / Bez, Bez / Snimku);
+    }
+    std::printf("\n");
+  }
+  return 0;
+}

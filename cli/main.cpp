@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cstdint>
 #include <iostream>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
@@ -229,109 +230,139 @@ int main(int argc, char** argv) {
       "Napoveda k prikazu: orvela-cli PRIKAZ --help\n"
       "In English: this tool speaks Czech only; see the manual page orvela-cli(1).");
 
+  // Only the command named by the first argument is made, with its options and arguments (every
+  // command when the first argument names none, for the tool's own help and errors): making
+  // every command was most of the tool's start. A command's help and errors need only its own.
+  const std::string Prvni = argc >= 2 ? argv[1] : "";
+  static constexpr const char* Prikazy[] = {"check",    "solve",  "blockers", "safe",
+                                            "generate", "render", "animate",  "play",
+                                            "danger",   "stats",  "level",    "thumbnail"};
+  const bool Vsechny =
+      std::find(std::begin(Prikazy), std::end(Prikazy), Prvni) == std::end(Prikazy);
+  const auto Potreba = [&](const char* Jmeno) { return Vsechny || Prvni == Jmeno; };
+  // The other commands are not made either: once a command is given, a later argument that
+  // names another one is taken as an argument of the first.
+  const auto PrikazKdyzTreba = [&](const char* Jmeno, const std::string& Popis) {
+    return Potreba(Jmeno) ? Prikaz(App, Jmeno, Popis) : nullptr;
+  };
+  const auto Zadan = [](const CLI::App* P) { return P != nullptr && *P; };
+
   bool Json = false;
 
   std::vector<std::string> Soubory;
-  CLI::App* Check = Prikaz(App, "check", "Nacte bludiste a vypise delku nejkratsi cesty");
-  Check->add_option("SOUBOR", Soubory, "Soubory bludiste ('-' cte standardni vstup)")
-      ->required()
-      ->type_name("");
-  Check->add_flag("--json", Json, "Jeden objekt JSON na soubor a radek (JSON Lines)");
+  CLI::App* Check = PrikazKdyzTreba("check", "Nacte bludiste a vypise delku nejkratsi cesty");
   bool Reseni = false;
-  Check->add_flag("--solutions", Reseni,
-                  "Zahraje ulozene reseni (radek Reseni:) a vypise, zda plati");
+  if (Potreba("check")) {
+    Check->add_option("SOUBOR", Soubory, "Soubory bludiste ('-' cte standardni vstup)")
+        ->required()
+        ->type_name("");
+    Check->add_flag("--json", Json, "Jeden objekt JSON na soubor a radek (JSON Lines)");
+    Check->add_flag("--solutions", Reseni,
+                    "Zahraje ulozene reseni (radek Reseni:) a vypise, zda plati");
+  }
 
   std::string Soubor;
   CLI::App* Solve =
-      Prikaz(App, "solve", "Vypise bludiste s nejkratsi cestou od Orvely k televizi ('*')");
-  Solve->add_option("SOUBOR", Soubor, "Soubor bludiste ('-' cte standardni vstup)")
-      ->required()
-      ->type_name("");
-  Solve->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
+      PrikazKdyzTreba("solve", "Vypise bludiste s nejkratsi cestou od Orvely k televizi ('*')");
+  if (Potreba("solve")) {
+    Solve->add_option("SOUBOR", Soubor, "Soubor bludiste ('-' cte standardni vstup)")
+        ->required()
+        ->type_name("");
+    Solve->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
+  }
 
-  CLI::App* Blockers =
-      Prikaz(App, "blockers",
-             "Vypise nejmene prekazek k odstraneni na ceste od Orvely k televizi ('!', cesta '*')");
-  Blockers->add_option("SOUBOR", Soubor, "Soubor bludiste ('-' cte standardni vstup)")
-      ->required()
-      ->type_name("");
-  Blockers->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
+  CLI::App* Blockers = PrikazKdyzTreba(
+      "blockers",
+      "Vypise nejmene prekazek k odstraneni na ceste od Orvely k televizi ('!', cesta '*')");
+  if (Potreba("blockers")) {
+    Blockers->add_option("SOUBOR", Soubor, "Soubor bludiste ('-' cte standardni vstup)")
+        ->required()
+        ->type_name("");
+    Blockers->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
+  }
 
   CLI::App* Safe =
-      Prikaz(App, "safe", "Vypise nejkratsi cestu k televizi, na ktere Orvelu nechyti zvedove");
-  Safe->add_option("SOUBOR", Soubor, "Soubor bludiste ('-' cte standardni vstup)")
-      ->required()
-      ->type_name("");
-  Safe->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
+      PrikazKdyzTreba("safe", "Vypise nejkratsi cestu k televizi, na ktere Orvelu nechyti zvedove");
+  if (Potreba("safe")) {
+    Safe->add_option("SOUBOR", Soubor, "Soubor bludiste ('-' cte standardni vstup)")
+        ->required()
+        ->type_name("");
+    Safe->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
+  }
 
   std::int32_t Sirka = 0;
   std::int32_t Vyska = 0;
   std::optional<std::uint64_t> Seed;
   std::string Vystup;
-  CLI::App* Generate = Prikaz(App, "generate", "Vytvori nahodne dokonale bludiste");
-  Generate->add_option("SIRKA", Sirka, "Sirka bludiste, 1..80")
-      ->required()
-      ->type_name("")
-      ->check(CeleCislo());
-  Generate->add_option("VYSKA", Vyska, "Vyska bludiste, 1..80")
-      ->required()
-      ->type_name("")
-      ->check(CeleCislo());
-  Generate->add_option("--seed", Seed, "Seminko nahody, 0..18446744073709551615")
-      ->type_name("N")
-      ->check(CisloDo(std::numeric_limits<std::uint64_t>::max()));
-  Generate
-      ->add_option("-o,--output", Vystup, "Vystupni soubor ('-' nebo bez volby: standardni vystup)")
-      ->type_name("SOUBOR");
+  CLI::App* Generate = PrikazKdyzTreba("generate", "Vytvori nahodne dokonale bludiste");
+  if (Potreba("generate")) {
+    Generate->add_option("SIRKA", Sirka, "Sirka bludiste, 1..80")
+        ->required()
+        ->type_name("")
+        ->check(CeleCislo());
+    Generate->add_option("VYSKA", Vyska, "Vyska bludiste, 1..80")
+        ->required()
+        ->type_name("")
+        ->check(CeleCislo());
+    Generate->add_option("--seed", Seed, "Seminko nahody, 0..18446744073709551615")
+        ->type_name("N")
+        ->check(CisloDo(std::numeric_limits<std::uint64_t>::max()));
+    Generate
+        ->add_option("-o,--output", Vystup,
+                     "Vystupni soubor ('-' nebo bez volby: standardni vystup)")
+        ->type_name("SOUBOR");
+  }
 
   std::string Obrazek;
   TRezimObrazu Rezim;
   CLI::App* Render =
-      Prikaz(App, "render", "Nakresli obraz bludiste 820 x 820 jako v okne do souboru PNG");
-  Render->add_option("SOUBOR", Soubor, "Soubor bludiste ('-' cte standardni vstup)")
-      ->required()
-      ->type_name("");
-  Render->add_option("-o,--output", Obrazek, "Vystupni soubor PNG")
-      ->required()
-      ->type_name("SOUBOR.png");
+      PrikazKdyzTreba("render", "Nakresli obraz bludiste 820 x 820 jako v okne do souboru PNG");
   bool RenderCesta = false;
   bool RenderBezpecne = false;
   bool RenderPrekazky = false;
-  CLI::Option* VolbaCesta =
-      Render->add_flag("--path", RenderCesta, "Obraz po \"Nalezt cestu\": cesta, se zvedy hlidky");
-  CLI::Option* VolbaBezpecne =
-      Render->add_flag("--safe", RenderBezpecne, "Cesta mimo zvedy (s --step jeji krok)");
-  CLI::Option* VolbaPrekazky = Render->add_flag("--obstacles", RenderPrekazky,
-                                                "Cesta s nejmene prekazkami (s --step jeji krok)");
   bool RenderSireni = false;
   bool RenderDosah = false;
-  CLI::Option* VolbaSireni = Render->add_flag(
-      "--spread", RenderSireni, "Prubeh hledani cesty od televize (s --step jeho krok)");
-  CLI::Option* VolbaDosah = Render->add_flag(
-      "--reach", RenderDosah, "Dosah v case: kde muze Orvela bezpecne stat (s --step krok)");
-  VolbaBezpecne->excludes(VolbaCesta);
-  VolbaPrekazky->excludes(VolbaCesta)->excludes(VolbaBezpecne);
-  VolbaSireni->excludes(VolbaCesta)->excludes(VolbaBezpecne)->excludes(VolbaPrekazky);
-  VolbaDosah->excludes(VolbaCesta)
-      ->excludes(VolbaBezpecne)
-      ->excludes(VolbaPrekazky)
-      ->excludes(VolbaSireni);
-  Render
-      ->add_option("--step", Rezim.Krok,
-                   "Obraz po krocich \"Vpred\" az na krok K (od 0), po nalezeni cesty")
-      ->type_name("K")
-      ->check(CisloDo(std::numeric_limits<std::int32_t>::max()))
-      ->excludes(VolbaCesta);
-  Render->add_option("--scale", Rezim.Meritko, "Kazdy pixel jako ctverec N x N, 1..8")
-      ->type_name("N")
-      ->check(Rozsah(1, 8, "INT in [1 - 8]"));
-  Render->add_flag("--crop", Rezim.Orez, "Jen kreslena plocha bludiste");
   std::string FormatObrazu;
-  Render
-      ->add_option("--format", FormatObrazu,
-                   "Format obrazu: png, nebo svg a pdf jako tvary (vychozi podle pripony -o)")
-      ->type_name("png|svg|pdf")
-      ->check(Jedno({"png", "svg", "pdf"}));
+  if (Potreba("render")) {
+    Render->add_option("SOUBOR", Soubor, "Soubor bludiste ('-' cte standardni vstup)")
+        ->required()
+        ->type_name("");
+    Render->add_option("-o,--output", Obrazek, "Vystupni soubor PNG")
+        ->required()
+        ->type_name("SOUBOR.png");
+    CLI::Option* VolbaCesta = Render->add_flag("--path", RenderCesta,
+                                               "Obraz po \"Nalezt cestu\": cesta, se zvedy hlidky");
+    CLI::Option* VolbaBezpecne =
+        Render->add_flag("--safe", RenderBezpecne, "Cesta mimo zvedy (s --step jeji krok)");
+    CLI::Option* VolbaPrekazky = Render->add_flag(
+        "--obstacles", RenderPrekazky, "Cesta s nejmene prekazkami (s --step jeji krok)");
+    CLI::Option* VolbaSireni = Render->add_flag(
+        "--spread", RenderSireni, "Prubeh hledani cesty od televize (s --step jeho krok)");
+    CLI::Option* VolbaDosah = Render->add_flag(
+        "--reach", RenderDosah, "Dosah v case: kde muze Orvela bezpecne stat (s --step krok)");
+    VolbaBezpecne->excludes(VolbaCesta);
+    VolbaPrekazky->excludes(VolbaCesta)->excludes(VolbaBezpecne);
+    VolbaSireni->excludes(VolbaCesta)->excludes(VolbaBezpecne)->excludes(VolbaPrekazky);
+    VolbaDosah->excludes(VolbaCesta)
+        ->excludes(VolbaBezpecne)
+        ->excludes(VolbaPrekazky)
+        ->excludes(VolbaSireni);
+    Render
+        ->add_option("--step", Rezim.Krok,
+                     "Obraz po krocich \"Vpred\" az na krok K (od 0), po nalezeni cesty")
+        ->type_name("K")
+        ->check(CisloDo(std::numeric_limits<std::int32_t>::max()))
+        ->excludes(VolbaCesta);
+    Render->add_option("--scale", Rezim.Meritko, "Kazdy pixel jako ctverec N x N, 1..8")
+        ->type_name("N")
+        ->check(Rozsah(1, 8, "INT in [1 - 8]"));
+    Render->add_flag("--crop", Rezim.Orez, "Jen kreslena plocha bludiste");
+    Render
+        ->add_option("--format", FormatObrazu,
+                     "Format obrazu: png, nebo svg a pdf jako tvary (vychozi podle pripony -o)")
+        ->type_name("png|svg|pdf")
+        ->check(Jedno({"png", "svg", "pdf"}));
+  }
 
   std::string Animace;
   TRezimObrazu RezimAnimace;
@@ -340,40 +371,42 @@ int main(int argc, char** argv) {
   bool AnimaceBezpecne = false;
   bool AnimacePrekazky = false;
   CLI::App* Animate =
-      Prikaz(App, "animate", "Ulozi prubeh (cely, pak kroky od 0) jako animovany obrazek GIF");
-  Animate->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
-  Animate->add_option("-o,--output", Animace, "Vystupni soubor GIF")
-      ->required()
-      ->type_name("SOUBOR.gif");
-  CLI::Option* AnimCesta =
-      Animate->add_flag("--path", AnimaceCesta, "Cesta, se zvedy hlidky (vychozi)");
-  CLI::Option* AnimBezpecne = Animate->add_flag("--safe", AnimaceBezpecne, "Cesta mimo zvedy");
-  CLI::Option* AnimPrekazky =
-      Animate->add_flag("--obstacles", AnimacePrekazky, "Cesta s nejmene prekazkami");
+      PrikazKdyzTreba("animate", "Ulozi prubeh (cely, pak kroky od 0) jako animovany obrazek GIF");
   bool AnimaceSireni = false;
   bool AnimaceDosah = false;
-  CLI::Option* AnimSireni =
-      Animate->add_flag("--spread", AnimaceSireni, "Prubeh hledani cesty od televize");
-  CLI::Option* AnimDosah = Animate->add_flag("--reach", AnimaceDosah, "Dosah v case");
-  AnimBezpecne->excludes(AnimCesta);
-  AnimPrekazky->excludes(AnimCesta)->excludes(AnimBezpecne);
-  AnimSireni->excludes(AnimCesta)->excludes(AnimBezpecne)->excludes(AnimPrekazky);
-  AnimDosah->excludes(AnimCesta)
-      ->excludes(AnimBezpecne)
-      ->excludes(AnimPrekazky)
-      ->excludes(AnimSireni);
-  Animate->add_option("--delay", Zpozdeni, "Doba jednoho snimku v milisekundach (vychozi 100)")
-      ->type_name("MS")
-      ->check(Rozsah(10, 655350, "INT in [10 - 655350]"));
-  Animate
-      ->add_option("--scale", RezimAnimace.Meritko,
-                   "Kazdy pixel jako ctverec N x N, 1.." + std::to_string(MaxMeritkaAnimace))
-      ->type_name("N")
-      ->check(
-          Rozsah(1, MaxMeritkaAnimace, "INT in [1 - " + std::to_string(MaxMeritkaAnimace) + "]"));
-  Animate->add_flag("--crop", RezimAnimace.Orez, "Jen kreslena plocha bludiste");
-  Animate->add_flag("--trail", RezimAnimace.Stopa,
-                    "Drive prosle kroky zustavaji ve svetlejsi barve");
+  if (Potreba("animate")) {
+    Animate->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
+    Animate->add_option("-o,--output", Animace, "Vystupni soubor GIF")
+        ->required()
+        ->type_name("SOUBOR.gif");
+    CLI::Option* AnimCesta =
+        Animate->add_flag("--path", AnimaceCesta, "Cesta, se zvedy hlidky (vychozi)");
+    CLI::Option* AnimBezpecne = Animate->add_flag("--safe", AnimaceBezpecne, "Cesta mimo zvedy");
+    CLI::Option* AnimPrekazky =
+        Animate->add_flag("--obstacles", AnimacePrekazky, "Cesta s nejmene prekazkami");
+    CLI::Option* AnimSireni =
+        Animate->add_flag("--spread", AnimaceSireni, "Prubeh hledani cesty od televize");
+    CLI::Option* AnimDosah = Animate->add_flag("--reach", AnimaceDosah, "Dosah v case");
+    AnimBezpecne->excludes(AnimCesta);
+    AnimPrekazky->excludes(AnimCesta)->excludes(AnimBezpecne);
+    AnimSireni->excludes(AnimCesta)->excludes(AnimBezpecne)->excludes(AnimPrekazky);
+    AnimDosah->excludes(AnimCesta)
+        ->excludes(AnimBezpecne)
+        ->excludes(AnimPrekazky)
+        ->excludes(AnimSireni);
+    Animate->add_option("--delay", Zpozdeni, "Doba jednoho snimku v milisekundach (vychozi 100)")
+        ->type_name("MS")
+        ->check(Rozsah(10, 655350, "INT in [10 - 655350]"));
+    Animate
+        ->add_option("--scale", RezimAnimace.Meritko,
+                     "Kazdy pixel jako ctverec N x N, 1.." + std::to_string(MaxMeritkaAnimace))
+        ->type_name("N")
+        ->check(
+            Rozsah(1, MaxMeritkaAnimace, "INT in [1 - " + std::to_string(MaxMeritkaAnimace) + "]"));
+    Animate->add_flag("--crop", RezimAnimace.Orez, "Jen kreslena plocha bludiste");
+    Animate->add_flag("--trail", RezimAnimace.Stopa,
+                      "Drive prosle kroky zustavaji ve svetlejsi barve");
+  }
 
   // Level design: play, danger, stats, level, and generate's kind of maze.
   std::string Tahy;
@@ -390,95 +423,110 @@ int main(int argc, char** argv) {
         ->type_name("P")
         ->check(Rozsah(0, 100));
   };
-  Druh(Generate, Braid);
-  CLI::App* Play = Prikaz(App, "play", "Zahraje tahy od kroku 0 a vypise, jak hra skoncila");
-  Play->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
-  CLI::Option* PlayTahy =
-      Play->add_option("TAHY", Tahy, "Tahy: < > ^ v pohyb, . cekani (jinak ulozene reseni)")
-          ->type_name("");
-  Play->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
-  CLI::App* Danger = Prikaz(App, "danger", "Vypise, jak casto stoji zvedove na kazdem policku");
-  Danger->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
-  Danger->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
-  CLI::App* Stats = Prikaz(App, "stats", "Vypise ukazatele bludiste");
+  if (Potreba("generate")) {
+    Druh(Generate, Braid);
+  }
+  CLI::App* Play = PrikazKdyzTreba("play", "Zahraje tahy od kroku 0 a vypise, jak hra skoncila");
+  CLI::Option* PlayTahy = nullptr;
+  if (Potreba("play")) {
+    Play->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
+    PlayTahy =
+        Play->add_option("TAHY", Tahy, "Tahy: < > ^ v pohyb, . cekani (jinak ulozene reseni)")
+            ->type_name("");
+    Play->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
+  }
+  CLI::App* Danger = PrikazKdyzTreba("danger", "Vypise, jak casto stoji zvedove na kazdem policku");
+  if (Potreba("danger")) {
+    Danger->add_option("SOUBOR", Soubor, "Soubor bludiste")->required()->type_name("");
+    Danger->add_flag("--json", Json, "Vysledek jako jeden objekt JSON");
+  }
+  CLI::App* Stats = PrikazKdyzTreba("stats", "Vypise ukazatele bludiste");
   bool Csv = false;
-  Stats->add_option("SOUBOR", Soubory, "Soubory bludist")->required()->type_name("");
-  CLI::Option* StatsJson = Stats->add_flag("--json", Json, "Kazdy soubor jako jeden objekt JSON");
-  Stats->add_flag("--csv", Csv, "Jedna tabulka CSV: radek zahlavi a radek za kazdy soubor")
-      ->excludes(StatsJson);
-  CLI::App* Level = Prikaz(App, "level", "Vytvori uroven se zvedy dane obtiznosti");
-  // SIRKA, VYSKA and --scouts are required without --into; main checks them after parsing.
-  CLI::Option* LevelSirka =
-      Level->add_option("SIRKA", Uroven.Sirka, "Sirka bludiste, 1..80, bez volby --into")
-          ->type_name("");
-  CLI::Option* LevelVyska =
-      Level->add_option("VYSKA", Uroven.Vyska, "Vyska bludiste, 1..80, bez volby --into")
-          ->type_name("");
-  CLI::Option* LevelZvedu = Level
-                                ->add_option("--scouts", Uroven.Zvedu,
-                                             "Pocet zvedu, 0..64; s --into novych zvedu, vychozi 0")
-                                ->type_name("N")
-                                ->check(Rozsah(0, orvela::MaxZvedu));
-  Druh(Level, Uroven.Braid);
-  CLI::Option* LevelDo =
-      Level
-          ->add_option("--into", Uroven.Do,
-                       "Zvedy do bludiste ze SOUBORU: jeho zdi a postavy zustanou")
-          ->type_name("SOUBOR");
-  LevelDo->excludes(LevelSirka)
-      ->excludes(LevelVyska)
-      ->excludes(Level->get_option("--algorithm"))
-      ->excludes(Level->get_option("--braid"));
-  Level
-      ->add_flag("--keep-scouts", Uroven.PonechatZvedy,
-                 "S --into zvedove souboru zustanou (prvni, v poradi), nove az za nimi")
-      ->needs(LevelDo);
-  Level->add_option("--min-steps", Uroven.MinKroku, "Nejmene kroku mimo zvedy (jinak 0)")
-      ->type_name("S")
-      ->check(Rozsah(0, std::numeric_limits<std::int32_t>::max()));
-  Level->add_option("--min-delay", Uroven.MinZdrzeni, "Nejmensi zdrzeni zvedy (jinak 0)")
-      ->type_name("D")
-      ->check(Rozsah(0, std::numeric_limits<std::int32_t>::max()));
-  Level
-      ->add_option("--tries", Uroven.Pokusu,
-                   "Nejvic pokusu, 1.." + std::to_string(MaxPokusu) + " (jinak 1000)")
-      ->type_name("T")
-      ->check(Rozsah(1, MaxPokusu));
-  Level->add_option("--seed", Uroven.Seed, "Seminko nahody, 0..18446744073709551615")
-      ->type_name("N")
-      ->check(CisloDo(std::numeric_limits<std::uint64_t>::max()));
-  Level->add_option("-o,--output", Uroven.Vystup, "Vystupni soubor (jinak standardni vystup)")
-      ->type_name("SOUBOR");
-  Level->add_flag("--json", Uroven.Json, "Ukazatele jako jeden objekt JSON (potrebuje -o)");
+  if (Potreba("stats")) {
+    Stats->add_option("SOUBOR", Soubory, "Soubory bludist")->required()->type_name("");
+    CLI::Option* StatsJson = Stats->add_flag("--json", Json, "Kazdy soubor jako jeden objekt JSON");
+    Stats->add_flag("--csv", Csv, "Jedna tabulka CSV: radek zahlavi a radek za kazdy soubor")
+        ->excludes(StatsJson);
+  }
+  CLI::App* Level = PrikazKdyzTreba("level", "Vytvori uroven se zvedy dane obtiznosti");
+  CLI::Option* LevelSirka = nullptr;
+  CLI::Option* LevelVyska = nullptr;
+  CLI::Option* LevelZvedu = nullptr;
+  CLI::Option* LevelDo = nullptr;
+  if (Potreba("level")) {
+    // SIRKA, VYSKA and --scouts are required without --into; main checks them after parsing.
+    LevelSirka = Level->add_option("SIRKA", Uroven.Sirka, "Sirka bludiste, 1..80, bez volby --into")
+                     ->type_name("");
+    LevelVyska = Level->add_option("VYSKA", Uroven.Vyska, "Vyska bludiste, 1..80, bez volby --into")
+                     ->type_name("");
+    LevelZvedu = Level
+                     ->add_option("--scouts", Uroven.Zvedu,
+                                  "Pocet zvedu, 0..64; s --into novych zvedu, vychozi 0")
+                     ->type_name("N")
+                     ->check(Rozsah(0, orvela::MaxZvedu));
+    Druh(Level, Uroven.Braid);
+    LevelDo = Level
+                  ->add_option("--into", Uroven.Do,
+                               "Zvedy do bludiste ze SOUBORU: jeho zdi a postavy zustanou")
+                  ->type_name("SOUBOR");
+    LevelDo->excludes(LevelSirka)
+        ->excludes(LevelVyska)
+        ->excludes(Level->get_option("--algorithm"))
+        ->excludes(Level->get_option("--braid"));
+    Level
+        ->add_flag("--keep-scouts", Uroven.PonechatZvedy,
+                   "S --into zvedove souboru zustanou (prvni, v poradi), nove az za nimi")
+        ->needs(LevelDo);
+    Level->add_option("--min-steps", Uroven.MinKroku, "Nejmene kroku mimo zvedy (jinak 0)")
+        ->type_name("S")
+        ->check(Rozsah(0, std::numeric_limits<std::int32_t>::max()));
+    Level->add_option("--min-delay", Uroven.MinZdrzeni, "Nejmensi zdrzeni zvedy (jinak 0)")
+        ->type_name("D")
+        ->check(Rozsah(0, std::numeric_limits<std::int32_t>::max()));
+    Level
+        ->add_option("--tries", Uroven.Pokusu,
+                     "Nejvic pokusu, 1.." + std::to_string(MaxPokusu) + " (jinak 1000)")
+        ->type_name("T")
+        ->check(Rozsah(1, MaxPokusu));
+    Level->add_option("--seed", Uroven.Seed, "Seminko nahody, 0..18446744073709551615")
+        ->type_name("N")
+        ->check(CisloDo(std::numeric_limits<std::uint64_t>::max()));
+    Level->add_option("-o,--output", Uroven.Vystup, "Vystupni soubor (jinak standardni vystup)")
+        ->type_name("SOUBOR");
+    Level->add_flag("--json", Uroven.Json, "Ukazatele jako jeden objekt JSON (potrebuje -o)");
 
-  // level --jobs: the threads that draw the candidates.
-  Level->add_option("--jobs", Uroven.Vlaken, "Pocet vlaken (jinak pocet jader)")
-      ->type_name("N")
-      ->check(Rozsah(1, MaxVlakenUrovne));
+    // level --jobs: the threads that draw the candidates.
+    Level->add_option("--jobs", Uroven.Vlaken, "Pocet vlaken (jinak pocet jader)")
+        ->type_name("N")
+        ->check(Rozsah(1, MaxVlakenUrovne));
+  }
 
   // The thumbnail that the desktop's file managers show for a maze file (the installed
   // orvela.thumbnailer runs it).
   std::string NahledSoubor;
   std::string NahledVystup;
   int NahledVelikost = 0;
-  CLI::App* Thumbnail =
-      Prikaz(App, "thumbnail", "Ulozi nahled bludiste do souboru PNG nejvys VELIKOST x VELIKOST");
-  Thumbnail->add_option("SOUBOR", NahledSoubor, "Soubor bludiste")->required()->type_name("");
-  Thumbnail->add_option("VYSTUP", NahledVystup, "Vystupni soubor PNG")->required()->type_name("");
-  Thumbnail
-      ->add_option("VELIKOST", NahledVelikost, "Nejvetsi sirka a vyska nahledu v pixelech, 1..4096")
-      ->required()
-      ->type_name("")
-      ->check(CLI::Validator(
-          [](std::string& Text) {
-            int Hodnota = 0;
-            const char* Konec = Text.data() + Text.size();
-            const auto [Kde, Chyba] = std::from_chars(Text.data(), Konec, Hodnota);
-            const bool Ok = Chyba == std::errc() && Kde == Konec && Hodnota >= 1 &&
-                            Hodnota <= MaxVelikostMiniatury;
-            return Ok ? std::string() : "'" + Text + "' neni cislo 1..4096";
-          },
-          ""));
+  CLI::App* Thumbnail = PrikazKdyzTreba(
+      "thumbnail", "Ulozi nahled bludiste do souboru PNG nejvys VELIKOST x VELIKOST");
+  if (Potreba("thumbnail")) {
+    Thumbnail->add_option("SOUBOR", NahledSoubor, "Soubor bludiste")->required()->type_name("");
+    Thumbnail->add_option("VYSTUP", NahledVystup, "Vystupni soubor PNG")->required()->type_name("");
+    Thumbnail
+        ->add_option("VELIKOST", NahledVelikost,
+                     "Nejvetsi sirka a vyska nahledu v pixelech, 1..4096")
+        ->required()
+        ->type_name("")
+        ->check(CLI::Validator(
+            [](std::string& Text) {
+              int Hodnota = 0;
+              const char* Konec = Text.data() + Text.size();
+              const auto [Kde, Chyba] = std::from_chars(Text.data(), Konec, Hodnota);
+              const bool Ok = Chyba == std::errc() && Kde == Konec && Hodnota >= 1 &&
+                              Hodnota <= MaxVelikostMiniatury;
+              return Ok ? std::string() : "'" + Text + "' neni cislo 1..4096";
+            },
+            ""));
+  }
 
   if (NeznamyPrikaz(App, argc, argv)) {
     VypisChybu(App, std::string("neznamy prikaz '") + argv[1] + "'", std::cerr);
@@ -494,7 +542,7 @@ int main(int argc, char** argv) {
   }
 
   // level without --into: its size and scouts, as CLI11 would have required them.
-  if (*Level && LevelDo->count() == 0) {
+  if (Zadan(Level) && LevelDo->count() == 0) {
     for (const CLI::Option* O : {LevelSirka, LevelVyska, LevelZvedu}) {
       if (O->count() == 0) {
         VypisChybu(App, "chybi povinny argument " + O->get_name(), std::cerr);
@@ -504,17 +552,17 @@ int main(int argc, char** argv) {
   }
 
   int Kod = KodChyba;
-  if (*Check && Reseni) {
+  if (Zadan(Check) && Reseni) {
     Kod = RunCheckReseni(Soubory, Json, std::cout, std::cerr);
-  } else if (*Check) {
+  } else if (Zadan(Check)) {
     Kod = RunCheck(Soubory, Json, std::cout, std::cerr);
-  } else if (*Solve) {
+  } else if (Zadan(Solve)) {
     Kod = RunSolve(Soubor, Json, std::cout, std::cerr);
-  } else if (*Blockers) {
+  } else if (Zadan(Blockers)) {
     Kod = RunBlockers(Soubor, Json, std::cout, std::cerr);
-  } else if (*Safe) {
+  } else if (Zadan(Safe)) {
     Kod = RunSafe(Soubor, Json, std::cout, std::cerr);
-  } else if (*Render) {
+  } else if (Zadan(Render)) {
     Rezim.Osa = RenderBezpecne                ? TOsa::Bezpecne
                 : RenderPrekazky              ? TOsa::Prekazky
                 : RenderSireni                ? TOsa::Sireni
@@ -526,26 +574,26 @@ int main(int argc, char** argv) {
                    : FormatObrazu == "png" ? TFormat::Png
                                            : FormatPodleJmena(Obrazek);
     Kod = RunRender(Soubor, Obrazek, Rezim, std::cout, std::cerr);
-  } else if (*Animate) {
+  } else if (Zadan(Animate)) {
     RezimAnimace.Osa = AnimaceBezpecne   ? TOsa::Bezpecne
                        : AnimacePrekazky ? TOsa::Prekazky
                        : AnimaceSireni   ? TOsa::Sireni
                        : AnimaceDosah    ? TOsa::Dosah
                                          : TOsa::Cesta;
     Kod = RunAnimate(Soubor, Animace, RezimAnimace, Zpozdeni, std::cout, std::cerr);
-  } else if (*Generate) {
+  } else if (Zadan(Generate)) {
     Kod = RunGenerate(Sirka, Vyska, Seed, Vystup, std::cout, std::cerr,
                       *orvela::AlgoritmusOfName(Algoritmus), Braid);
-  } else if (*Play) {
+  } else if (Zadan(Play)) {
     Kod = RunPlay(Soubor, PlayTahy->count() > 0 ? std::optional<std::string>(Tahy) : std::nullopt,
                   Json, std::cout, std::cerr);
-  } else if (*Danger) {
+  } else if (Zadan(Danger)) {
     Kod = RunDanger(Soubor, Json, std::cout, std::cerr);
-  } else if (*Stats) {
+  } else if (Zadan(Stats)) {
     Kod = RunStats(Soubory, Json, Csv, std::cout, std::cerr);
-  } else if (*Thumbnail) {
+  } else if (Zadan(Thumbnail)) {
     Kod = RunThumbnail(NahledSoubor, NahledVystup, NahledVelikost, std::cerr);
-  } else if (*Level) {
+  } else if (Zadan(Level)) {
     Uroven.Algoritmus = *orvela::AlgoritmusOfName(Algoritmus);
     Kod = RunLevel(Uroven, std::cout, std::cerr);
   }

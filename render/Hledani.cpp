@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <utility>
+#include <vector>
 
 #include "platform/graphics/Gif.h"
 #include "platform/graphics/PngBytes.h"
@@ -56,13 +57,15 @@ const char* ZpravaNenalezeno(THledani Hledani) {
 
 namespace {
 
-platform::TBitmapa DrawSnimek(const TRenderer& Renderer, platform::TDirectDrawSurface& Surface,
-                              const TBludisteData& Data, const TCasovaOsa* Osa, std::int32_t Krok,
-                              const TSnimky& Snimky) {
-  // The one surface is drawn afresh for each frame.
-  DrawScena(Renderer, Surface, Data, Osa, Krok, Snimky.Stopa);
-  Surface.Canvas().Release();
-  const platform::TBitmapa& Plocha = Surface.Image();
+// Gives Pouzij the picture that Snimky asks for of the surface's pixels Plocha: Plocha itself
+// (a const picture) when it is the whole surface at 1:1, so that no frame is copied only to be
+// read; otherwise a picture of its own, which Pouzij may take.
+template <typename F>
+auto ZeSnimku(const TBludisteData& Data, const platform::TBitmapa& Plocha, const TSnimky& Snimky,
+              F&& Pouzij) {
+  if (!Snimky.Orez && Snimky.Meritko <= 1) {
+    return Pouzij(Plocha);
+  }
   platform::TBitmapa Obraz =
       Snimky.Orez ? Plocha.Copy(0, 0, StranaKresby(Data.Sirka), StranaKresby(Data.Vyska)) : Plocha;
   if (Snimky.Meritko > 1) {
@@ -70,18 +73,103 @@ platform::TBitmapa DrawSnimek(const TRenderer& Renderer, platform::TDirectDrawSu
     platform::ZoomNearest(Obraz, 100 * Snimky.Meritko, {0, 0}, Vetsi, BarvaPozadi);
     Obraz = std::move(Vetsi);
   }
-  return Obraz;
+  return Pouzij(std::move(Obraz));
+}
+
+template <typename F>
+auto SeSnimkem(const TRenderer& Renderer, platform::TDirectDrawSurface& Surface,
+               const TBludisteData& Data, const TCasovaOsa* Osa, std::int32_t Krok,
+               const TSnimky& Snimky, F&& Pouzij) {
+  DrawScena(Renderer, Surface, Data, Osa, Krok, Snimky.Stopa);
+  Surface.Canvas().Release();
+  return ZeSnimku(Data, Surface.Image(), Snimky, std::forward<F>(Pouzij));
+}
+
+// The pixels of Bunky's cells with their borders, each cell's square of VelikostBunky + 1
+// pixels, within the surface: every pixel that drawing the cells can change.
+platform::TZmenenaOblast OblastBunek(const std::vector<TBarevnaBunka>& Bunky,
+                                     platform::TZmenenaOblast Oblast) {
+  for (const TBarevnaBunka& B : Bunky) {
+    const int X = std::clamp(VelikostBunky * B.Bunka.X, 0, VelikostPlochy);
+    const int Y = std::clamp(VelikostBunky * B.Bunka.Y, 0, VelikostPlochy);
+    const int X2 = std::clamp(VelikostBunky * B.Bunka.X + VelikostBunky + 1, 0, VelikostPlochy);
+    const int Y2 = std::clamp(VelikostBunky * B.Bunka.Y + VelikostBunky + 1, 0, VelikostPlochy);
+    if (X2 <= X || Y2 <= Y) {
+      continue;
+    }
+    if (Oblast.Sirka <= 0) {
+      Oblast = {X, Y, X2 - X, Y2 - Y};
+      continue;
+    }
+    const int Vlevo = std::min(Oblast.X, X);
+    const int Nahore = std::min(Oblast.Y, Y);
+    Oblast = {Vlevo, Nahore, std::max(Oblast.X + Oblast.Sirka, X2) - Vlevo,
+              std::max(Oblast.Y + Oblast.Vyska, Y2) - Nahore};
+  }
+  return Oblast;
+}
+
+// Each cell's square of Bunky (as OblastBunek) copied from Zdroj into Cil.
+void Obnov(const std::vector<TBarevnaBunka>& Bunky, const platform::TBitmapa& Zdroj,
+           platform::TBitmapa& Cil) {
+  for (const TBarevnaBunka& B : Bunky) {
+    const platform::TZmenenaOblast O = OblastBunek({B}, {});
+    for (int Y = O.Y; Y < O.Y + O.Vyska; ++Y) {
+      std::copy(Zdroj.Row(Y) + O.X, Zdroj.Row(Y) + O.X + O.Sirka, Cil.Row(Y) + O.X);
+    }
+  }
 }
 
 }  // namespace
 
+// The whole and step 0 are drawn afresh. From step 1 on, a frame is the previous one changed
+// where the scene changes between two steps, the same pixels as drawn afresh: each drawn cell
+// fills the same pixels whatever its colour, and the figures' icons are opaque pixels. With
+// the trail, step k-1's cells become their lighter tint (the latest of the trail, so on top of
+// the earlier steps) and step k's are drawn over; without it, step k-1's cells get the bare
+// maze's pixels back and step k's are drawn over. Then the figures' icons, as the scene ends.
+// The frame is then compared with the previous one only where those cells lie.
 std::string AnimaceOsy(const TBludisteData& Data, const TCasovaOsa& Osa, const TSnimky& Snimky,
                        int ZpozdeniMs, std::string& Chyba) {
   const TRenderer Renderer;
   platform::TDirectDrawSurface Surface(VelikostPlochy, VelikostPlochy);
   platform::TGifAnimace Animace(ZpozdeniMs);
-  for (std::int32_t Krok = -1; Krok <= Osa.PosledniKrok(Data); ++Krok) {
-    if (!Animace.AddSnimek(DrawSnimek(Renderer, Surface, Data, &Osa, Krok, Snimky))) {
+  const std::int32_t Posledni = Osa.PosledniKrok(Data);
+  const auto Pridej = [&](auto&& Obraz) {
+    return Animace.AddSnimek(std::forward<decltype(Obraz)>(Obraz));
+  };
+  platform::TBitmapa Bludiste;  // the bare maze's picture, for the steps without the trail
+  std::vector<TBarevnaBunka> Predchozi;
+  for (std::int32_t Krok = -1; Krok <= Posledni; ++Krok) {
+    bool Pridan = false;
+    if (Krok <= 0) {
+      if (Krok == 0 && !Snimky.Stopa) {
+        Renderer.DrawBludiste(Surface, Data);
+        Surface.Canvas().Release();
+        Bludiste = Surface.Image();
+      }
+      Pridan = SeSnimkem(Renderer, Surface, Data, &Osa, Krok, Snimky, Pridej);
+      Predchozi = Osa.BunkyKroku(Data, Krok);
+    } else {
+      std::vector<TBarevnaBunka> Tento = Osa.BunkyKroku(Data, Krok);
+      platform::TDirectDrawSurfaceCanvas& Canvas = Surface.Canvas();
+      if (Snimky.Stopa) {
+        DrawBarevne(Renderer, Canvas, Predchozi, true);
+      } else {
+        Obnov(Predchozi, Bludiste, Canvas.Target());
+      }
+      DrawBarevne(Renderer, Canvas, Tento, false);
+      Renderer.DrawFigures(Canvas, Data);
+      Canvas.Release();
+      const platform::TBitmapa& Plocha = Surface.Image();
+      if (!Snimky.Orez && Snimky.Meritko <= 1) {
+        Pridan = Animace.AddSnimek(Plocha, OblastBunek(Tento, OblastBunek(Predchozi, {})));
+      } else {
+        Pridan = ZeSnimku(Data, Plocha, Snimky, Pridej);
+      }
+      Predchozi = std::move(Tento);
+    }
+    if (!Pridan) {
       Chyba = Animace.Chyba();
       return {};
     }
@@ -97,12 +185,17 @@ platform::TBitmapa DrawSnimek(const TBludisteData& Data, const TCasovaOsa* Osa, 
                               const TSnimky& Snimky) {
   const TRenderer Renderer;
   platform::TDirectDrawSurface Surface(VelikostPlochy, VelikostPlochy);
-  return DrawSnimek(Renderer, Surface, Data, Osa, Krok, Snimky);
+  return SeSnimkem(Renderer, Surface, Data, Osa, Krok, Snimky, [](auto&& Obraz) {
+    return platform::TBitmapa(std::forward<decltype(Obraz)>(Obraz));
+  });
 }
 
 std::string ObrazekPng(const TBludisteData& Data, const TCasovaOsa* Osa, std::int32_t Krok,
                        const TSnimky& Snimky) {
-  return platform::EncodePng(DrawSnimek(Data, Osa, Krok, Snimky));
+  const TRenderer Renderer;
+  platform::TDirectDrawSurface Surface(VelikostPlochy, VelikostPlochy);
+  return SeSnimkem(Renderer, Surface, Data, Osa, Krok, Snimky,
+                   [](const platform::TBitmapa& Obraz) { return platform::EncodePng(Obraz); });
 }
 
 }  // namespace orvela

@@ -60,33 +60,40 @@ TMap MakeMap(const std::vector<TPixel>& Barvy) {
   return TMap(GifMakeMapObject(Count, Colors.data()));
 }
 
-// The smallest rectangle that holds every pixel where Image differs from Previous (both
-// of one size); an empty one when they are equal.
-TOblast Zmena(const TBitmapa& Image, const TBitmapa& Previous) {
-  const auto Bytes = static_cast<std::size_t>(Image.Width()) * sizeof(TPixel);
-  int Top = 0;
-  while (Top < Image.Height() && std::memcmp(Radek(Image, Top), Radek(Previous, Top), Bytes) == 0) {
-    ++Top;
-  }
-  if (Top == Image.Height()) {
+// The smallest rectangle that holds every pixel where Image differs from Previous (both of one
+// size), looked for inside V (which lies inside both) only; an empty one when they are equal
+// there.
+TOblast Zmena(const TBitmapa& Image, const TBitmapa& Previous, const TOblast& V) {
+  if (V.IsEmpty()) {
     return {};
   }
-  int Bottom = Image.Height() - 1;
-  while (std::memcmp(Radek(Image, Bottom), Radek(Previous, Bottom), Bytes) == 0) {
+  const auto Bytes = static_cast<std::size_t>(V.Width()) * sizeof(TPixel);
+  const auto Stejny = [&](int Y) {
+    return std::memcmp(Radek(Image, Y) + V.Left, Radek(Previous, Y) + V.Left, Bytes) == 0;
+  };
+  int Top = V.Top;
+  while (Top <= V.Bottom && Stejny(Top)) {
+    ++Top;
+  }
+  if (Top > V.Bottom) {
+    return {};
+  }
+  int Bottom = V.Bottom;
+  while (Stejny(Bottom)) {
     --Bottom;
   }
-  int Left = Image.Width();
-  int Right = -1;
+  int Left = V.Right + 1;
+  int Right = V.Left - 1;
   for (int Y = Top; Y <= Bottom; ++Y) {
     const TPixel* Row = Radek(Image, Y);
     const TPixel* Old = Radek(Previous, Y);
-    for (int X = 0; X < Left; ++X) {
+    for (int X = V.Left; X < Left; ++X) {
       if (Row[X] != Old[X]) {
         Left = X;
         break;
       }
     }
-    for (int X = Image.Width() - 1; X > Right; --X) {
+    for (int X = V.Right; X > Right; --X) {
       if (Row[X] != Old[X]) {
         Right = X;
         break;
@@ -146,14 +153,18 @@ bool TGifAnimace::Open(const TPaleta& Globalni, int Width, int Height) {
 }
 
 bool TGifAnimace::AddSnimek(const TBitmapa& Snimek) {
-  return Add(Snimek, nullptr);
+  return Add(Snimek, nullptr, nullptr);
 }
 
 bool TGifAnimace::AddSnimek(TBitmapa&& Snimek) {
-  return Add(Snimek, &Snimek);
+  return Add(Snimek, &Snimek, nullptr);
 }
 
-bool TGifAnimace::Add(const TBitmapa& Snimek, TBitmapa* Prevzaty) {
+bool TGifAnimace::AddSnimek(const TBitmapa& Snimek, const TZmenenaOblast& Zmeny) {
+  return Add(Snimek, nullptr, &Zmeny);
+}
+
+bool TGifAnimace::Add(const TBitmapa& Snimek, TBitmapa* Prevzaty, const TZmenenaOblast* Zmeny) {
   const std::string Cislo = "snimek " + std::to_string(Snimku_ + 1);
   if (Closed_) {
     return Fail("animace je uz ukoncena");
@@ -174,9 +185,17 @@ bool TGifAnimace::Add(const TBitmapa& Snimek, TBitmapa* Prevzaty) {
   // stored rectangle.
   const TBitmapa& Image = Snimek;
 
-  TOblast Oblast{0, 0, Image.Width() - 1, Image.Height() - 1};
+  const TOblast Cely{0, 0, Image.Width() - 1, Image.Height() - 1};
+  // The area where pixels may differ from the previous frame's: Zmeny within the picture.
+  TOblast Hledat = Cely;
+  if (Zmeny != nullptr && Snimku_ > 0) {
+    Hledat = TOblast{std::max(Zmeny->X, 0), std::max(Zmeny->Y, 0),
+                     std::min(Zmeny->X + std::max(Zmeny->Sirka, 0), Image.Width()) - 1,
+                     std::min(Zmeny->Y + std::max(Zmeny->Vyska, 0), Image.Height()) - 1};
+  }
+  TOblast Oblast = Cely;
   if (Snimku_ > 0) {
-    Oblast = Zmena(Image, Predchozi_);
+    Oblast = Zmena(Image, Predchozi_, Hledat);
     if (Oblast.IsEmpty()) {
       Oblast = TOblast{0, 0, 0, 0};
     }
@@ -254,6 +273,14 @@ bool TGifAnimace::Add(const TBitmapa& Snimek, TBitmapa* Prevzaty) {
   }
   if (Prevzaty != nullptr) {
     Predchozi_ = std::move(*Prevzaty);
+  } else if (Zmeny != nullptr && Snimku_ > 0) {
+    // Outside the changed area the previous frame is this one already.
+    if (!Oblast.IsEmpty()) {
+      for (int Y = Oblast.Top; Y <= Oblast.Bottom; ++Y) {
+        std::memcpy(Predchozi_.Row(Y) + Oblast.Left, Radek(Image, Y) + Oblast.Left,
+                    static_cast<std::size_t>(Oblast.Width()) * sizeof(TPixel));
+      }
+    }
   } else {
     Predchozi_ = Image;
   }

@@ -28,6 +28,14 @@ namespace platform {
 // time counts as 0 and a time over 655 350 ms is capped at GIF's largest delay, 65 535.
 int GifDelay(int DelayMs);
 
+// A rectangle of a frame: X <= x < X + Sirka, Y <= y < Y + Vyska.
+struct TZmenenaOblast {
+  int X = 0;
+  int Y = 0;
+  int Sirka = 0;
+  int Vyska = 0;
+};
+
 // One animation built frame by frame, so that a long one never holds all its frames at once.
 class TGifAnimace {
  public:
@@ -44,6 +52,10 @@ class TGifAnimace {
   bool AddSnimek(const TBitmapa& Snimek);
   // The same, keeping Snimek's pixels as the previous frame without copying them.
   bool AddSnimek(TBitmapa&& Snimek);
+  // The same for a frame whose pixels outside Zmeny are the previous frame's (for the first
+  // frame Zmeny does not count): the change is looked for, and the previous frame updated,
+  // inside it only. The bytes are those AddSnimek(Snimek) gives.
+  bool AddSnimek(const TBitmapa& Snimek, const TZmenenaOblast& Zmeny);
   // Ends the animation and gives its bytes; empty, with Chyba() telling why, when it has no
   // frame or giflib failed. Later calls give nothing.
   std::string Finish();
@@ -60,8 +72,9 @@ class TGifAnimace {
   bool Fail(const std::string& Popis);
   bool Open(const TPaleta& Globalni, int Width, int Height);
   // Encodes Snimek; Prevzaty, when not null, is Snimek's own buffer that becomes the previous
-  // frame without a copy.
-  bool Add(const TBitmapa& Snimek, TBitmapa* Prevzaty);
+  // frame without a copy; Zmeny, when not null, the area outside which Snimek is the previous
+  // frame.
+  bool Add(const TBitmapa& Snimek, TBitmapa* Prevzaty, const TZmenenaOblast* Zmeny);
 
   int Delay_;
   GifFileType* Gif_ = nullptr;

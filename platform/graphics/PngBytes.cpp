@@ -1,10 +1,11 @@
 #include "platform/graphics/PngBytes.h"
 
 #include <png.h>
+#include <zlib.h>
 
 #include <csetjmp>
 #include <cstddef>
-#include <unordered_map>
+#include <cstring>
 #include <vector>
 
 namespace platform {
@@ -21,57 +22,132 @@ void WriteBytes(png_structp Png, png_bytep Data, png_size_t Length) {
 
 void Flush(png_structp) {}
 
-// The rows to write and how: palette indices with their palette, or RGB triples.
+// The rows to write and how: palette indices with their palette, packed Bitu bits an index,
+// or RGB triples.
 struct TRadky {
   bool Paleta = false;
+  int Bitu = 8;
   std::vector<png_color> Barvy;
   std::vector<png_byte> Data;
   std::size_t Delka = 0;  // bytes a row
 };
 
+// The colours met so far and their indices: an open-addressing table of twice the palette's
+// largest size, so that a lookup ends within a few slots.
+class TTabulkaBarev {
+ public:
+  // The index of C, added when new; false when the palette is full and C is not in it.
+  bool Index(TPixel C, std::vector<png_color>& Barvy, png_byte& Index) {
+    for (std::size_t I = Hash(C);; I = (I + 1) % Slotu) {
+      if (!Obsazeny_[I]) {
+        if (Barvy.size() == MaxBarev) {
+          return false;
+        }
+        Obsazeny_[I] = true;
+        Barvy_[I] = C;
+        Indexy_[I] = static_cast<png_byte>(Barvy.size());
+        Barvy.push_back(png_color{static_cast<png_byte>(CervenaPixelu(C)),
+                                  static_cast<png_byte>(ZelenaPixelu(C)),
+                                  static_cast<png_byte>(ModraPixelu(C))});
+        Index = Indexy_[I];
+        return true;
+      }
+      if (Barvy_[I] == C) {
+        Index = Indexy_[I];
+        return true;
+      }
+    }
+  }
+
+ private:
+  static constexpr std::size_t Slotu = 2 * MaxBarev;
+  static std::size_t Hash(TPixel C) { return (C * 0x9E3779B1u) >> 23; }  // 9 bits: 0..511
+  bool Obsazeny_[Slotu] = {};
+  TPixel Barvy_[Slotu] = {};
+  png_byte Indexy_[Slotu] = {};
+};
+static_assert(2 * MaxBarev == 512, "the hash gives 9 bits");
+
+// The fewest bits of PNG's palette depths (1, 2, 4, 8) that index Barev colours.
+int BituIndexu(std::size_t Barev) {
+  return Barev <= 2 ? 1 : Barev <= 4 ? 2 : Barev <= 16 ? 4 : 8;
+}
+
+// Packs each row of Radky's 8-bit indices into Radky.Bitu bits an index, the first pixel in the
+// highest bits, in place: a packed row never reaches past the indices still to be read.
+// Stejny[Y]: row Y's indices are row Y - 1's, whose packed bytes are copied.
+void Zabal(TRadky& Radky, std::size_t Sirka, std::size_t Vyska, const std::vector<bool>& Stejny) {
+  const auto Bitu = static_cast<std::size_t>(Radky.Bitu);
+  const std::size_t Delka = (Sirka * Bitu + 7) / 8;
+  png_byte* const Data = Radky.Data.data();
+  for (std::size_t Y = 0; Y < Vyska; ++Y) {
+    png_byte* const Cil = Data + Y * Delka;
+    if (Stejny[Y]) {
+      std::memcpy(Cil, Cil - Delka, Delka);
+      continue;
+    }
+    const png_byte* const Zdroj = Data + Y * Sirka;
+    for (std::size_t B = 0; B < Delka; ++B) {
+      unsigned Bajt = 0;
+      for (std::size_t K = 0; K < 8 / Bitu; ++K) {
+        const std::size_t X = B * (8 / Bitu) + K;
+        Bajt = (Bajt << Bitu) | (X < Sirka ? Zdroj[X] : 0u);
+      }
+      Cil[B] = static_cast<png_byte>(Bajt);
+    }
+  }
+  Radky.Delka = Delka;
+  Radky.Data.resize(Delka * Vyska);
+}
+
 // The picture's colours in the order first met, or false when there are more than 256; the
-// rows as indices into them.
+// rows as indices into them, packed into the fewest bits that index the palette. A row equal
+// to the row above (most rows of a maze picture) is copied, not looked up pixel by pixel.
 bool Indexy(const TBitmapa& Obraz, TRadky& Radky) {
-  std::unordered_map<TPixel, png_byte> Indexy;
+  TTabulkaBarev Tabulka;
   Radky.Delka = static_cast<std::size_t>(Obraz.Width());
   Radky.Data.resize(Radky.Delka * static_cast<std::size_t>(Obraz.Height()));
   png_byte* Cil = Radky.Data.data();
-  TPixel Posledni = 0;
-  png_byte Index = 0;
-  bool Prvni = true;
   // The sizes in locals: a store of a byte may alias any of the picture's fields.
   const int Sirka = Obraz.Width();
   const int Vyska = Obraz.Height();
+  const std::size_t BajtuRadku = static_cast<std::size_t>(Sirka) * sizeof(TPixel);
+  std::vector<bool> Stejny(static_cast<std::size_t>(Vyska), false);
+  TPixel Posledni = Obraz.Row(0)[0] & 0x00FFFFFFu;
+  png_byte Index = 0;
+  if (!Tabulka.Index(Posledni, Radky.Barvy, Index)) {
+    return false;
+  }
   for (int Y = 0; Y < Vyska; ++Y) {
     const TPixel* Radek = Obraz.Row(Y);
+    if (Y > 0 && std::memcmp(Radek, Obraz.Row(Y - 1), BajtuRadku) == 0) {
+      std::memcpy(Cil, Cil - Sirka, static_cast<std::size_t>(Sirka));
+      Cil += Sirka;
+      Stejny[static_cast<std::size_t>(Y)] = true;
+      continue;
+    }
     for (int X = 0; X < Sirka; ++X) {
       const TPixel C = Radek[X] & 0x00FFFFFFu;
-      if (Prvni || C != Posledni) {
-        Prvni = false;
+      if (C != Posledni) {
         Posledni = C;
-        const auto Nalezena = Indexy.find(C);
-        if (Nalezena != Indexy.end()) {
-          Index = Nalezena->second;
-        } else {
-          if (Radky.Barvy.size() == MaxBarev) {
-            return false;
-          }
-          Index = static_cast<png_byte>(Radky.Barvy.size());
-          Indexy.emplace(C, Index);
-          Radky.Barvy.push_back(png_color{static_cast<png_byte>(CervenaPixelu(C)),
-                                          static_cast<png_byte>(ZelenaPixelu(C)),
-                                          static_cast<png_byte>(ModraPixelu(C))});
+        if (!Tabulka.Index(C, Radky.Barvy, Index)) {
+          return false;
         }
       }
       *Cil++ = Index;
     }
   }
   Radky.Paleta = true;
+  Radky.Bitu = BituIndexu(Radky.Barvy.size());
+  if (Radky.Bitu < 8) {
+    Zabal(Radky, static_cast<std::size_t>(Sirka), static_cast<std::size_t>(Vyska), Stejny);
+  }
   return true;
 }
 
 void Trojice(const TBitmapa& Obraz, TRadky& Radky) {
   Radky.Paleta = false;
+  Radky.Bitu = 8;
   Radky.Barvy.clear();
   Radky.Delka = 3 * static_cast<std::size_t>(Obraz.Width());
   Radky.Data.resize(Radky.Delka * static_cast<std::size_t>(Obraz.Height()));
@@ -94,14 +170,21 @@ bool Zakoduj(png_structp Png, png_infop Info, int Width, int Height, TRadky& Rad
     return false;
   }
   png_set_write_fn(Png, Vystup, WriteBytes, Flush);
-  png_set_IHDR(Png, Info, static_cast<png_uint_32>(Width), static_cast<png_uint_32>(Height), 8,
-               Radky.Paleta ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB, PNG_INTERLACE_NONE,
-               PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+  png_set_IHDR(Png, Info, static_cast<png_uint_32>(Width), static_cast<png_uint_32>(Height),
+               Radky.Bitu, Radky.Paleta ? PNG_COLOR_TYPE_PALETTE : PNG_COLOR_TYPE_RGB,
+               PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (Radky.Paleta) {
     png_set_PLTE(Png, Info, Radky.Barvy.data(), static_cast<int>(Radky.Barvy.size()));
-    // Most rows of a maze picture repeat the row above: each index less the one above it is
-    // then a row of zeros (3,637 bytes for labyrinth.txt's path against 4,645 unfiltered).
+    // Most rows of a maze picture repeat the row above: each byte less the one above it is
+    // then a row of zeros, and the rest repeat the pattern of a cell. zlib's level 2 finds
+    // them in a seventh of the time of its default level on the packed indices, for files
+    // about as small (labyrinth.txt's path 3,659 bytes against 3,637 at 8 bits and level 6,
+    // serpentine.txt's 2,547 against 3,348). The indices are known to lie in the palette:
+    // libpng need not check each row's.
     png_set_filter(Png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_compression_strategy(Png, Z_DEFAULT_STRATEGY);
+    png_set_compression_level(Png, 2);
+    png_set_check_for_invalid_index(Png, 0);
   }
   png_set_rows(Png, Info, Ukazatele.data());
   png_write_png(Png, Info, PNG_TRANSFORM_IDENTITY, nullptr);

@@ -18,6 +18,7 @@
 #include "maze/Blud.h"
 #include "maze/Hlidky.h"
 #include "tests/cli/CliSpust.h"
+#include "tests/support/maze/MazeBuilders.h"
 
 namespace {
 
@@ -31,33 +32,15 @@ using cli_test::Spust;
 using cli_test::TBeh;
 using cli_test::TSlozka;
 
-struct TZved {
-  TPoint Pos;
-  std::u16string Tahy;
-};
+using orvela::test::TZvedZadani;
 
-// A maze from its rows ('&' the heroine, '#' the television, both on free cells) and scouts,
-// saved by the model into Slozka as Jmeno.
+// A maze from its rows and scouts, as MazeFromRows builds it, saved by the model into Slozka as
+// Jmeno.
 std::string Uloz(const TSlozka& Slozka, const std::string& Jmeno,
-                 const std::vector<std::string>& Radky, const std::vector<TZved>& Zvedove = {}) {
-  auto B = std::make_unique<TBludiste>();
-  B->NewBludiste({static_cast<int>(Radky[0].size()), static_cast<int>(Radky.size())});
-  for (int y = 0; y < B->Vyska; ++y) {
-    for (int x = 0; x < B->Sirka; ++x) {
-      const char C = Radky[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-      B->Pole[x][y] = C == '&' || C == '#' ? u'.' : static_cast<char16_t>(C);
-      if (C == '&') {
-        B->SetOrvela({x, y});
-      } else if (C == '#') {
-        B->SetTelevizor({x, y});
-      }
-    }
-  }
-  for (const TZved& Z : Zvedove) {
-    B->AddZved(Z.Pos, Z.Tahy);
-  }
+                 const std::vector<std::string>& Radky,
+                 const std::vector<TZvedZadani>& Zvedove = {}) {
   const fs::path Soubor = Slozka / Jmeno;
-  B->SaveToFile(Soubor);
+  orvela::test::MazeFromRows(Radky, Zvedove)->SaveToFile(Soubor);
   return Soubor.string();
 }
 
@@ -129,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(
 struct TPripadHry {
   const char* Nazev;
   std::vector<std::string> Radky;
-  std::vector<TZved> Zvedove;
+  std::vector<TZvedZadani> Zvedove;
   std::string Tahy;
   std::string Radek;
   std::string Vysledek;

@@ -41,33 +41,6 @@ std::string Bod(TPoint P) {
 
 }  // namespace
 
-std::unique_ptr<TBludiste> ZRadku(const std::vector<std::string>& Radky,
-                                  const std::vector<TZvedZadani>& Zvedove, char16_t PodOrvelou,
-                                  char16_t PodTelevizorem) {
-  auto B = std::make_unique<TBludiste>();
-  B->Vyska = static_cast<int>(Radky.size());
-  B->Sirka = static_cast<int>(Radky.at(0).size());
-  for (int y = 0; y < B->Vyska; ++y) {
-    for (int x = 0; x < B->Sirka; ++x) {
-      const char C = Radky[static_cast<std::size_t>(y)][static_cast<std::size_t>(x)];
-      B->Pole[x][y] = static_cast<char16_t>(C);
-      if (C == '&') {
-        B->OrvelaX = x;
-        B->OrvelaY = y;
-        B->Pole[x][y] = PodOrvelou;
-      } else if (C == '#') {
-        B->TelevizorX = x;
-        B->TelevizorY = y;
-        B->Pole[x][y] = PodTelevizorem;
-      }
-    }
-  }
-  for (const TZvedZadani& Z : Zvedove) {
-    B->AddZved(Z.Pos, Z.Tahy);
-  }
-  return B;
-}
-
 std::unique_ptr<TBludiste> NahodneBludiste(std::mt19937& Gen, int MaxStrana, int MaxZvedu,
                                            int MaxTahu) {
   auto B = std::make_unique<TBludiste>();

@@ -12,18 +12,9 @@
 #include <vector>
 
 #include "maze/Blud.h"
+#include "tests/support/maze/MazeBuilders.h"
 
 namespace orvela::test {
-
-// A maze from its rows ('.' free, any other character as it stands); '&' and '#' mark the
-// heroine and the television, on '.' cells unless Pod gives the character under them.
-struct TZvedZadani {
-  TPoint Pos;
-  std::u16string Tahy;
-};
-std::unique_ptr<TBludiste> ZRadku(const std::vector<std::string>& Radky,
-                                  const std::vector<TZvedZadani>& Zvedove = {},
-                                  char16_t PodOrvelou = u'.', char16_t PodTelevizorem = u'.');
 
 // A random maze of 1..MaxStrana columns and rows, about a third of its cells obstacles, the two
 // figures on random cells (not always free ones), and up to MaxZvedu scouts with up to MaxTahu

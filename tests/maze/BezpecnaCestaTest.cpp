@@ -17,8 +17,8 @@
 namespace orvela {
 namespace {
 
+using test::MazeFromRows;
 using test::TZvedZadani;
-using test::ZRadku;
 
 using test::Text;
 
@@ -72,7 +72,7 @@ class FindBezpecnaCestaCaseTest : public ::testing::TestWithParam<TPripad> {};
 
 TEST_P(FindBezpecnaCestaCaseTest, StepsAndWay) {
   const TPripad& P = GetParam();
-  auto B = ZRadku(P.Radky, P.Zvedove);
+  auto B = MazeFromRows(P.Radky, P.Zvedove);
   const TBezpecnaCesta C = B->FindBezpecnaCesta();
   EXPECT_EQ(C.Kroku, P.Kroku);
   EXPECT_EQ(test::OverBezpecnou(*B, C), "") << Text(C.Body);
@@ -113,7 +113,7 @@ INSTANTIATE_TEST_SUITE_P(
         TPripad{"CrtCorridor", {"&.....#"}, Strazci, 1677, true}));
 
 TEST(FindBezpecnaCestaTest, CommonPeriodOfTheCorridorIs1680) {
-  auto B = ZRadku({"&.....#"}, Strazci);
+  auto B = MazeFromRows({"&.....#"}, Strazci);
   EXPECT_EQ(test::Perioda(*B), 1680);
   const TBezpecnaCesta C = B->FindBezpecnaCesta();
   ASSERT_EQ(C.Kroku, 1677);
@@ -123,7 +123,7 @@ TEST(FindBezpecnaCestaTest, CommonPeriodOfTheCorridorIs1680) {
 }
 
 TEST(FindBezpecnaCestaTest, HeroineOnTheTelevisionTakesNoStep) {
-  auto B = ZRadku({"&.."}, {{{2, 0}, u"<"}});
+  auto B = MazeFromRows({"&.."}, {{{2, 0}, u"<"}});
   B->TelevizorX = B->OrvelaX;
   B->TelevizorY = B->OrvelaY;
   const TBezpecnaCesta C = B->FindBezpecnaCesta();
@@ -144,7 +144,7 @@ TEST(FindBezpecnaCestaTest, OutOfRangeOrOnAnObstacleGivesNoWay) {
            [](TBludiste& B) { B.Pole[B.OrvelaX][B.OrvelaY] = u'X'; },
            [](TBludiste& B) { B.Pole[B.TelevizorX][B.TelevizorY] = u'X'; },
        }) {
-    auto B = ZRadku({"&...", "...#"});
+    auto B = MazeFromRows({"&...", "...#"});
     Zmen(*B);
     Bludiste.push_back(std::move(B));
   }
@@ -190,7 +190,7 @@ TEST(FindBezpecnaCestaTest, AgreesWithThePlainSearchOnRandomMazes) {
 // 1680 of them (the corridor's way takes 1677 steps) still finds its own way, on mazes of all
 // sizes and periods.
 TEST(FindBezpecnaCestaTest, AfterASearchThatUsedEveryLayer) {
-  auto Koridor = ZRadku({"&.....#"}, Strazci);
+  auto Koridor = MazeFromRows({"&.....#"}, Strazci);
   std::mt19937 Gen(977);
   int Cest = 0;
   for (int i = 0; i < 150; ++i) {
@@ -208,8 +208,8 @@ TEST(FindBezpecnaCestaTest, AfterASearchThatUsedEveryLayer) {
 // The working buffer belongs to the thread: searches on two threads at once do not disturb
 // each other.
 TEST(FindBezpecnaCestaTest, SearchesOnTwoThreadsAtOnce) {
-  auto Koridor = ZRadku({"&.....#"}, Strazci);
-  auto Blok = ZRadku({"&...#", "XX.XX"}, {{{2, 0}, u"v"}});
+  auto Koridor = MazeFromRows({"&.....#"}, Strazci);
+  auto Blok = MazeFromRows({"&...#", "XX.XX"}, {{{2, 0}, u"v"}});
   const auto Opakuj = [](const TBludiste* B, int Ocekavane, bool* Dobre) {
     for (int i = 0; i < 20; ++i) {
       *Dobre = *Dobre && B->FindBezpecnaCesta().Kroku == Ocekavane;

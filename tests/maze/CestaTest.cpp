@@ -174,9 +174,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, FindCestaOutOfRangeTest,
                          [](const auto& Info) { return std::string(Info.param.Jmeno); });
 
 TEST(FindCesta, ScoutsDoNotBlockAndNothingPersistentChanges) {
-  auto B = MazeFromRows({"&.X", "X.X", "X.#"});
-  B->AddZved(TPoint{1, 1}, u"^v");
-  B->AddZved(TPoint{1, 0}, u"");
+  auto B = MazeFromRows({"&.X", "X.X", "X.#"}, {{{1, 1}, u"^v"}, {{1, 0}, u""}});
   TBludisteData Pred;
   B->GetData(Pred);
   const TCesta Prvni = B->FindCesta();

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "MazeTestFiles.h"
-#include "tests/support/maze/MazeBuilders.h"
 
 namespace orvela::test {
 
@@ -15,19 +14,6 @@ std::unique_ptr<TBludiste> ModelOf(const TBludisteData& Obsah) {
 
 std::string BytesOf(const TBludisteData& Obsah) {
   return ModelOf(Obsah)->SaveToBytes();
-}
-
-std::unique_ptr<TBludiste> MazeWithScouts(const std::vector<std::string>& Radky) {
-  auto B = MazeFromRows(Radky, u'o');
-  for (int y = 0; y < B->Vyska; ++y) {
-    for (int x = 0; x < B->Sirka; ++x) {
-      if (B->Pole[x][y] == u'@') {
-        B->Pole[x][y] = u'.';
-        B->AddZved(TPoint{x, y}, u"");
-      }
-    }
-  }
-  return B;
 }
 
 std::vector<std::string> RowsOf(const TBludisteData& Obsah) {

@@ -1,5 +1,6 @@
 // What the tests of the content check, the changes and the editing operations share: copies of
-// a content as a model, and the file's round trip judged independently of the model's own check.
+// a content as a model, the file's round trip judged independently of the model's own check,
+// and the rows of a content (mazes are built from rows by MazeFromRows, MazeBuilders.h).
 #pragma once
 
 #include <memory>
@@ -20,10 +21,6 @@ bool ReadsBackEqual(const TBludisteData& Obsah);
 
 // SaveToBytes of Obsah.
 std::string BytesOf(const TBludisteData& Obsah);
-
-// A maze from its rows, as MazeFromRows makes it, where '@' also adds a scout that stands still
-// on a free cell (in reading order). Every cell outside the maze holds 'o'.
-std::unique_ptr<TBludiste> MazeWithScouts(const std::vector<std::string>& Radky);
 
 // The rows of Obsah's maze: '&' the heroine, '#' the television, '@' a cell where a scout
 // starts, any other cell as its character (those above 0x7F as '?').

@@ -17,9 +17,9 @@
 namespace orvela {
 namespace {
 
+using test::MazeFromRows;
 using test::Text;
 using test::TZvedZadani;
-using test::ZRadku;
 
 std::string Jmeno(TVysledekHry V) {
   switch (V) {
@@ -53,7 +53,7 @@ class PlayTahyCaseTest : public ::testing::TestWithParam<TPripadHry> {};
 
 TEST_P(PlayTahyCaseTest, OutcomeStepAndCell) {
   const TPripadHry& P = GetParam();
-  auto B = ZRadku(P.Radky, P.Zvedove);
+  auto B = MazeFromRows(P.Radky, P.Zvedove);
   const TPrehrani V = PlayTahy(*B, P.Tahy);
   EXPECT_EQ(Jmeno(V.Vysledek), P.Vysledek);
   EXPECT_EQ(V.Kroku, P.Kroku);
@@ -156,7 +156,7 @@ TEST(PlayTahyTest, TheSafeWayPlayedReachesTheTelevision) {
 }
 
 TEST(HraTest, StepsBackToTheStartAndPlaysOnAfterACatch) {
-  auto B = ZRadku({"&...#", "XX.XX"}, {{{2, 0}, u"v"}});
+  auto B = MazeFromRows({"&...#", "XX.XX"}, {{{2, 0}, u"v"}});
   THra Hra(*B);
   EXPECT_EQ(Hra.Stav(), TStavHry::Hraje);
   EXPECT_EQ(Hra.NejmeneKroku(), 5);
@@ -188,7 +188,7 @@ TEST(HraTest, StepsBackToTheStartAndPlaysOnAfterACatch) {
 }
 
 TEST(HraTest, CaughtAtStepZeroHasNothingToTakeBack) {
-  auto B = ZRadku({"&.#"}, {{{0, 0}, u">"}});
+  auto B = MazeFromRows({"&.#"}, {{{0, 0}, u">"}});
   THra Hra(*B);
   EXPECT_EQ(Hra.Stav(), TStavHry::Chycena);
   EXPECT_EQ(Hra.Tahni(u'>'), TTahHry::Skoncena);
@@ -197,7 +197,7 @@ TEST(HraTest, CaughtAtStepZeroHasNothingToTakeBack) {
 }
 
 TEST(HraTest, TheGameKeepsItsOwnCopyOfTheMaze) {
-  auto B = ZRadku({"&.#"});
+  auto B = MazeFromRows({"&.#"});
   THra Hra(*B);
   B->Pole[1][0] = u'X';
   EXPECT_EQ(Hra.Tahni(u'>'), TTahHry::Proveden);
@@ -208,7 +208,7 @@ TEST(HraTest, TheGameKeepsItsOwnCopyOfTheMaze) {
 // steps are 5 (a wait on (1, 0), then along row 0); after the detour to (1, 1) at step 2 every
 // way of 4 steps meets the scout, so 5 more steps are needed, 7 in all.
 TEST(HraTest, HintFromAStateAfterADetour) {
-  auto B = ZRadku({"&...#", "....."}, {{{2, 0}, u"v"}});
+  auto B = MazeFromRows({"&...#", "....."}, {{{2, 0}, u"v"}});
   THra Hra(*B);
   EXPECT_EQ(Hra.NejmeneKroku(), 5);
   ASSERT_EQ(Hra.Tahni(u'v'), TTahHry::Proveden);  // step 1 on (0, 1)
@@ -239,7 +239,7 @@ TEST(HraTest, HintFromAStateAfterADetour) {
 
 TEST(HraTest, NoHintWhereNoSafeWayIsLeft) {
   // The scout walks the corridor from the television to (1, 0) and back: she cannot pass it.
-  auto B = ZRadku({"&..#"}, {{{3, 0}, u"<<"}});
+  auto B = MazeFromRows({"&..#"}, {{{3, 0}, u"<<"}});
   THra Hra(*B);
   ASSERT_EQ(Hra.Tahni(u'>'), TTahHry::Proveden);
   EXPECT_EQ(FindBezpecnaCestaOd(*B, Hra.Bunka(), Hra.Krok()).Kroku, -1);
@@ -247,7 +247,7 @@ TEST(HraTest, NoHintWhereNoSafeWayIsLeft) {
 }
 
 TEST(StepRuleTest, ShareAndSwapCatchWaitAndSideStepDoNot) {
-  auto B = ZRadku({"&..", "..."}, {{{1, 0}, u"<"}});
+  auto B = MazeFromRows({"&..", "..."}, {{{1, 0}, u"<"}});
   // The scout: (1, 0) at even steps, (0, 0) at odd ones.
   EXPECT_TRUE(StojiZved(*B, {1, 0}, 0));
   EXPECT_TRUE(StojiZved(*B, {0, 0}, 1));
@@ -319,7 +319,7 @@ TEST(FindBezpecnaCestaOdTest, AgreesWithThePlainSearchFromRandomStates) {
 }
 
 TEST(FindBezpecnaCestaOdTest, OutOfRangeOrCaughtGivesNoWay) {
-  auto B = ZRadku({"&.~", "..#"}, {{{1, 1}, u"^"}});
+  auto B = MazeFromRows({"&.~", "..#"}, {{{1, 1}, u"^"}});
   // The scout: (1, 1) at even steps, (1, 0) at odd ones.
   for (const auto& [Odkud, Krok] : std::vector<std::pair<TPoint, std::int64_t>>{
            {{-1, 0}, 0}, {{0, 2}, 0}, {{2, 0}, 0}, {{1, 1}, 0}, {{1, 0}, 1}, {{1, 1}, -2}}) {

@@ -19,17 +19,13 @@ namespace {
 using test::Content;
 using test::MazeFromRows;
 using test::ReadsBackEqual;
-
-struct TZvedCase {
-  TPoint Start;
-  const char16_t* Tahy;
-};
+using test::TZvedZadani;
 
 // A content built from rows ('&' and '#' the figures), scouts added with AddZved, then Uprav.
 struct TVadaCase {
   const char* Jmeno;
   std::vector<std::string> Radky;
-  std::vector<TZvedCase> Zvedove;
+  std::vector<TZvedZadani> Zvedove;
   std::function<void(TBludiste&)> Uprav;
   TVadaObsahu Vada;
   TPoint Bunka;
@@ -41,10 +37,7 @@ void PrintTo(const TVadaCase& P, std::ostream* Os) {
 }
 
 std::unique_ptr<TBludiste> Postav(const TVadaCase& P) {
-  auto B = MazeFromRows(P.Radky);
-  for (const TZvedCase& Z : P.Zvedove) {
-    B->AddZved(Z.Start, Z.Tahy);
-  }
+  auto B = MazeFromRows(P.Radky, P.Zvedove);
   if (P.Uprav) {
     P.Uprav(*B);
   }
@@ -308,9 +301,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, CheckObsahTest,
 //  y1 ..X..     a scout starts at (3, 1)
 //  y2 ....#     television (4, 2)
 std::unique_ptr<TBludiste> Kontrolni() {
-  auto B = MazeFromRows({"&.>..", "..X..", "....#"});
-  B->AddZved(TPoint{3, 1}, u"v<");
-  return B;
+  return MazeFromRows({"&.>..", "..X..", "....#"}, {{{3, 1}, u"v<"}});
 }
 
 TEST(MuzeZvedStat, AllowsExactlyTheCellsThatStaySavable) {

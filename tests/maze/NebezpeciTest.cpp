@@ -13,8 +13,8 @@
 namespace orvela {
 namespace {
 
+using test::MazeFromRows;
 using test::TZvedZadani;
-using test::ZRadku;
 
 TEST(PeriodaHlidekTest, LeastCommonMultipleOfTwiceTheMoves) {
   struct TPripad {
@@ -39,7 +39,7 @@ TEST(PeriodaHlidekTest, LeastCommonMultipleOfTwiceTheMoves) {
     for (const auto& T : P.Tahy) {
       Zvedove.push_back({{0, 0}, T});
     }
-    auto B = ZRadku({"&.#"}, Zvedove);
+    auto B = MazeFromRows({"&.#"}, Zvedove);
     EXPECT_EQ(PeriodaHlidek(*B), P.Perioda) << P.Tahy.size();
     EXPECT_EQ(PeriodaHlidek(*B), test::Perioda(*B));
   }
@@ -48,7 +48,7 @@ TEST(PeriodaHlidekTest, LeastCommonMultipleOfTwiceTheMoves) {
 TEST(CountNebezpeciTest, HandMadeCounts) {
   // ">>" from (1, 0): (1, 0) at step 0, (2, 0) at 1 and 3, (3, 0) at 2, period 4. A scout
   // standing on (4, 1) holds it at every step; one half outside counts only inside.
-  auto B = ZRadku({"&....", "....#"}, {{{1, 0}, u">>"}, {{4, 1}, u""}, {{-1, 1}, u">"}});
+  auto B = MazeFromRows({"&....", "....#"}, {{{1, 0}, u">>"}, {{4, 1}, u""}, {{-1, 1}, u">"}});
   const TNebezpeci N = CountNebezpeci(*B);
   EXPECT_EQ(N.Perioda, 4);
   ASSERT_EQ(N.Sirka, 5);
@@ -61,7 +61,7 @@ TEST(CountNebezpeciTest, HandMadeCounts) {
   EXPECT_EQ(N.At(0, 1), 2);
   EXPECT_EQ(N.At(0, 0), 0);
   // Two scouts on one cell at one step count that step once.
-  auto Dva = ZRadku({"&.#"}, {{{1, 0}, u""}, {{1, 0}, u">"}});
+  auto Dva = MazeFromRows({"&.#"}, {{{1, 0}, u""}, {{1, 0}, u">"}});
   const TNebezpeci M = CountNebezpeci(*Dva);
   EXPECT_EQ(M.Perioda, 2);
   EXPECT_EQ(M.At(1, 0), 2);

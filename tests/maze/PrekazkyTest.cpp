@@ -14,7 +14,7 @@
 namespace orvela {
 namespace {
 
-using test::ZRadku;
+using test::MazeFromRows;
 
 using test::Text;
 
@@ -51,7 +51,8 @@ class FindPrekazkyCaseTest : public ::testing::TestWithParam<TPripad> {};
 
 TEST_P(FindPrekazkyCaseTest, CountMarksAndRoute) {
   const TPripad& P = GetParam();
-  auto B = ZRadku(P.Radky, {}, P.PodOrvelou, P.PodTelevizorem);
+  auto B =
+      MazeFromRows(P.Radky, {}, {.PodOrvelou = P.PodOrvelou, .PodTelevizorem = P.PodTelevizorem});
   const TPrekazky R = B->FindPrekazky();
   EXPECT_EQ(R.Pocet, P.Pocet);
   EXPECT_EQ(R.Delka, P.Delka);
@@ -98,7 +99,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // With no obstacle in the way the route is a shortest path, as long as FindCesta's.
 TEST(FindPrekazkyTest, OpenRouteIsAsLongAsTheShortestPath) {
-  auto B = ZRadku({"&.X....", ".XX.XX.", "...X..#", "X.....X"});
+  auto B = MazeFromRows({"&.X....", ".XX.XX.", "...X..#", "X.....X"});
   const TPrekazky R = B->FindPrekazky();
   EXPECT_EQ(R.Pocet, 0);
   EXPECT_EQ(R.Delka, B->FindCesta().Delka);
@@ -129,7 +130,7 @@ TEST(FindPrekazkyTest, OutOfRangeGivesMinusOneAndNoRoute) {
            [](TBludiste& B) { B.Sirka = MaxRozmer + 1; },
            [](TBludiste& B) { B.Vyska = 0; },
        }) {
-    auto B = ZRadku({"&...", "...#"});
+    auto B = MazeFromRows({"&...", "...#"});
     Zmen(*B);
     Bludiste.push_back(std::move(B));
   }
@@ -142,7 +143,7 @@ TEST(FindPrekazkyTest, OutOfRangeGivesMinusOneAndNoRoute) {
 }
 
 TEST(FindPrekazkyTest, ScoutsDoNotBlock) {
-  auto B = ZRadku({"&...#"}, {{{1, 0}, u""}, {{2, 0}, u"<>"}, {{3, 0}, u"<"}});
+  auto B = MazeFromRows({"&...#"}, {{{1, 0}, u""}, {{2, 0}, u"<>"}, {{3, 0}, u"<"}});
   const TPrekazky R = B->FindPrekazky();
   EXPECT_EQ(R.Pocet, 0);
   EXPECT_EQ(R.Delka, 5);

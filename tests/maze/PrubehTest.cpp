@@ -18,11 +18,11 @@
 namespace orvela {
 namespace {
 
+using test::MazeFromRows;
 using test::Text;
-using test::ZRadku;
 
 TEST(FindSireniCestyTest, CountsUpToTheHeroinesOnALine) {
-  auto B = ZRadku({"#...&..", "X.XXXXX"});
+  auto B = MazeFromRows({"#...&..", "X.XXXXX"});
   const TSireni S = FindSireniCesty(*B);
   EXPECT_EQ(S.Orvela, 4);
   const std::vector<std::int32_t> Ocekavane{0,  1, 2,  3,  4,  -1, -1,  // the row beyond her: none
@@ -32,11 +32,11 @@ TEST(FindSireniCestyTest, CountsUpToTheHeroinesOnALine) {
 }
 
 TEST(FindSireniCestyTest, WithoutAPathTheWholeSpread) {
-  auto B = ZRadku({"#.X&", "..X."});
+  auto B = MazeFromRows({"#.X&", "..X."});
   const TSireni S = FindSireniCesty(*B);
   EXPECT_EQ(S.Orvela, -1);
   EXPECT_EQ(S.Vzdalenost, (std::vector<std::int32_t>{0, 1, -1, -1, 1, 2, -1, -1}));
-  auto Stejne = ZRadku({"&.."});
+  auto Stejne = MazeFromRows({"&.."});
   Stejne->TelevizorX = 0;
   EXPECT_EQ(FindSireniCesty(*Stejne).Orvela, -1);
   TBludisteData Prazdne;
@@ -63,7 +63,7 @@ TEST(FindSireniCestyTest, AgreesWithAPlainSearchAndThePath) {
 }
 
 TEST(FindDosahVCaseTest, CorridorWithAForcedWait) {
-  auto B = ZRadku({"&...#", "XX.XX"}, {{{2, 0}, u"v"}});
+  auto B = MazeFromRows({"&...#", "XX.XX"}, {{{2, 0}, u"v"}});
   const TDosah R = FindDosahVCase(*B);
   EXPECT_EQ(R.Kroku, 5);
   ASSERT_EQ(R.Vrstev, 6);
@@ -83,17 +83,17 @@ TEST(FindDosahVCaseTest, CorridorWithAForcedWait) {
 }
 
 TEST(FindDosahVCaseTest, NeverReachedStopsAtTheCommonPeriod) {
-  auto B = ZRadku({"&...#"}, {{{3, 0}, u"<<"}});
+  auto B = MazeFromRows({"&...#"}, {{{3, 0}, u"<<"}});
   const TDosah R = FindDosahVCase(*B);
   EXPECT_EQ(R.Kroku, -1);
   EXPECT_EQ(R.Perioda, 4);
   EXPECT_EQ(R.Vrstev, 5);
-  auto Chycena = ZRadku({"&.#"}, {{{0, 0}, u""}});
+  auto Chycena = MazeFromRows({"&.#"}, {{{0, 0}, u""}});
   const TDosah C = FindDosahVCase(*Chycena);
   EXPECT_EQ(C.Vrstev, 2);
   EXPECT_TRUE(C.Bunky(0).empty());
   EXPECT_TRUE(C.Bunky(1).empty());
-  auto NaZdi = ZRadku({"&.#"}, {}, u'X');
+  auto NaZdi = MazeFromRows({"&.#"}, {}, {.PodOrvelou = u'X'});
   EXPECT_EQ(FindDosahVCase(*NaZdi).Vrstev, 0);
 }
 

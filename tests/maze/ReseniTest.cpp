@@ -17,7 +17,7 @@
 namespace orvela {
 namespace {
 
-using test::ZRadku;
+using test::MazeFromRows;
 
 struct TSoubor {
   const char* Jmeno;
@@ -146,7 +146,7 @@ TEST(PolozkaTest, TitleIsDecodedFromTheCodePage) {
 //   XXX.XXX
 //   &.....#
 std::unique_ptr<TBludiste> Uroven() {
-  return ZRadku({"XXX.XXX", "&.....#"}, {{{3, 0}, u"v"}});
+  return MazeFromRows({"XXX.XXX", "&.....#"}, {{{3, 0}, u"v"}});
 }
 
 TEST(CheckReseniTest, EachWayOfFailingNamedWithItsStepAndCell) {

@@ -22,8 +22,8 @@
 namespace orvela {
 namespace {
 
+using test::MazeFromRows;
 using test::TZvedZadani;
-using test::ZRadku;
 
 // The number of strings of N moves that play from step 0 to the television at step N, never
 // caught and never on it before: every string is walked, step by step, with the scouts' cells
@@ -252,7 +252,7 @@ class UkazateleCaseTest : public ::testing::TestWithParam<TTvar> {};
 
 TEST_P(UkazateleCaseTest, TurnsDecisionsWaitsApproachWays) {
   const TTvar& P = GetParam();
-  auto B = ZRadku(P.Radky, P.Zvedove);
+  auto B = MazeFromRows(P.Radky, P.Zvedove);
   const TUkazatele U = MeasureUkazatele(*B);
   EXPECT_EQ(U.Odboceni, P.Odboceni);
   EXPECT_EQ(U.Rozhodnuti, P.Rozhodnuti);

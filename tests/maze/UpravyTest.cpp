@@ -18,11 +18,16 @@ namespace orvela {
 namespace {
 
 using test::BytesOf;
-using test::MazeWithScouts;
 using test::RowsOf;
 using S = TStavUpravy;
 using TRadky = std::vector<std::string>;
 using TUprava = std::function<TStavUpravy(TBludisteData&, TZmenaObsahu*)>;
+
+// A maze from rows ('@' a scout that stands still) whose every cell outside the maze holds
+// 'o', so that an edit that reads or keeps a cell outside shows it.
+std::unique_ptr<TBludiste> MazeMarkedOutside(const TRadky& Radky) {
+  return test::MazeFromRows(Radky, {}, {.Mimo = u'o'});
+}
 
 // Runs Uprava on a copy of Pred: the status; the rows it leaves (Pred's rows when it fails, and
 // then the very bytes and no change); the content stays savable; the recorded change undoes to
@@ -85,7 +90,7 @@ TUprava Obdelnik(TPoint A, TPoint B, char16_t H, bool Plny) {
 class KresbaTest : public ::testing::TestWithParam<TCase> {};
 
 TEST_P(KresbaTest, DrawsTheCellsAndSparesTheFigures) {
-  ExpectUprava(*MazeWithScouts(Kresba), GetParam().Uprava, GetParam().Stav, GetParam().Radky);
+  ExpectUprava(*MazeMarkedOutside(Kresba), GetParam().Uprava, GetParam().Stav, GetParam().Radky);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -148,7 +153,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // Freeing walls: the right button's line and rectangle.
 TEST(Kresba, FreeingRestoresWalls) {
-  auto B = MazeWithScouts({"&XXXX", "XXXXX", "XXXX#"});
+  auto B = MazeMarkedOutside({"&XXXX", "XXXXX", "XXXX#"});
   ExpectUprava(*B, Cara({4, 0}, {0, 2}, u'.'), S::Hotovo, {"&XX..", "X...X", "..XX#"});
   ExpectUprava(*B, Obdelnik({1, 0}, {3, 2}, u'.', false), S::Hotovo, {"&...X", "X.X.X", "X...#"});
 }
@@ -169,7 +174,7 @@ TUprava Vypln(TPoint P, char16_t H) {
 class FillTest : public ::testing::TestWithParam<TCase> {};
 
 TEST_P(FillTest, FillsTheRegionAroundTheFigures) {
-  ExpectUprava(*MazeWithScouts(Oblasti), GetParam().Uprava, GetParam().Stav, GetParam().Radky);
+  ExpectUprava(*MazeMarkedOutside(Oblasti), GetParam().Uprava, GetParam().Stav, GetParam().Radky);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -228,9 +233,8 @@ TEST(Fill, WholeOpenMazeButTheFigures) {
 //  y2 ......
 //  y3 .X...#
 std::unique_ptr<TBludiste> Bloky() {
-  auto B = MazeWithScouts({"&.X...", ".k....", "......", ".X...#"});
-  B->AddZved(TPoint{3, 1}, u">v");
-  return B;
+  return test::MazeFromRows({"&.X...", ".k....", "......", ".X...#"}, {{{3, 1}, u">v"}},
+                            {.Mimo = u'o'});
 }
 
 TBlok Text(std::u16string_view T) {
@@ -548,7 +552,7 @@ TEST(RotateDoprava, TurnsThePatrol) {
 
 // A flip that would put a move character right of a scout is refused as a whole.
 TEST(FlipVodorovne, RefusedWhenAScoutCouldNotStand) {
-  auto B = MazeWithScouts({"&<@..#"});
+  auto B = MazeMarkedOutside({"&<@..#"});
   ExpectUprava(*B,
                [](TBludisteData& O, TZmenaObsahu* Z) {
                  return FlipVodorovne(O, {1, 0, 2, 1}, Z);
@@ -560,7 +564,7 @@ TEST(FlipVodorovne, RefusedWhenAScoutCouldNotStand) {
                },
                S::Hotovo, {"&<.@.#"});
   // A move character would come right of a scout that stays outside the selection.
-  auto C = MazeWithScouts({"&@.>.#"});
+  auto C = MazeMarkedOutside({"&@.>.#"});
   ExpectUprava(*C,
                [](TBludisteData& O, TZmenaObsahu* Z) {
                  return FlipVodorovne(O, {2, 0, 2, 1}, Z);
@@ -570,10 +574,7 @@ TEST(FlipVodorovne, RefusedWhenAScoutCouldNotStand) {
 
 // Pasted scouts fill the table to 64; the rest are counted.
 TEST(PasteBlok, ScoutsBeyondTheTableAreCounted) {
-  auto B = MazeWithScouts({std::string(80, '.'), std::string(80, '.')});
-  B->TelevizorX = 79;
-  B->TelevizorY = 1;
-  B->AddZved(TPoint{5, 0}, u"");
+  auto B = MazeMarkedOutside({".....@" + std::string(74, '.'), std::string(79, '.') + '#'});
   ASSERT_EQ(B->PocetZvedu, 1);
   const std::u16string Radek(70, u'@');
   int Odmitnuto = -1;
@@ -589,7 +590,7 @@ TEST(BlokToText, CopyPasteThroughTheTextIntoAnotherMaze) {
   auto Zdroj = Bloky();
   TBlok Blok;
   ASSERT_EQ(CopyBlok(*Zdroj, TObdelnik{0, 0, 6, 4}, Blok), S::Hotovo);
-  auto Cil = test::MazeWithScouts({"........", "........", "........", "........", "&......#"});
+  auto Cil = MazeMarkedOutside({"........", "........", "........", "........", "&......#"});
   int Odmitnuto = -1;
   ASSERT_EQ(PasteBlok(*Cil, Text(BlokToText(Blok)), TPoint{1, 0}, &Odmitnuto), S::Hotovo);
   EXPECT_EQ(Odmitnuto, 0);
@@ -618,7 +619,7 @@ class ResizeTest : public ::testing::TestWithParam<TKotva> {};
 // Growing by every anchor: the old rows at the anchor's shift, new cells free, the figures and
 // the scout's patrol moved along; the resize back with the same anchor restores the bytes.
 TEST_P(ResizeTest, GrowsAroundTheAnchorAndBack) {
-  auto B = MazeWithScouts({"&ab.", "..c.", "..d#"});
+  auto B = MazeMarkedOutside({"&ab.", "..c.", "..d#"});
   B->AddZved(TPoint{1, 1}, u"^>");
   const TRadky Stare = RowsOf(*B);
   const TPoint Posun = PosunKotvy({4, 3}, {7, 5}, GetParam());
@@ -643,7 +644,7 @@ TEST_P(ResizeTest, GrowsAroundTheAnchorAndBack) {
 
 // Shrinking to 3 x 2 by every anchor: what stays inside is kept; what would fall out is named.
 TEST_P(ResizeTest, ShrinksOrNamesWhatWouldFallOut) {
-  auto B = MazeWithScouts({"&ab.", ".@c.", "..d#"});
+  auto B = MazeMarkedOutside({"&ab.", ".@c.", "..d#"});
   const TKotva K = GetParam();
   const TPoint Posun = PosunKotvy({4, 3}, {3, 2}, K);
   const auto Venku = [&](TPoint P) {
@@ -680,7 +681,7 @@ INSTANTIATE_TEST_SUITE_P(Anchors, ResizeTest,
                          JmenoKotvy);
 
 TEST(ResizeBludiste, ShrinkAroundTheCentreAndRefusedSizes) {
-  auto B = MazeWithScouts({".....", ".&a..", ".@c#.", "....."});
+  auto B = MazeMarkedOutside({".....", ".&a..", ".@c#.", "....."});
   ExpectUprava(*B,
                [](TBludisteData& O, TZmenaObsahu* Z) {
                  return ResizeBludiste(O, {3, 2}, TKotva::Stred, Z);

@@ -23,11 +23,8 @@ using test::SameContent;
 
 // 5 x 3 with three scouts, every cell outside the maze 'o'.
 std::unique_ptr<TBludiste> Zaklad() {
-  auto B = test::MazeFromRows({"&.X..", ".k...", "...X#"}, u'o');
-  B->AddZved(TPoint{1, 0}, u"v");
-  B->AddZved(TPoint{3, 1}, u">>^");
-  B->AddZved(TPoint{0, 2}, u"");
-  return B;
+  return test::MazeFromRows({"&.X..", ".k...", "...X#"},
+                            {{{1, 0}, u"v"}, {{3, 1}, u">>^"}, {{0, 2}, u""}}, {.Mimo = u'o'});
 }
 
 TZved Zved(TPoint Start, std::u16string_view Tahy) {

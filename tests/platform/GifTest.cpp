@@ -19,6 +19,7 @@
 #include "render/CasoveOsy.h"
 #include "render/Renderer.h"
 #include "tests/support/GifDecode.h"
+#include "tests/support/maze/MazeBuilders.h"
 
 namespace {
 
@@ -85,12 +86,7 @@ TBitmapa Colours(int Count, TPixel Offset) {
 
 // The product's pictures: a small maze with walls, its whole path, then each step's cell.
 std::vector<TBitmapa> StepsOfAMaze() {
-  auto B = std::make_unique<orvela::TBludiste>();
-  B->NewBludiste({6, 4});
-  B->SetBunka({2, 0}, u'X');
-  B->SetBunka({2, 1}, u'X');
-  B->SetBunka({4, 2}, u'X');
-  B->SetBunka({4, 3}, u'X');
+  const auto B = orvela::test::MazeFromRows({"&.X...", "..X...", "....X.", "....X#"});
   const auto Cesta = std::make_unique<orvela::TCesta>(B->FindCesta());
   const orvela::TRenderer Renderer;
   platform::TDirectDrawSurface Surface(orvela::VelikostPlochy, orvela::VelikostPlochy);
@@ -205,6 +201,31 @@ TEST(GifAnimace, StoresOnlyTheChangedRectangleAfterTheFirstFrame) {
   EXPECT_EQ(D.Areas, (std::vector<TObdelnik>{
                          {0, 0, 9, 7}, {4, 3, 1, 1}, {4, 3, 1, 1}, {0, 0, 1, 1}, {2, 1, 5, 5}}));
   ExpectAnimation(Gif.Data, Frames, 10);
+}
+
+// A frame given with the area outside which it is the previous frame: the change is looked for
+// there only and the bytes are those of the frame given alone, whether the area is the change
+// itself, larger, partly outside the picture, or holds no change.
+TEST(GifAnimace, FrameWithItsChangedAreaGivesTheBytesOfTheFrameAlone) {
+  const TBitmapa Base = Plain(9, 7, 0xFFFFFFFF);
+  const TBitmapa Two = WithPixel(WithPixel(Base, 2, 5, 0xFF000000), 6, 1, 0xFF000000);
+  const TBitmapa Three = WithPixel(Two, 8, 6, 0xFF00FFFF);
+  const std::vector<TBitmapa> Frames{Base, WithPixel(Base, 4, 3, 0xFFFF0000), Base, Base, Two,
+                                     Three};
+  using platform::TZmenenaOblast;
+  // The area given with each frame after the first.
+  const std::vector<TZmenenaOblast> Oblasti{
+      {4, 3, 1, 1}, {0, 0, 9, 7}, {3, 2, 2, 2}, {1, 0, 7, 7}, {-5, 4, 20, 9}};
+  const TGifVysledek Samotne = EncodeGif(Frames, 100);
+  ASSERT_TRUE(Samotne.Ok()) << Samotne.Chyba;
+  TGifAnimace Animace(100);
+  ASSERT_TRUE(Animace.AddSnimek(Frames[0], TZmenenaOblast{0, 0, 1, 1}));
+  for (std::size_t I = 1; I < Frames.size(); ++I) {
+    ASSERT_TRUE(Animace.AddSnimek(Frames[I], Oblasti[I - 1])) << Animace.Chyba();
+  }
+  const std::string Gif = Animace.Finish();
+  EXPECT_TRUE(Gif == Samotne.Data) << "the frames with their areas differ from the frames alone";
+  ExpectAnimation(Gif, Frames, 10);
 }
 
 // ---- delays

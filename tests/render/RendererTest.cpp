@@ -6,6 +6,7 @@
 
 #include "render/CasoveOsy.h"
 #include "render/Renderer.h"
+#include "tests/support/maze/MazeBuilders.h"
 
 namespace orvela {
 namespace {
@@ -54,12 +55,10 @@ class RendererTest : public ::testing::Test {
 };
 
 TEST_F(RendererTest, DrawsTheMazeWithoutAWindow) {
-  TBludiste B;
-  ASSERT_EQ(B.NewBludiste({3, 2}), 0);
-  B.Pole[1][0] = u'X';
-  B.Pole[1][1] = u'Q';  // an obstacle that is no wall shows nothing
+  // 'Q' at (1, 1) is an obstacle that is no wall: it shows nothing.
+  const auto B = test::MazeFromRows({"&X.", ".Q#"});
   TBludisteData Data;
-  B.GetData(Data);
+  B->GetData(Data);
   Renderer.DrawBludiste(Surface, Data);
   EXPECT_TRUE(Surface.Canvas().Holding());
   EXPECT_EQ(Pixel(0, 0), 0x000000u);    // grid corner

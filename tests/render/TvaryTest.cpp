@@ -25,20 +25,8 @@ using platform::TTvar;
 
 // A maze with scouts that also has a way past them: the scouts patrol the maze's right side.
 std::unique_ptr<TBludiste> SeZvedy() {
-  auto B =
-      test::MazeFromRows({"&.......X.", "..XXX...X.", "......X...", ".X.X....X.", "...X..X..#"});
-  const std::vector<TPoint> Trasy[] = {{{7, 1}, {7, 2}}, {{7, 3}}};
-  const TPoint Starty[] = {{7, 0}, {7, 4}};
-  B->PocetZvedu = 2;
-  for (int S = 0; S < 2; ++S) {
-    TZved& Zved = B->Zvedove[S];
-    Zved.Pos = Starty[S];
-    Zved.DelkaTrasy = static_cast<std::int32_t>(Trasy[S].size());
-    for (int K = 0; K < MaxTrasa; ++K) {
-      Zved.Trasa[K] = Trasy[S][std::min<std::size_t>(K, Trasy[S].size() - 1)];
-    }
-  }
-  return B;
+  return test::MazeFromRows({"&.......X.", "..XXX...X.", "......X...", ".X.X....X.", "...X..X..#"},
+                            {{{7, 0}, u"vv"}, {{7, 4}, u"^"}});
 }
 
 struct TBludisteCase {

@@ -116,11 +116,12 @@ TEST_F(AnalyzaTest, OutOfRangeWarnsAsTheFindPathCommandDoes) {
 class BezpecnaTest : public AnalyzaTest {
  protected:
   void MakeCorridorWithScout() {
-    MakeMaze({
-        "&.....#",
-        "XXX.XXX",
-    });
-    AddZved({3, 0}, u"v");
+    MakeMaze(
+        {
+            "&.....#",
+            "XXX.XXX",
+        },
+        {{{3, 0}, u"v"}});
   }
 };
 
@@ -176,8 +177,13 @@ TEST_F(BezpecnaTest, FindPathAlsoEndsTheWaysSteps) {
 }
 
 TEST_F(BezpecnaTest, NoWayWarnsAndDrawsNothing) {
-  MakeCorridorWithScout();
-  AddZved({0, 0}, u"");  // on her start cell
+  // The corridor's scout, and one more on her start cell.
+  MakeMaze(
+      {
+          "&.....#",
+          "XXX.XXX",
+      },
+      {{{3, 0}, u"v"}, {{0, 0}, u""}});
   const int Before = Presents();
   Main.MI_FindBezpecnaCesta->trigger();
   ASSERT_EQ(Dialogs.Boxes.size(), 1u);

@@ -59,8 +59,7 @@ struct TPixelCase {
 class WallsTest : public MainWindowTest {
  protected:
   void SetUp() override {
-    MakeMaze({"&XX.", ".Xo.", "...#"});
-    AddZved({1, 1}, u"");
+    MakeMaze({"&XX.", ".Xo.", "...#"}, {{{1, 1}, u""}});
     Click(Main.B_Paint);
   }
 };
@@ -109,9 +108,7 @@ TEST_F(WallsTest, CellsAndIconsSitWhereTheTableSays) {
 }
 
 TEST_F(DrawingTest, ScoutGlyphSitsOnePixelUpAndLeftOfTheOthers) {
-  MakeMaze({"...", ".&.", "..#"});
-  AddZved({0, 2}, u"");
-  AddZved({2, 0}, u">");
+  MakeMaze({"...", ".&.", "..#"}, {{{0, 2}, u""}, {{2, 0}, u">"}});
   Click(Main.B_Paint);
   const TBackground Grid = PlainGrid(3, 3);
   EXPECT_TRUE(GlyphAt(OrvelaGlyph(), 11, 11, Grid));

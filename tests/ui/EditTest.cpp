@@ -33,9 +33,10 @@ class EditTest : public MainWindowTest {
     EXPECT_TRUE(Dir.isValid());
   }
 
-  // Eight by six free cells, the heroine at (0, 0), the television at (7, 5), nothing to undo.
-  void MakeOpen() {
-    MakeMaze({"&.......", "........", "........", "........", "........", ".......#"});
+  // Eight by six free cells, the heroine at (0, 0), the television at (7, 5), the scouts of
+  // Zvedove, nothing to undo.
+  void MakeOpen(const std::vector<orvela::test::TZvedZadani>& Zvedove = {}) {
+    MakeMaze({"&.......", "........", "........", "........", "........", ".......#"}, Zvedove);
     Main.Dokument.ZacniZnovu();
     Click(Main.B_Paint);
   }
@@ -315,12 +316,7 @@ TEST_F(EditTest, PridatZvedaOnANonFreeCellOpensNothingAndAtSixtyFourWarns) {
 }
 
 TEST_F(EditTest, OdebratZvedaRemovesTheLastAddedOnTheCellKeepingTheOrder) {
-  MakeOpen();
-  AddZved({1, 1}, u">");
-  AddZved({2, 2}, u"v");
-  AddZved({1, 1}, u"<");
-  AddZved({3, 3}, u"^");
-  Main.Dokument.ZacniZnovu();
+  MakeOpen({{{1, 1}, u">"}, {{2, 2}, u"v"}, {{1, 1}, u"<"}, {{3, 3}, u"^"}});
   Main.PM_RemoveZved->trigger();
   ClickCell({1, 1});
   ASSERT_EQ(Maze().PocetZvedu, 3);
@@ -339,9 +335,7 @@ TEST_F(EditTest, OdebratZvedaRemovesTheLastAddedOnTheCellKeepingTheOrder) {
 
 // Each step undone and redone restores the maze exactly: the saved files agree byte for byte.
 TEST_F(EditTest, UndoAndRedoRestoreTheMazeByteForByte) {
-  MakeOpen();
-  AddZved({6, 1}, u"<<");
-  Main.Dokument.ZacniZnovu();
+  MakeOpen({{{6, 1}, u"<<"}});
   std::vector<QByteArray> States{Saved("0.txt")};
   const std::vector<std::function<void()>> Edits = {
       [&] {

@@ -22,11 +22,12 @@ class HraTest : public MainWindowTest {
   // A corridor of 7 cells, the television at (6, 0); a scout goes from (3, 0) down into the
   // side cell (3, 1) and back: on (3, 0) at the even steps. The fewest safe steps: 6.
   void MakeLevel() {
-    MakeMaze({
-        "&.....#",
-        "XXX.XXX",
-    });
-    AddZved({3, 0}, u"v");
+    MakeMaze(
+        {
+            "&.....#",
+            "XXX.XXX",
+        },
+        {{{3, 0}, u"v"}});
   }
   static TPoint ScoutAt(int Krok) { return Krok % 2 == 0 ? TPoint{3, 0} : TPoint{3, 1}; }
 
@@ -158,8 +159,7 @@ TEST_F(HraTest, HintShowsTheNextCellOfAFewestStepsWay) {
 
 TEST_F(HraTest, HintWarnsWhenNoSafeWayIsLeft) {
   // A scout without moves blocks the corridor.
-  MakeMaze({"&..#"});
-  AddZved({2, 0}, u"");
+  MakeMaze({"&.@#"});
   Main.MI_Hrat->trigger();
   Main.MI_Napoveda->trigger();
   ASSERT_EQ(Dialogs.Boxes.size(), 1u);
@@ -168,8 +168,7 @@ TEST_F(HraTest, HintWarnsWhenNoSafeWayIsLeft) {
 }
 
 TEST_F(HraTest, CaughtAtStepZeroEndsAtOnce) {
-  MakeMaze({"&.#"});
-  AddZved({1, 0}, u"<");
+  MakeMaze({"&.#"}, {{{1, 0}, u"<"}});
   // The scout starts beside her and steps onto her cell at step 1; a scout on her own cell is
   // put there by hand.
   Main.Dokument.Maze().Zvedove[0].Pos = {0, 0};

@@ -64,31 +64,9 @@ MainWindowTest::MainWindowTest() {
   EXPECT_TRUE(QTest::qWaitForWindowExposed(&Main));
 }
 
-void MainWindowTest::MakeMaze(const std::vector<std::string>& Rows) {
-  orvela::TBludiste& Maze = *Main.Dokument.Bludiste;
-  const int Sirka = Rows.empty() ? 0 : static_cast<int>(Rows.front().size());
-  const int Vyska = static_cast<int>(Rows.size());
-  ASSERT_EQ(Maze.NewBludiste({Sirka, Vyska}), 0);
-  orvela::TPoint Orvela{-1, -1};
-  orvela::TPoint Televizor{-1, -1};
-  for (int Y = 0; Y < Vyska; ++Y) {
-    ASSERT_EQ(static_cast<int>(Rows[Y].size()), Sirka) << "row " << Y;
-    for (int X = 0; X < Sirka; ++X) {
-      const char Cell = Rows[Y][X];
-      if (Cell == '&') {
-        Orvela = {X, Y};
-      } else if (Cell == '#') {
-        Televizor = {X, Y};
-      }
-      Maze.Pole[X][Y] = (Cell == '&' || Cell == '#') ? u'.' : static_cast<char16_t>(Cell);
-    }
-  }
-  ASSERT_EQ(Maze.SetOrvela(Orvela), 0);
-  ASSERT_EQ(Maze.SetTelevizor(Televizor), 0);
-}
-
-void MainWindowTest::AddZved(orvela::TPoint Start, std::u16string_view Moves) {
-  ASSERT_EQ(Main.Dokument.Bludiste->AddZved(Start, Moves), 0);
+void MainWindowTest::MakeMaze(const std::vector<std::string>& Rows,
+                              const std::vector<orvela::test::TZvedZadani>& Zvedove) {
+  Maze() = *orvela::test::MazeFromRows(Rows, Zvedove);
 }
 
 void MainWindowTest::MakeCorridor() {
@@ -113,10 +91,8 @@ TCells MainWindowTest::CorridorPath() {
 }
 
 void MainWindowTest::MakePatrol() {
-  MakeMaze({"&.....", "......", "......", "......", ".....#"});
-  AddZved({1, 1}, u">>v");
-  AddZved({4, 3}, u"");
-  AddZved({5, 0}, u">^v");
+  MakeMaze({"&.....", "......", "......", "......", ".....#"},
+           {{{1, 1}, u">>v"}, {{4, 3}, u""}, {{5, 0}, u">^v"}});
 }
 
 TCells MainWindowTest::WholePatrol() {

@@ -19,6 +19,7 @@
 
 #include "platform/widgets/QtObraz.h"
 #include "tests/support/RecordingDialogs.h"
+#include "tests/support/maze/MazeBuilders.h"
 #include "ui/Main.h"
 
 class QPushButton;
@@ -69,10 +70,11 @@ class MainWindowTest : public ::testing::Test {
  protected:
   MainWindowTest();
 
-  // Builds a maze from text rows, row 0 first: '&' the heroine, '#' the television (both on
-  // free cells), any other character the cell itself.
-  void MakeMaze(const std::vector<std::string>& Rows);
-  void AddZved(orvela::TPoint Start, std::u16string_view Moves);
+  // Puts the maze that orvela::test::MazeFromRows builds of Rows and Zvedove into the document
+  // as it stands: no undo step, no redraw. The rows' legend (MazeBuilders.h): '&' the heroine,
+  // '#' the television, '@' a scout that stands still, any other character the cell itself.
+  void MakeMaze(const std::vector<std::string>& Rows,
+                const std::vector<orvela::test::TZvedZadani>& Zvedove = {});
 
   // 5 x 3 cells with one way of 7 cells from the heroine at (0, 0) to the television at
   // (0, 2), free cells it cannot reach in column 4, and an obstacle 'Q' at (4, 1).

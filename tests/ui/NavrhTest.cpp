@@ -34,11 +34,12 @@ class NavrhTest : public MainWindowTest {
 
   // A corridor of 7 cells, a scout going down into the side cell (3, 1) and back.
   void MakeScoutCorridor(std::u16string_view Moves) {
-    MakeMaze({
-        "&.....#",
-        "XXX.XXX",
-    });
-    AddZved({3, 0}, Moves);
+    MakeMaze(
+        {
+            "&.....#",
+            "XXX.XXX",
+        },
+        {{{3, 0}, std::u16string(Moves)}});
   }
 
   void Steps(int Pocet) {

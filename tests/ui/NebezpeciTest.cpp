@@ -16,11 +16,7 @@ class NebezpeciTest : public MainWindowTest {
  protected:
   // One scout walks from (2, 0) by ">>" and back (period 4: (2, 0), (3, 0), (4, 0), (3, 0)),
   // one stands on (5, 0) without moves.
-  void MakeDanger() {
-    MakeMaze({"&......#"});
-    AddZved({2, 0}, u">>");
-    AddZved({5, 0}, u"");
-  }
+  void MakeDanger() { MakeMaze({"&......#"}, {{{2, 0}, u">>"}, {{5, 0}, u""}}); }
 };
 
 TEST_F(NebezpeciTest, CellsTakeTheColourOfTheirCount) {

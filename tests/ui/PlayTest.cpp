@@ -42,11 +42,12 @@ class PlayTest : public MainWindowTest {
   }
 
   void MakeCorridorWithScout() {
-    MakeMaze({
-        "&.....#",
-        "XXX.XXX",
-    });
-    AddZved({3, 0}, u"v");
+    MakeMaze(
+        {
+            "&.....#",
+            "XXX.XXX",
+        },
+        {{{3, 0}, u"v"}});
   }
 };
 

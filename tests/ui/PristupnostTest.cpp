@@ -195,14 +195,13 @@ TEST_F(PristupnostTest, EveryFieldOfTheDialogsHasAName) {
 }
 
 TEST_F(PristupnostTest, TheViewDescribesTheMazeAfterEveryChange) {
-  MakeMaze({
-      "&....",
-      ".X...",
-      "....#",
-  });
-  AddZved({2, 0}, u"v");
-  AddZved({3, 1}, u"");
-  AddZved({0, 2}, u">");
+  MakeMaze(
+      {
+          "&....",
+          ".X...",
+          "....#",
+      },
+      {{{2, 0}, u"v"}, {{3, 1}, u""}, {{0, 2}, u">"}});
   Announce();
   EXPECT_EQ(Popis(Main.DXD_Main),
             QStringLiteral("Bludiste 5 x 3, Orvela na 0, 0, televizor na 4, 2, 3 zvedove"));
@@ -211,10 +210,11 @@ TEST_F(PristupnostTest, TheViewDescribesTheMazeAfterEveryChange) {
     const char* Konec;
   } Pocty[] = {{0, "zadny zved"}, {1, "1 zved"}, {4, "4 zvedove"}, {5, "5 zvedu"}};
   for (const auto& P : Pocty) {
-    MakeMaze({"&..#", "...."});
+    std::vector<orvela::test::TZvedZadani> Zvedove;
     for (int I = 0; I < P.Zvedu; ++I) {
-      AddZved({I % 4, 1}, u"");
+      Zvedove.push_back({{I % 4, 1}, u""});
     }
+    MakeMaze({"&..#", "...."}, Zvedove);
     Announce();
     EXPECT_EQ(Popis(Main.DXD_Main),
               QStringLiteral("Bludiste 4 x 2, Orvela na 0, 0, televizor na 3, 0, ") +
@@ -236,11 +236,12 @@ TEST_F(PristupnostTest, TheViewDescribesTheMazeAfterEveryChange) {
 }
 
 TEST_F(PristupnostTest, TheCursorAnnouncesEachCellItReaches) {
-  MakeMaze({
-      ".XQ..",
-      "&...#",
-  });
-  AddZved({3, 0}, u"v");
+  MakeMaze(
+      {
+          ".XQ..",
+          "&...#",
+      },
+      {{{3, 0}, u"v"}});
   Main.DXD_Main->setFocus();
   Oznameni();
   const struct {
@@ -274,11 +275,12 @@ TEST_F(PristupnostTest, TheCursorAnnouncesEachCellItReaches) {
 }
 
 TEST_F(PristupnostTest, AGamePlayedWithTheKeysAnnouncesEveryStepAndItsEnd) {
-  MakeMaze({
-      "&.....#",
-      "XXX.XXX",
-  });
-  AddZved({3, 0}, u"v");
+  MakeMaze(
+      {
+          "&.....#",
+          "XXX.XXX",
+      },
+      {{{3, 0}, u"v"}});
   Oznameni();
   Main.MI_Hrat->trigger();
   EXPECT_EQ(Oznameni(), std::vector<QString>{QStringLiteral("Krok 0: Orvela na 0, 0")});

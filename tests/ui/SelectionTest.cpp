@@ -41,8 +41,9 @@ class SelectionTest : public MainWindowTest {
     QGuiApplication::clipboard()->clear();
   }
 
-  void Open(const std::vector<std::string>& Rows) {
-    MakeMaze(Rows);
+  void Open(const std::vector<std::string>& Rows,
+            const std::vector<orvela::test::TZvedZadani>& Zvedove = {}) {
+    MakeMaze(Rows, Zvedove);
     Main.Dokument.ZacniZnovu();
     Click(Main.B_Paint);
   }
@@ -266,9 +267,7 @@ TEST_P(ResizeTest, TheOldContentKeepsToItsAnchor) {
 INSTANTIATE_TEST_SUITE_P(Anchors, ResizeTest, ::testing::Range(0, 9));
 
 TEST_F(SelectionTest, AResizeThatDropsAFigureOrAScoutNamesIt) {
-  Open({"&..", "...", "..#"});
-  AddZved({1, 2}, u"");
-  Main.Dokument.ZacniZnovu();
+  Open({"&..", "...", ".@#"});
   Resize(2, 2, 0);
   ASSERT_EQ(Dialogs.Boxes.size(), 1u);
   EXPECT_EQ(Dialogs.Boxes[0].Text, QStringLiteral("Mimo bludiste by zustal: televizor, zved 1"));
@@ -339,9 +338,7 @@ TEST_F(SelectionTest, AMazeMadeWithTheKeyboardAlone) {
 
 // Every kind of step undone and redone restores the saved bytes exactly.
 TEST_F(SelectionTest, UndoAndRedoRestoreTheBytesAfterEveryKindOfStep) {
-  Open({"&.......", "..X.....", "........", "...Q....", ".......#"});
-  AddZved({5, 1}, u"<v");
-  Main.Dokument.ZacniZnovu();
+  Open({"&.......", "..X.....", "........", "...Q....", ".......#"}, {{{5, 1}, u"<v"}});
   std::vector<QByteArray> States{Saved(QStringLiteral("s0.txt"))};
   const std::vector<std::function<void()>> Edits = {
       [&] {
@@ -394,10 +391,8 @@ TEST_F(SelectionTest, UndoAndRedoRestoreTheBytesAfterEveryKindOfStep) {
 // Long random sequences of tool actions with undo and redo: the maze stays savable, and undo to
 // the start gives the original bytes.
 TEST_F(SelectionTest, RandomToolActionsWithUndoAndRedo) {
-  Open({"&.X.......", "..X..Q....", "..XXXX....", "..........", ".........#"});
-  AddZved({7, 1}, u"<<");
-  AddZved({4, 3}, u"");
-  Main.Dokument.ZacniZnovu();
+  Open({"&.X.......", "..X..Q....", "..XXXX....", "..........", ".........#"},
+       {{{7, 1}, u"<<"}, {{4, 3}, u""}});
   const QByteArray Start = Saved(QStringLiteral("start.txt"));
   std::mt19937 Nahoda(20261217);
   const auto Cell = [&] {

@@ -39,12 +39,13 @@ class ToolsTest : public MainWindowTest {
  protected:
   ToolsTest() { EXPECT_TRUE(Dir.isValid()); }
 
-  // W x H free cells, the heroine at (0, 0), the television at the far corner, nothing to undo.
-  void MakeOpen(int W = 12, int H = 8) {
+  // W x H free cells, the heroine at (0, 0), the television at the far corner, the scouts of
+  // Zvedove, nothing to undo.
+  void MakeOpen(int W = 12, int H = 8, const std::vector<orvela::test::TZvedZadani>& Zvedove = {}) {
     std::vector<std::string> Rows(static_cast<std::size_t>(H), std::string(W, '.'));
     Rows[0][0] = '&';
     Rows[H - 1][W - 1] = '#';
-    MakeMaze(Rows);
+    MakeMaze(Rows, Zvedove);
     Main.Dokument.ZacniZnovu();
     Click(Main.B_Paint);
   }
@@ -186,9 +187,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& Info) { return std::string(Info.param.Name); });
 
 TEST_F(ToolsTest, LineAndRectangleLeaveTheFiguresAndScoutsFree) {
-  MakeOpen();
-  AddZved({3, 0}, u"");
-  Main.Dokument.ZacniZnovu();
+  MakeOpen(12, 8, {{{3, 0}, u""}});
   Main.PM_DrawCara->trigger();
   Drag({0, 0}, {5, 0});
   EXPECT_EQ(CellOf({0, 0}), u'.');  // the heroine
@@ -259,9 +258,7 @@ class ToolsOdmitnutiTest : public ToolsTest,
 
 TEST_P(ToolsOdmitnutiTest, RefusedWithAWarningAndNothingChanges) {
   const TOdmitnutiCase& C = GetParam();
-  MakeOpen();
-  AddZved({4, 4}, u">");
-  Main.Dokument.ZacniZnovu();
+  MakeOpen(12, 8, {{{4, 4}, u">"}});
   const QByteArray Before = Saved(QStringLiteral("before.txt"));
   (Main.*C.Tool)->trigger();
   const auto Run = testing_support::RunModal(

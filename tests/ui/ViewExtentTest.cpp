@@ -27,13 +27,10 @@ class ViewExtentTest : public MainWindowTest {
   void MakeFree(int Sirka, int Vyska) {
     std::vector<std::string> Rows(static_cast<std::size_t>(Vyska),
                                   std::string(static_cast<std::size_t>(Sirka), '.'));
-    if (Sirka * Vyska > 1) {
-      Rows[0][0] = '&';
-      Rows.back().back() = '#';
-      MakeMaze(Rows);
-    } else {
-      ASSERT_EQ(Main.Dokument.Bludiste->NewBludiste({1, 1}), 0);
-    }
+    // In a maze of one cell the television shares the heroine's cell (0, 0).
+    Rows.back().back() = '#';
+    Rows[0][0] = '&';
+    MakeMaze(Rows);
     Click(Main.B_Paint);
   }
 

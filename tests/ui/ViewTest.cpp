@@ -252,13 +252,10 @@ TEST_P(ViewFitTest, FitShowsTheWholeMazeAsLargeAsItGoes) {
   const TFitCase& C = GetParam();
   std::vector<std::string> Rows(static_cast<std::size_t>(C.Vyska),
                                 std::string(static_cast<std::size_t>(C.Sirka), '.'));
+  // In a maze of one cell the television shares the heroine's cell (0, 0).
+  Rows.back().back() = '#';
   Rows[0][0] = '&';
-  Rows.back().back() = C.Sirka * C.Vyska > 1 ? '#' : '&';
-  if (C.Sirka * C.Vyska > 1) {
-    MakeMaze(Rows);
-  } else {
-    ASSERT_EQ(Main.Dokument.Bludiste->NewBludiste({1, 1}), 0);
-  }
+  MakeMaze(Rows);
   Click(Main.B_Paint);
   Main.MI_ZoomFit->trigger();
   EXPECT_EQ(Main.DXD_Main->Zoom(), C.Procent);

@@ -3,36 +3,56 @@
 #include <algorithm>
 #include <random>
 #include <stdexcept>
+#include <string_view>
 
 namespace orvela::test {
 
-std::unique_ptr<TBludiste> MazeFromRows(const std::vector<std::string>& Radky, char16_t Mimo) {
+std::unique_ptr<TBludiste> MazeFromRows(const std::vector<std::string>& Radky,
+                                        const std::vector<TZvedZadani>& Zvedove,
+                                        const TRadkyVolby& Volby) {
   if (Radky.empty() || Radky.size() > MaxRozmer || Radky[0].empty() ||
       Radky[0].size() > MaxRozmer) {
     throw std::invalid_argument("MazeFromRows: 1 to 80 rows of 1 to 80 cells");
   }
   auto B = std::make_unique<TBludiste>();
   for (auto& Sloupec : B->Pole) {
-    std::fill(std::begin(Sloupec), std::end(Sloupec), Mimo);
+    std::fill(std::begin(Sloupec), std::end(Sloupec), Volby.Mimo);
   }
   B->Vyska = static_cast<std::int32_t>(Radky.size());
   B->Sirka = static_cast<std::int32_t>(Radky[0].size());
+  const auto Pridej = [&B](TPoint Start, std::u16string_view Tahy) {
+    if (B->AddZved(Start, Tahy) != 0) {
+      throw std::invalid_argument("MazeFromRows: more than 64 scouts");
+    }
+  };
   for (int y = 0; y < B->Vyska; ++y) {
     const std::string& Radek = Radky[static_cast<std::size_t>(y)];
     if (Radek.size() != Radky[0].size()) {
       throw std::invalid_argument("MazeFromRows: rows of different lengths");
     }
     for (int x = 0; x < B->Sirka; ++x) {
-      const char C = Radek[static_cast<std::size_t>(x)];
-      B->Pole[x][y] = (C == '&' || C == '#') ? u'.' : static_cast<char16_t>(C);
+      const auto C = static_cast<unsigned char>(Radek[static_cast<std::size_t>(x)]);
+      if (C > 0x7F) {
+        throw std::invalid_argument("MazeFromRows: a character above 0x7F");
+      }
       if (C == '&') {
+        B->Pole[x][y] = Volby.PodOrvelou;
         B->OrvelaX = x;
         B->OrvelaY = y;
       } else if (C == '#') {
+        B->Pole[x][y] = Volby.PodTelevizorem;
         B->TelevizorX = x;
         B->TelevizorY = y;
+      } else if (C == '@') {
+        B->Pole[x][y] = u'.';
+        Pridej(TPoint{x, y}, u"");
+      } else {
+        B->Pole[x][y] = static_cast<char16_t>(C);
       }
     }
+  }
+  for (const TZvedZadani& Z : Zvedove) {
+    Pridej(Z.Pos, Z.Tahy);
   }
   return B;
 }

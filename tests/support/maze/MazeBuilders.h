@@ -1,5 +1,6 @@
-// Mazes for the model's tests, benchmarks and fuzzer. Every maze is returned on the heap: a
-// TBludiste is large (the grid and the search's working storage).
+// Mazes for every test, the benchmarks and the fuzzer: MazeFromRows, the one builder of a maze
+// from text rows, and a few whole mazes. Every maze is returned on the heap: a TBludiste is
+// large (its grid and its scouts).
 #pragma once
 
 #include <cstdint>
@@ -11,12 +12,36 @@
 
 namespace orvela::test {
 
-// A maze from its rows, row 0 first: each character is a cell as it stands ('.' free, anything
-// else blocking), except '&' and '#', which put the heroine and the television on a free cell.
-// A figure without its character stays at (0, 0). Every cell outside the rows holds Mimo. The
-// rows must not be empty and all have the first row's length, at most 80.
+// A scout to add to a maze: where it starts and its moves, as TBludiste::AddZved takes them.
+struct TZvedZadani {
+  TPoint Pos;
+  std::u16string Tahy;
+};
+
+// The cells a maze from rows gets where its rows say nothing.
+struct TRadkyVolby {
+  char16_t Mimo = u'.';            // every cell outside the rows (all 6400 are filled)
+  char16_t PodOrvelou = u'.';      // the cell under '&'
+  char16_t PodTelevizorem = u'.';  // the cell under '#'
+};
+
+// The one maze builder of the tests: a maze from its rows, row 0 first, written in the maze
+// file's characters:
+//   '&'   the heroine, on a cell holding Volby.PodOrvelou ('.' unless given);
+//   '#'   the television, on a cell holding Volby.PodTelevizorem;
+//   '@'   a scout that stands still (no moves), on a free cell; these scouts come first in the
+//         table, in reading order. (The file writes a scout's moves after its '@'; here a
+//         scout that moves is given in Zvedove, so that every row keeps one character a cell.)
+//   other the cell itself: '.' free, 'X' wall, any other character an obstacle.
+// Then each scout of Zvedove is added in turn by AddZved (its start is not tested against the
+// maze, so a scout may start outside it). A figure without its character stays at (0, 0); the
+// lines after the rows (Dodatek) are empty. Throws std::invalid_argument for no rows, more than
+// 80 rows or columns, rows of different lengths, a character above 0x7F, or more than 64
+// scouts.
+//   MazeFromRows({"&.X", ".@.", "X.#"}, {{{0, 1}, u">>"}})
 std::unique_ptr<TBludiste> MazeFromRows(const std::vector<std::string>& Radky,
-                                        char16_t Mimo = u'.');
+                                        const std::vector<TZvedZadani>& Zvedove = {},
+                                        const TRadkyVolby& Volby = {});
 
 // 80 x 80, every cell free, the heroine at (0, 0), the television at (79, 79).
 std::unique_ptr<TBludiste> OpenMaze();
