@@ -8,6 +8,8 @@
 #include "render/Hledani.h"
 
 class QCheckBox;
+class QEvent;
+class QLabel;
 class QSpinBox;
 
 namespace orvela {
@@ -22,7 +24,15 @@ class TMoznostiExportu : public QWidget {
   TSnimky Snimky(bool Stopa) const;
 
   QCheckBox* CB_JenBludiste = nullptr;
+  QLabel* L_Meritko = nullptr;
   QSpinBox* SE_Meritko = nullptr;
+
+ protected:
+  // The texts again in the language of the moment.
+  void changeEvent(QEvent* Event) override;
+
+ private:
+  void RetranslateUi();
 };
 
 }  // namespace orvela

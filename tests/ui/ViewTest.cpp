@@ -98,7 +98,7 @@ TEST_F(ViewTest, MenuComesAfterAnalyzaWithItsItems) {
   EXPECT_EQ(Items, (std::vector<std::string>{
                        "Priblizit", "Oddalit", "Skutecna velikost", "Prizpusobit oknu", "-",
                        "Prehrat", "Krok vpred", "Krok vzad", "Prvni krok", "Cely prubeh", "-",
-                       "Rychlost prehravani", "Stopa", "Nastroje", "Panel urovne"}));
+                       "Rychlost prehravani", "Stopa", "Nastroje", "Panel urovne", "Jazyk"}));
 }
 
 struct TPointerCase {
