@@ -4,6 +4,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config git ccache
   qt6-base-dev qt6-base-private-dev libgl-dev libgif-dev libpng-dev qt6-translations-l10n
+  qt6-l10n-tools qt6-tools-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev libcli11-dev nlohmann-json3-dev
   clang clang-format libclang-rt-dev
   xvfb xauth xdotool imagemagick x11-utils fonts-dejavu-core openbox

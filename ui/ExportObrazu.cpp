@@ -30,9 +30,8 @@ bool ZapisObrazek(const QString& Name, const QByteArray& Bytes, const QString& C
       Duvod = QString::fromLocal8Bit(E.what());
     }
   }
-  platform::ApplicationMessageBox(
-      QStringLiteral("Obrazek \"%1\" nelze ulozit: %2").arg(Name, Duvod), QStringLiteral("Chyba"),
-      platform::MB_ICONERROR);
+  platform::ApplicationMessageBox(TF_Main::tr("Obrazek \"%1\" nelze ulozit: %2").arg(Name, Duvod),
+                                  TF_Main::tr("Chyba"), platform::MB_ICONERROR);
   return false;
 }
 
@@ -43,8 +42,8 @@ void TExportObrazu::Animace() {
   RizeniKroku.Stop();
   const TCasovaOsa* Osa = RizeniKroku.Osa();
   if (Osa == nullptr || RizeniKroku.Posledni() < 0) {
-    platform::ApplicationMessageBox(QStringLiteral("Neni zadny prubeh k ulozeni."),
-                                    QStringLiteral("Varovani"), platform::MB_ICONWARNING);
+    platform::ApplicationMessageBox(TF_Main::tr("Neni zadny prubeh k ulozeni."),
+                                    TF_Main::tr("Varovani"), platform::MB_ICONWARNING);
     return;
   }
   if (!Okno_.SD_ExportAnimace.Execute(&Okno_)) {
@@ -80,7 +79,7 @@ void TExportObrazu::Obrazek() {
   }
   const std::string Png = platform::EncodePng(UpravSnimek(Pohled.Scena(), Data, Snimky));
   ZapisObrazek(SD_Export.FileName, QByteArray(Png.data(), static_cast<qsizetype>(Png.size())),
-               Png.empty() ? QStringLiteral("obraz nelze zakodovat do PNG") : QString());
+               Png.empty() ? TF_Main::tr("obraz nelze zakodovat do PNG") : QString());
 }
 
 }  // namespace orvela

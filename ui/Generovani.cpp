@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QElapsedTimer>
+#include <QEvent>
 #include <QEventLoop>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -33,9 +34,8 @@ constexpr TAlgoritmus Algoritmy[] = {TAlgoritmus::Wilson, TAlgoritmus::Backtrack
                                      TAlgoritmus::Prim, TAlgoritmus::Kruskal,
                                      TAlgoritmus::Division};
 
-void Warn(const char* Text) {
-  platform::ApplicationMessageBox(QString::fromLatin1(Text), QStringLiteral("Varovani"),
-                                  platform::MB_ICONWARNING);
+void Warn(const QString& Text) {
+  platform::ApplicationMessageBox(Text, TF_Generovani::tr("Varovani"), platform::MB_ICONWARNING);
 }
 
 std::optional<int> Rozmer(const QLineEdit& Edit) {
@@ -57,7 +57,7 @@ constexpr int ZobrazitPoMs = 250;
 constexpr int ObnovitPoMs = 50;
 
 QString TextPrubehu(std::int32_t Pokusu) {
-  return QStringLiteral("Generuji... %1 pokusu").arg(Pokusu);
+  return TF_Generovani::tr("Generuji... %n pokusu", nullptr, Pokusu);
 }
 
 }  // namespace
@@ -71,7 +71,6 @@ std::uint64_t NoveSemeno() {
 TF_Generovani::TF_Generovani(TDokument& Dokument, QWidget* Parent)
     : QDialog(Parent), Dokument_(Dokument) {
   setObjectName(QStringLiteral("F_Generovani"));
-  setWindowTitle(QStringLiteral("Generovat bludiste"));
   setModal(true);
   auto* Form = new QFormLayout(this);
   E_X = new QLineEdit(QStringLiteral("41"), this);
@@ -91,17 +90,18 @@ TF_Generovani::TF_Generovani(TDokument& Dokument, QWidget* Parent)
   E_Seed->setObjectName(QStringLiteral("E_Seed"));
   E_Seed->setValidator(
       new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,20}")), E_Seed));
-  E_Seed->setPlaceholderText(QStringLiteral("nove"));
-  Form->addRow(QStringLiteral("Sirka:"), E_X);
-  Form->addRow(QStringLiteral("Vyska:"), E_Y);
-  Form->addRow(QStringLiteral("Algoritmus:"), CB_Algoritmus);
-  Form->addRow(QStringLiteral("Propojeni slepych ulicek (%):"), SE_Braid);
-  Form->addRow(QStringLiteral("Zvedu:"), SE_Zvedu);
-  Form->addRow(QStringLiteral("Nejmensi zdrzeni:"), SE_MinZdrzeni);
-  Form->addRow(QStringLiteral("Seed:"), E_Seed);
-  CHB_JenZvedy = new QCheckBox(QStringLiteral("Jen zvedy do tohoto bludiste"), this);
+  for (QWidget* Pole : {static_cast<QWidget*>(E_X), static_cast<QWidget*>(E_Y),
+                        static_cast<QWidget*>(CB_Algoritmus), static_cast<QWidget*>(SE_Braid),
+                        static_cast<QWidget*>(SE_Zvedu), static_cast<QWidget*>(SE_MinZdrzeni),
+                        static_cast<QWidget*>(E_Seed)}) {
+    // The caption, set in RetranslateUi, names its field for a screen reader too.
+    auto* Popis = new QLabel(this);
+    Popis->setBuddy(Pole);
+    Form->addRow(Popis, Pole);
+  }
+  CHB_JenZvedy = new QCheckBox(this);
   CHB_JenZvedy->setObjectName(QStringLiteral("CHB_JenZvedy"));
-  CHB_PonechatZvedy = new QCheckBox(QStringLiteral("Ponechat jeho zvedy"), this);
+  CHB_PonechatZvedy = new QCheckBox(this);
   CHB_PonechatZvedy->setObjectName(QStringLiteral("CHB_PonechatZvedy"));
   CHB_PonechatZvedy->setEnabled(false);
   Form->addRow(CHB_JenZvedy);
@@ -115,9 +115,9 @@ TF_Generovani::TF_Generovani(TDokument& Dokument, QWidget* Parent)
     CHB_PonechatZvedy->setEnabled(Jen);
   });
   auto* Tlacitka = new QHBoxLayout;
-  B_Generovat = new QPushButton(QStringLiteral("Generovat"), this);
+  B_Generovat = new QPushButton(this);
   B_Generovat->setObjectName(QStringLiteral("B_Generovat"));
-  B_Storno = new QPushButton(QStringLiteral("Storno"), this);
+  B_Storno = new QPushButton(this);
   B_Storno->setObjectName(QStringLiteral("B_Storno"));
   Tlacitka->addWidget(B_Generovat);
   Tlacitka->addWidget(B_Storno);
@@ -127,7 +127,6 @@ TF_Generovani::TF_Generovani(TDokument& Dokument, QWidget* Parent)
 
   F_Prubeh = new QDialog(this);
   F_Prubeh->setObjectName(QStringLiteral("F_Prubeh"));
-  F_Prubeh->setWindowTitle(QStringLiteral("Generovat bludiste"));
   F_Prubeh->setWindowModality(Qt::WindowModal);
   auto* Sloupec = new QVBoxLayout(F_Prubeh);
   L_Prubeh = new QLabel(TextPrubehu(0), F_Prubeh);
@@ -135,7 +134,7 @@ TF_Generovani::TF_Generovani(TDokument& Dokument, QWidget* Parent)
   PB_Prubeh = new QProgressBar(F_Prubeh);
   PB_Prubeh->setObjectName(QStringLiteral("PB_Prubeh"));
   PB_Prubeh->setRange(0, Pokusu);
-  B_Zastavit = new QPushButton(QStringLiteral("Storno"), F_Prubeh);
+  B_Zastavit = new QPushButton(F_Prubeh);
   B_Zastavit->setObjectName(QStringLiteral("B_Zastavit"));
   Sloupec->addWidget(L_Prubeh);
   Sloupec->addWidget(PB_Prubeh);
@@ -148,6 +147,43 @@ TF_Generovani::TF_Generovani(TDokument& Dokument, QWidget* Parent)
       Smycka_->quit();
     }
   });
+  RetranslateUi();
+}
+
+void TF_Generovani::RetranslateUi() {
+  setWindowTitle(tr("Generovat bludiste"));
+  E_Seed->setPlaceholderText(tr("nove"));
+  const struct {
+    QWidget* Pole;
+    QString Popis;
+  } Radky[] = {
+      {E_X, tr("Sirka:")},
+      {E_Y, tr("Vyska:")},
+      {CB_Algoritmus, tr("Algoritmus:")},
+      {SE_Braid, tr("Propojeni slepych ulicek (%):")},
+      {SE_Zvedu, tr("Zvedu:")},
+      {SE_MinZdrzeni, tr("Nejmensi zdrzeni:")},
+      {E_Seed, tr("Seed:")},
+  };
+  auto* Form = static_cast<QFormLayout*>(layout());
+  for (const auto& R : Radky) {
+    if (auto* Label = qobject_cast<QLabel*>(Form->labelForField(R.Pole))) {
+      Label->setText(R.Popis);
+    }
+  }
+  CHB_JenZvedy->setText(tr("Jen zvedy do tohoto bludiste"));
+  CHB_PonechatZvedy->setText(tr("Ponechat jeho zvedy"));
+  B_Generovat->setText(tr("Generovat"));
+  B_Storno->setText(tr("Storno"));
+  F_Prubeh->setWindowTitle(tr("Generovat bludiste"));
+  B_Zastavit->setText(tr("Storno"));
+}
+
+void TF_Generovani::changeEvent(QEvent* Event) {
+  QDialog::changeEvent(Event);
+  if (Event->type() == QEvent::LanguageChange) {
+    RetranslateUi();
+  }
 }
 
 void TF_Generovani::done(int Vysledek) {
@@ -226,7 +262,7 @@ void TF_Generovani::B_GenerovatClick() {
   const TBludiste& Otevrene = Dokument_.Maze();
   const bool ZadneBludiste = Otevrene.Sirka < 1 || Otevrene.Vyska < 1;
   if (JenZvedy ? ZadneBludiste : (!Sirka || !Vyska)) {
-    Warn("Neplatne rozmery!");
+    Warn(tr("Neplatne rozmery!"));
     return;
   }
   std::uint64_t Semeno = 0;
@@ -236,7 +272,7 @@ void TF_Generovani::B_GenerovatClick() {
     bool Ok = false;
     Semeno = E_Seed->text().toULongLong(&Ok);
     if (!Ok) {
-      Warn("Neplatny seed!");
+      Warn(tr("Neplatny seed!"));
       return;
     }
   }
@@ -273,14 +309,14 @@ void TF_Generovani::B_GenerovatClick() {
     return;  // stopped: the maze as it was, the dialog open
   }
   if (U->Vysledek != 0) {
-    Warn(U->Vysledek == 2 ? "Tolik zvedu se do bludiste nevejde!"
-                          : "Zadna uroven nesplnila nejmensi zdrzeni!");
+    Warn(U->Vysledek == 2 ? tr("Tolik zvedu se do bludiste nevejde!")
+                          : tr("Zadna uroven nesplnila nejmensi zdrzeni!"));
     return;
   }
   Semeno_ = Semeno;
   if (JenZvedy) {
     // The scouts alone change: one step to undo.
-    Dokument_.Proved(QStringLiteral("Generovat zvedy"), [&](TBludiste& B) -> std::uint8_t {
+    Dokument_.Proved(tr("Generovat zvedy"), [&](TBludiste& B) -> std::uint8_t {
       std::copy(std::begin(Kandidat->Zvedove), std::end(Kandidat->Zvedove), std::begin(B.Zvedove));
       B.PocetZvedu = Kandidat->PocetZvedu;
       return 0;

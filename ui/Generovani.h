@@ -17,6 +17,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QEvent;
 class QEventLoop;
 class QLabel;
 class QLineEdit;
@@ -80,7 +81,13 @@ class TF_Generovani : public QDialog {
   // Closing the dialog stops a search that runs.
   void done(int Vysledek) override;
 
+ protected:
+  // A change of language sets the texts again (RetranslateUi).
+  void changeEvent(QEvent* Event) override;
+
  private:
+  // The dialog's and its progress's texts in the language of the moment.
+  void RetranslateUi();
   // Runs Kandidat(k) for k = 0, 1, ... on a thread of its own until one gives a Vysledek other
   // than 1 or Pokusu were drawn, showing the progress; the last candidate's outcome with
   // Pokusu the candidates drawn, or nullopt when stopped.

@@ -112,13 +112,13 @@ void TRizeniHry::Napoveda() {
   }
   const std::optional<TPoint> Dalsi = Hra_->Napoveda();
   if (!Dalsi) {
-    platform::ApplicationMessageBox(QStringLiteral("Odsud se k televizi bezpecne dostat nelze."),
-                                    QStringLiteral("Varovani"), platform::MB_ICONWARNING);
+    platform::ApplicationMessageBox(tr("Odsud se k televizi bezpecne dostat nelze."),
+                                    tr("Varovani"), platform::MB_ICONWARNING);
     return;
   }
   Draw(Dalsi);
   if (*Dalsi == Hra_->Bunka()) {
-    Okno_.L_AktualniKrok->setText(QStringLiteral("Pockej"));
+    Okno_.L_AktualniKrok->setText(tr("Pockej"));
     Okno_.L_AktualniKrok->adjustSize();
   }
 }
@@ -142,13 +142,13 @@ void TRizeniHry::DrawScena(const TRenderer& Renderer, platform::TDirectDrawSurfa
 
 void TRizeniHry::OznamKonec() {
   const bool Chycena = Hra_->Stav() == TStavHry::Chycena;
-  const QString Text = Chycena ? QStringLiteral("Chycena v kroku %1 na %2,%3.")
-                                     .arg(Hra_->Krok())
-                                     .arg(Hra_->Bunka().X)
-                                     .arg(Hra_->Bunka().Y)
-                               : QStringLiteral("Dosazeno za %1 kroku (nejmene %2).")
-                                     .arg(Hra_->Krok())
-                                     .arg(Hra_->NejmeneKroku());
+  const QString Text =
+      Chycena
+          ? tr("Chycena v kroku %1 na %2,%3.")
+                .arg(Hra_->Krok())
+                .arg(Hra_->Bunka().X)
+                .arg(Hra_->Bunka().Y)
+          : tr("Dosazeno za %1 kroku (nejmene %2).").arg(Hra_->Krok()).arg(Hra_->NejmeneKroku());
   if (!Chycena) {
     TBezpecnaCesta Cesta;
     Cesta.Kroku = static_cast<std::int32_t>(Hra_->Krok());

@@ -21,6 +21,7 @@
 #include <QStatusBar>
 #include <QToolBar>
 #include <QUndoStack>
+#include <QUndoView>
 #include <QUrl>
 #include <QVariant>
 #include <algorithm>
@@ -33,6 +34,7 @@
 #include "platform/widgets/QtObraz.h"
 #include "ui/Generovani.h"
 #include "ui/Hra.h"
+#include "ui/Jazyk.h"
 #include "ui/MoznostiExportu.h"
 #include "ui/NastrojHlidky.h"
 #include "ui/Obnova.h"
@@ -130,7 +132,7 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   connect(RizeniHry, &TRizeniHry::KrokZobrazen, this,
           [this](qint64 Krok) { SetCaption(L_AktualniKrok, QString::number(Krok)); });
   connect(RizeniHry, &TRizeniHry::KonecHry, this, [](const QString& Zprava) {
-    platform::ApplicationMessageBox(Zprava, QStringLiteral("Konec hry"), platform::MB_OK);
+    platform::ApplicationMessageBox(Zprava, tr("Konec hry"), platform::MB_OK);
   });
   F_Generovani = new TF_Generovani(Dokument, this);
 
@@ -150,14 +152,13 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   connect(MI_Stopa, &QAction::toggled, Pohled, &TPohled::SetStopa);
 
   L_DelkaCesty = MakeLabel(Client, "L_DelkaCesty", QStringLiteral("L_DelkaCesty"), 8, 8);
-  B_FindCesta =
-      MakeButton(Client, "B_FindCesta", QStringLiteral("Nalezt cestu"), 0, QRect(128, 8, 99, 25));
-  Label1 = MakeLabel(Client, "Label1", QStringLiteral("Aktualni krok:"), 264, 8);
+  B_FindCesta = MakeButton(Client, "B_FindCesta", tr("Nalezt cestu"), 0, QRect(128, 8, 99, 25));
+  Label1 = MakeLabel(Client, "Label1", tr("Aktualni krok:"), 264, 8);
   L_AktualniKrok = MakeLabel(Client, "L_AktualniKrok", QStringLiteral("-1"), 344, 8);
-  B_Vzad = MakeButton(Client, "B_Vzad", QStringLiteral("Vzad"), -1, QRect(407, 8, 75, 25));
-  B_Vpred = MakeButton(Client, "B_Vpred", QStringLiteral("Vpred"), 1, QRect(496, 8, 75, 25));
-  B_Paint = MakeButton(Client, "B_Paint", QStringLiteral("Vykreslit"), 0, QRect(688, 8, 75, 25));
-  B_Prehrat = MakeButton(Client, "B_Prehrat", QStringLiteral("Prehrat"), 0, QRect(584, 8, 75, 25));
+  B_Vzad = MakeButton(Client, "B_Vzad", tr("Vzad"), -1, QRect(407, 8, 75, 25));
+  B_Vpred = MakeButton(Client, "B_Vpred", tr("Vpred"), 1, QRect(496, 8, 75, 25));
+  B_Paint = MakeButton(Client, "B_Paint", tr("Vykreslit"), 0, QRect(688, 8, 75, 25));
+  B_Prehrat = MakeButton(Client, "B_Prehrat", tr("Prehrat", "tlacitko"), 0, QRect(584, 8, 75, 25));
   B_Prehrat->setFocusPolicy(Qt::NoFocus);
   TB_Krok = new QSlider(Qt::Horizontal, Client);
   TB_Krok->setObjectName(QStringLiteral("TB_Krok"));
@@ -186,13 +187,8 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   F_Zved->hide();
 
   setAcceptDrops(true);
-  OD_Open.Filter = SD_Save.Filter =
-      QStringLiteral("Bludiste (*.bludiste *.txt);;Vsechny soubory (*)");
   SD_Save.DefaultSuffix = QStringLiteral("bludiste");
-  SD_Export.Filter =
-      QStringLiteral("Obrazek PNG (*.png);;Obrazek SVG (*.svg);;Dokument PDF (*.pdf)");
   SD_Export.DefaultSuffix = QStringLiteral("png");
-  SD_ExportAnimace.Filter = QStringLiteral("Animace GIF (*.gif)");
   SD_ExportAnimace.DefaultSuffix = QStringLiteral("gif");
   // Not the window's children, so that they stay out of its focus chain until a dialog shows
   // them; deleted with the window.
@@ -202,6 +198,7 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   MoznostiAnimace = new TMoznostiExportu(MaxMeritkaAnimace);
   MoznostiAnimace->setObjectName(QStringLiteral("W_MoznostiAnimace"));
   SD_ExportAnimace.Moznosti = MoznostiAnimace;
+  SetFiltry();
   Soubory->UpdatePosledniSoubory();
 
   ConnectCommands();
@@ -288,11 +285,6 @@ void TF_Main::resizeEvent(QResizeEvent* Event) {
   }
 }
 
-void TF_Main::ShowVysledek(const QString& Text) {
-  orvela::ShowVysledek(*L_DelkaCesty, Text, B_FindCesta->x() - MezeraVysledku - L_DelkaCesty->x(),
-                       L_StavVysledku);
-}
-
 void TF_Main::FitToScreen() {
   const QScreen* Obrazovka = screen();
   if (Obrazovka == nullptr) {
@@ -336,7 +328,7 @@ void TF_Main::showEvent(QShowEvent* Event) {
 }
 
 void TF_Main::VlozPosledniSoubory(QMenu& Menu) {
-  MM_PosledniSoubory = Menu.addMenu(QStringLiteral("Posledni soubory"));
+  MM_PosledniSoubory = Menu.addMenu(tr("Posledni soubory"));
   MM_PosledniSoubory->setObjectName(QStringLiteral("MM_PosledniSoubory"));
   MM_PosledniSoubory->menuAction()->setObjectName(QStringLiteral("MI_PosledniSoubory"));
   Soubory = new TSouboryDokumentu(Dokument, *this, OD_Open, SD_Save, *MM_PosledniSoubory);
@@ -346,7 +338,7 @@ void TF_Main::VlozPosledniSoubory(QMenu& Menu) {
   connect(Soubory, &TSouboryDokumentu::Nacteno, this, [this] {
     Pohled->SetCesta(TCesta{});
     RizeniKroku.SetOsa(nullptr, TRizeniKroku::TDruh::Hledani);
-    ShowVysledek(QStringLiteral("L_DelkaCesty"));
+    ShowVysledek(nullptr);
   });
 }
 
@@ -358,12 +350,12 @@ void TF_Main::VlozTisk(QMenu& Menu) {
 }
 
 void TF_Main::VlozRychlosti(QMenu& Menu) {
-  MM_Rychlost = Menu.addMenu(QStringLiteral("Rychlost prehravani"));
+  MM_Rychlost = Menu.addMenu(tr("Rychlost prehravani"));
   MM_Rychlost->setObjectName(QStringLiteral("MM_Rychlost"));
   AG_Rychlost = new QActionGroup(this);
   AG_Rychlost->setObjectName(QStringLiteral("AG_Rychlost"));
   for (const int Rychlost : Rychlosti) {
-    QAction* Action = MM_Rychlost->addAction(QStringLiteral("%1 kroku za sekundu").arg(Rychlost));
+    QAction* Action = MM_Rychlost->addAction(TextRychlosti(Rychlost));
     Action->setObjectName(QStringLiteral("MI_Rychlost%1").arg(Rychlost));
     Action->setCheckable(true);
     Action->setChecked(Rychlost == RizeniKroku.Rychlost());
@@ -371,6 +363,98 @@ void TF_Main::VlozRychlosti(QMenu& Menu) {
     connect(Action, &QAction::triggered, this,
             [this, Rychlost] { RizeniKroku.SetRychlost(Rychlost); });
   }
+}
+
+void TF_Main::VlozJazyk(QMenu& Menu) {
+  MM_Jazyk = Menu.addMenu(tr("Jazyk"));
+  MM_Jazyk->setObjectName(QStringLiteral("MM_Jazyk"));
+  AG_Jazyk = new QActionGroup(this);
+  AG_Jazyk->setObjectName(QStringLiteral("AG_Jazyk"));
+  // Each language in its own language, whatever the language of the moment.
+  const struct {
+    QAction* TF_Main::*Akce;
+    const char* Jmeno;
+    QString Popis;
+    QString Kod;
+  } Jazyky[] = {
+      {&TF_Main::MI_Cestina, "MI_Cestina", QStringLiteral("Cestina"), QStringLiteral("cs")},
+      {&TF_Main::MI_English, "MI_English", QStringLiteral("English"), QStringLiteral("en")},
+  };
+  for (const auto& J : Jazyky) {
+    QAction* Akce = MM_Jazyk->addAction(J.Popis);
+    Akce->setObjectName(QString::fromLatin1(J.Jmeno));
+    Akce->setCheckable(true);
+    Akce->setChecked(Jazyk() == J.Kod);
+    AG_Jazyk->addAction(Akce);
+    connect(Akce, &QAction::triggered, this, [Kod = J.Kod] {
+      UlozJazyk(Kod);
+      NastavJazyk(Kod);
+    });
+    this->*J.Akce = Akce;
+  }
+}
+
+QString TF_Main::TextRychlosti(int Rychlost) {
+  return tr("%n kroku za sekundu", nullptr, Rychlost);
+}
+
+void TF_Main::SetFiltry() {
+  OD_Open.Filter = SD_Save.Filter = tr("Bludiste (*.bludiste *.txt);;Vsechny soubory (*)");
+  SD_Export.Filter = tr("Obrazek PNG (*.png);;Obrazek SVG (*.svg);;Dokument PDF (*.pdf)");
+  SD_ExportAnimace.Filter = tr("Animace GIF (*.gif)");
+}
+
+void TF_Main::ShowVysledek(std::function<QString()> Text) {
+  TextVysledku_ = std::move(Text);
+  orvela::ShowVysledek(*L_DelkaCesty,
+                       TextVysledku_ ? TextVysledku_() : QStringLiteral("L_DelkaCesty"),
+                       B_FindCesta->x() - MezeraVysledku - L_DelkaCesty->x(), L_StavVysledku);
+}
+
+void TF_Main::changeEvent(QEvent* Event) {
+  QMainWindow::changeEvent(Event);
+  // The toolbar is the last part made of those the texts go on.
+  if (Event->type() == QEvent::LanguageChange && TB_Nastroje != nullptr) {
+    RetranslateUi();
+  }
+}
+
+void TF_Main::RetranslateUi() {
+  RetranslatePrikazy();
+  RetranslateNapoveda(*this);
+  MM_PosledniSoubory->setTitle(tr("Posledni soubory"));
+  MM_Rychlost->setTitle(tr("Rychlost prehravani"));
+  // The group holds the speeds' actions in the speeds' order.
+  const QList<QAction*> Akce = AG_Rychlost->actions();
+  for (qsizetype I = 0; I < Akce.size() && I < qsizetype(std::size(Rychlosti)); ++I) {
+    Akce[I]->setText(TextRychlosti(Rychlosti[I]));
+  }
+  MM_Jazyk->setTitle(tr("Jazyk"));
+  MI_Cestina->setChecked(Jazyk() == QStringLiteral("cs"));
+  MI_English->setChecked(Jazyk() == QStringLiteral("en"));
+  if (Tisk != nullptr) {
+    Tisk->RetranslateUi();
+  }
+  Nastroje->RetranslateUi();
+  TB_Nastroje->setWindowTitle(tr("Nastroje", "lista"));
+  if (F_Historie != nullptr) {
+    F_Historie->setWindowTitle(tr("Historie"));
+    if (auto* View = F_Historie->findChild<QUndoView*>()) {
+      View->setEmptyLabel(tr("Puvodni stav"));
+    }
+  }
+  B_FindCesta->setText(tr("Nalezt cestu"));
+  SetCaption(Label1, tr("Aktualni krok:"));
+  B_Vzad->setText(tr("Vzad"));
+  B_Vpred->setText(tr("Vpred"));
+  B_Paint->setText(tr("Vykreslit"));
+  if (RadaOvladacu != nullptr) {
+    RadaOvladacu->RetranslateUi();
+  }
+  PrikazyKroku.UpdatePlayCaption();
+  ShowVysledek(TextVysledku_);
+  SetFiltry();
+  ShowPopisBunky(BunkaPopisu_);
 }
 
 void TF_Main::VlozPanelUrovne(QMenu& Menu) {
@@ -522,13 +606,19 @@ void TF_Main::MI_TrasyZveduClick() {
 }
 
 void TF_Main::ShowBunka(std::optional<QPoint> Pixel) {
-  QString Text;
+  std::optional<TPoint> Bunka;
   if (Pixel && Dokument.Bludiste != nullptr) {
     const TPoint Cell = BunkaNaPixelu(platform::BodOf(*Pixel));
     if (LiesInside(*Dokument.Bludiste, Cell.X, Cell.Y)) {
-      Text = Nastroje->PopisBunky(Cell);
+      Bunka = Cell;
     }
   }
+  ShowPopisBunky(Bunka);
+}
+
+void TF_Main::ShowPopisBunky(std::optional<TPoint> Bunka) {
+  BunkaPopisu_ = Bunka;
+  const QString Text = Bunka ? Nastroje->PopisBunky(*Bunka) : QString();
   if (L_Bunka->text() != Text) {
     ShowBunku(*L_Bunka, Text, centralWidget()->width() - MezeraVysledku - L_Bunka->x());
   }
@@ -647,7 +737,7 @@ void TF_Main::MI_GenerateClick() {
   if (!ConfirmZmeny() || !F_Generovani->ShowGenerovani()) {
     return;
   }
-  ShowVysledek(QStringLiteral("Seed: ") + QString::number(F_Generovani->Semeno()));
+  ShowVysledek([Semeno = F_Generovani->Semeno()] { return tr("Seed: %1").arg(Semeno); });
 }
 
 }  // namespace orvela

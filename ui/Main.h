@@ -186,6 +186,12 @@ class TF_Main : public QMainWindow {
   // The export dialogs' options: the maze's drawn area alone and the scale (ui/MoznostiExportu.h).
   TMoznostiExportu* MoznostiObrazku = nullptr;
   TMoznostiExportu* MoznostiAnimace = nullptr;
+  // "Zobrazeni" > "Jazyk", after the level's panel: each language named in its own language, one
+  // checked (ui/Jazyk.h).
+  QMenu* MM_Jazyk = nullptr;
+  QActionGroup* AG_Jazyk = nullptr;
+  QAction* MI_Cestina = nullptr;
+  QAction* MI_English = nullptr;
 
   // The document, the step controller, and the view's one owner of the picture (owned by the
   // window).
@@ -225,9 +231,6 @@ class TF_Main : public QMainWindow {
   void NovyPohled();
   // The title shows whether work is unsaved.
   void UpdateTitle();
-  // A result's text in the result label (shortened to fit before "Nalezt cestu"), its tooltip
-  // and the status line.
-  void ShowVysledek(const QString& Text);
 
   // The window's commands, one row each (ui/Prikazy.h): the menus are built from the rows and
   // the rows' actions connected to their handlers.
@@ -302,6 +305,10 @@ class TF_Main : public QMainWindow {
   // With unsaved changes, asks whether to save them first: true to go on (saved, or not to be
   // saved), false to stop (cancelled, or the save did not happen).
   bool ConfirmZmeny() { return Soubory->PotvrditZmeny(); }
+  // Shows a result in the length label (shortened to fit before "Nalezt cestu", the whole in its
+  // tooltip and the status line): Text renders it in the language of the moment, now and again
+  // at each change of language; null shows the label's name, as at the start.
+  void ShowVysledek(std::function<QString()> Text);
 
  protected:
   // Runs FormClose, lets the window close and ends the application's event loop.
@@ -317,6 +324,8 @@ class TF_Main : public QMainWindow {
   void dropEvent(QDropEvent* Event) override;
   // The view follows the client area's size.
   bool eventFilter(QObject* Watched, QEvent* Event) override;
+  // A change of language retranslates the window's texts (RetranslateUi).
+  void changeEvent(QEvent* Event) override;
 
  private:
   void BuildMenu();
@@ -329,6 +338,15 @@ class TF_Main : public QMainWindow {
   void VlozDalsiNastroje(QMenu& Menu);
   void VlozRychlosti(QMenu& Menu);
   void VlozPanelUrovne(QMenu& Menu);
+  void VlozJazyk(QMenu& Menu);
+  // Every text of the window again from its source text, in the language of the moment: the
+  // menus and actions from the table, the buttons and labels, the result shown, the file
+  // dialogs' filters.
+  void RetranslateUi();
+  void RetranslatePrikazy();
+  void SetFiltry();
+  static QString TextRychlosti(int Rychlost);
+  std::function<QString()> TextVysledku_;
   void ConnectNastroje();
   // The selection's commands, the resize and the history.
   void PM_VyjmoutClick() { Upravy.Vyjmout(); }
@@ -353,6 +371,9 @@ class TF_Main : public QMainWindow {
   // A game began or ended: the game's commands and the step commands follow.
   void HraBezi(bool Bezi);
   void ShowBunka(std::optional<QPoint> Pixel);
+  // The cell label for Bunka (none: empty); the cell is kept for a change of language.
+  void ShowPopisBunky(std::optional<TPoint> Bunka);
+  std::optional<TPoint> BunkaPopisu_;
   void SetZoom(int Procent);
   void FitToScreen();
   // The controls above the view follow the client area's width.

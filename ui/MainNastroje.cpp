@@ -18,21 +18,12 @@
 
 namespace orvela {
 
-namespace {
-
-void SetCaption(QLabel* Label, const QString& Text) {
-  Label->setText(Text);
-  Label->adjustSize();
-}
-
-}  // namespace
-
 void TF_Main::VlozNastroje(QMenu& Menu) {
   TKontextNastroju Kontext;
   Kontext.Dokument = &Dokument;
   Kontext.Nahled = [this] { Prekreslit(false); };
   Kontext.Varuj = [](const QString& Text) {
-    platform::ApplicationMessageBox(Text, QStringLiteral("Varovani"), platform::MB_ICONWARNING);
+    platform::ApplicationMessageBox(Text, tr("Varovani"), platform::MB_ICONWARNING);
   };
   Kontext.ZeptejTrasu = [this](QString& Trasa) {
     return F_Zved != nullptr && F_Zved->ShowZved(Trasa);
@@ -87,7 +78,7 @@ void TF_Main::ConnectNastroje() {
   F_Velikost = new TF_Velikost(this);
   F_Velikost->hide();
 
-  TB_Nastroje = new QToolBar(QStringLiteral("Nastroje"), this);
+  TB_Nastroje = new QToolBar(tr("Nastroje", "lista"), this);
   TB_Nastroje->setObjectName(QStringLiteral("TB_Nastroje"));
   TB_Nastroje->setIconSize(QSize(16, 16));
   // The tools' actions carry their icons.
@@ -108,7 +99,7 @@ void TF_Main::KeyView(QKeyEvent* Event, bool& Prijato) {
       UpdateTitle();
       break;
     case TSpravceNastroju::TKlavesa::Posun:
-      SetCaption(L_Bunka, Nastroje->PopisBunky(Nastroje->Kurzor));
+      ShowPopisBunky(Nastroje->Kurzor);
       break;
   }
   Prijato = true;

@@ -9,6 +9,8 @@
 #include "render/Hledani.h"
 
 class QCheckBox;
+class QEvent;
+class QLabel;
 class QSpinBox;
 
 namespace orvela {
@@ -23,8 +25,16 @@ class TMoznostiExportu : public QWidget {
   TSnimky Snimky(bool Stopa) const;
 
   QCheckBox* CB_JenBludiste = nullptr;
+  QLabel* L_Meritko = nullptr;
   QSpinBox* SE_Meritko = nullptr;
   QCheckBox* CB_VcetneTras = nullptr;  // null without STrasami
+
+ protected:
+  // The texts again in the language of the moment.
+  void changeEvent(QEvent* Event) override;
+
+ private:
+  void RetranslateUi();
 };
 
 }  // namespace orvela

@@ -21,8 +21,6 @@ namespace orvela {
 
 namespace {
 
-const char* const NazevNastroje = QT_TRANSLATE_NOOP("TNastrojHlidky", "Upravit hlidku");
-
 // The cell the patrol of Z ends on: its start without moves.
 TPoint Konec(const TZved& Z) {
   const int L = std::clamp(Z.DelkaTrasy, 0, MaxTrasa);
@@ -41,8 +39,8 @@ bool Sousedi(TPoint A, TPoint B) {
 
 }  // namespace
 
-QString TNastrojHlidky::Nazev() const {
-  return QCoreApplication::translate("TNastrojHlidky", NazevNastroje);
+const char* TNastrojHlidky::Zdroj() const {
+  return QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Upravit hlidku");
 }
 
 QIcon TNastrojHlidky::Ikona() const {
@@ -85,7 +83,7 @@ std::optional<TZved> TNastrojHlidky::Zobrazeny() const {
 
 QString TNastrojHlidky::PopisVyberu() const {
   const std::int32_t I = Vybrany();
-  return I < 0 ? QString() : QCoreApplication::translate("TNastrojHlidky", "zved %1").arg(I + 1);
+  return I < 0 ? QString() : TSpravceNastroju::tr("zved %1").arg(I + 1);
 }
 
 void TNastrojHlidky::ClearVyber() {

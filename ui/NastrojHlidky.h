@@ -25,7 +25,7 @@ class TNastrojHlidky final : public TNastroj {
  public:
   using TNastroj::TNastroj;
   const char* Jmeno() const override { return "PM_UpravitHlidku"; }
-  QString Nazev() const override;
+  const char* Zdroj() const override;
   // A route with its arrow, in the selected route's colour.
   QIcon Ikona() const override;
   int Klavesa() const override { return Qt::Key_U; }

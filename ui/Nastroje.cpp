@@ -53,6 +53,18 @@ void Pismeno(QPainter& P, const char* Text) {
 
 }  // namespace
 
+QString NazevNastroje(const char* Zdroj) {
+  // The accelerator's '&' goes; "&&" stays one '&'.
+  QString Nazev = TSpravceNastroju::tr(Zdroj);
+  return Nazev.replace(QStringLiteral("&&"), QStringLiteral("\x01"))
+      .remove(QLatin1Char('&'))
+      .replace(QLatin1Char('\x01'), QLatin1Char('&'));
+}
+
+QString TNastroj::NazevVNabidce() const {
+  return TSpravceNastroju::tr(Zdroj());
+}
+
 QString TNastroj::Stav(TPoint Bunka) const {
   return Nazev() + QLatin1Char(' ') + QStringLiteral("%1, %2").arg(Bunka.X).arg(Bunka.Y);
 }
@@ -71,8 +83,9 @@ const char* TNastrojMalovani::Jmeno() const {
   return Hodnota_ == u'X' ? "PM_DrawZed" : "PM_DrawVolno";
 }
 
-QString TNastrojMalovani::Nazev() const {
-  return Hodnota_ == u'X' ? QStringLiteral("Kreslit zed") : QStringLiteral("Kreslit volno");
+const char* TNastrojMalovani::Zdroj() const {
+  return Hodnota_ == u'X' ? QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Kreslit zed")
+                          : QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Kreslit volno");
 }
 
 int TNastrojMalovani::Klavesa() const {
@@ -128,8 +141,9 @@ void TNastrojMalovani::Cancel() {
   }
   Drzi_ = false;
   // Named after what the stroke painted, whichever button painted it.
-  const QString Popis =
-      Aktualni_ == u'X' ? QStringLiteral("Kreslit zed") : QStringLiteral("Kreslit volno");
+  const QString Popis = NazevNastroje(
+      Aktualni_ == u'X' ? QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Kreslit zed")
+                        : QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Kreslit volno"));
   Kontext.Dokument->Zaznamenej(Popis, std::move(Zmena_), true);
   Zmena_ = TZmenaObsahu{};
 }
@@ -140,9 +154,10 @@ const char* TNastrojFigury::Jmeno() const {
   return Figura_ == TFigura::Orvela ? "PM_PlaceOrvela" : "PM_PlaceTelevizor";
 }
 
-QString TNastrojFigury::Nazev() const {
-  return Figura_ == TFigura::Orvela ? QStringLiteral("Umistit Orvelu")
-                                    : QStringLiteral("Umistit televizor");
+const char* TNastrojFigury::Zdroj() const {
+  return Figura_ == TFigura::Orvela
+             ? QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Umistit Orvelu")
+             : QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Umistit televizor");
 }
 
 int TNastrojFigury::Klavesa() const {
@@ -173,7 +188,7 @@ void TNastrojFigury::Press(const TUdalost& U) {
   if (Vada == TVadaObsahu::Zadna) {
     Zaznamenej(std::move(Zmena));
   } else if (Vada == TVadaObsahu::ZvedNaBunce || Vada == TVadaObsahu::FiguryNaJedneBunce) {
-    Kontext.Varuj(QStringLiteral("Sem nelze objekt umistit!"));
+    Kontext.Varuj(TSpravceNastroju::tr("Sem nelze objekt umistit!"));
   }
 }
 
@@ -187,10 +202,10 @@ void TNastrojPridatZveda::Press(const TUdalost& U) {
     case TVadaObsahu::Zadna:
       break;
     case TVadaObsahu::PocetZvedu:
-      Kontext.Varuj(QStringLiteral("Vice zvedu nelze pridat."));
+      Kontext.Varuj(TSpravceNastroju::tr("Vice zvedu nelze pridat."));
       return;
     default:
-      Kontext.Varuj(QStringLiteral("Sem nelze zveda umistit!"));
+      Kontext.Varuj(TSpravceNastroju::tr("Sem nelze zveda umistit!"));
       return;
   }
   QString Trasa;
@@ -384,14 +399,14 @@ void TNastrojVybrat::Press(const TUdalost& U) {
     if (Stav == TStavUpravy::Hotovo) {
       Vyber_ = VMaze(Maze(), {U.Bunka.X, U.Bunka.Y, Blok_.Sirka, Blok_.Vyska});
       if (Odmitnuto > 0) {
-        Kontext.Varuj(QStringLiteral("Sem nelze zveda umistit!"));
+        Kontext.Varuj(TSpravceNastroju::tr("Sem nelze zveda umistit!"));
       }
     } else if (Stav == TStavUpravy::Nevejde) {
-      Kontext.Varuj(QStringLiteral("Blok se sem nevejde!"));
+      Kontext.Varuj(TSpravceNastroju::tr("Blok se sem nevejde!"));
     } else if (Stav == TStavUpravy::FiguryNaJedneBunce) {
-      Kontext.Varuj(QStringLiteral("Sem nelze objekt umistit!"));
+      Kontext.Varuj(TSpravceNastroju::tr("Sem nelze objekt umistit!"));
     }
-    Record(QStringLiteral("Vlozit"), Stav, std::move(Zmena));
+    Record(TSpravceNastroju::tr("Vlozit"), Stav, std::move(Zmena));
     return;
   }
   Od_ = Do_ = U.Bunka;
@@ -426,13 +441,13 @@ void TNastrojVybrat::Release(const TUdalost& U) {
     if (Stav == TStavUpravy::Hotovo) {
       Vyber_ = TObdelnik{Vyber_->X + Posun.X, Vyber_->Y + Posun.Y, Vyber_->Sirka, Vyber_->Vyska};
     } else if (Stav == TStavUpravy::Nevejde) {
-      Kontext.Varuj(QStringLiteral("Blok se sem nevejde!"));
+      Kontext.Varuj(TSpravceNastroju::tr("Blok se sem nevejde!"));
     } else if (Stav == TStavUpravy::ZvedNelzeUmistit) {
-      Kontext.Varuj(QStringLiteral("Sem nelze zveda umistit!"));
+      Kontext.Varuj(TSpravceNastroju::tr("Sem nelze zveda umistit!"));
     } else if (Stav == TStavUpravy::FiguryNaJedneBunce) {
-      Kontext.Varuj(QStringLiteral("Sem nelze objekt umistit!"));
+      Kontext.Varuj(TSpravceNastroju::tr("Sem nelze objekt umistit!"));
     }
-    Record(QStringLiteral("Presunout vyber"), Stav, std::move(Zmena));
+    Record(TSpravceNastroju::tr("Presunout vyber"), Stav, std::move(Zmena));
     return;
   }
   Kontext.Nahled();
@@ -483,7 +498,7 @@ TStavUpravy TNastrojVybrat::Cut(TBlok& Blok) {
   }
   TZmenaObsahu Zmena;
   const TStavUpravy Stav = CutBlok(Maze(), *Vyber_, Blok, &Zmena);
-  return Record(QStringLiteral("Vyjmout"), Stav, std::move(Zmena));
+  return Record(TSpravceNastroju::tr("Vyjmout"), Stav, std::move(Zmena));
 }
 
 TStavUpravy TNastrojVybrat::Clear() {
@@ -492,7 +507,7 @@ TStavUpravy TNastrojVybrat::Clear() {
   }
   TZmenaObsahu Zmena;
   const TStavUpravy Stav = ClearBlok(Maze(), *Vyber_, &Zmena);
-  return Record(QStringLiteral("Smazat"), Stav, std::move(Zmena));
+  return Record(TSpravceNastroju::tr("Smazat"), Stav, std::move(Zmena));
 }
 
 TStavUpravy TNastrojVybrat::Flip(bool Vodorovne) {
@@ -502,9 +517,9 @@ TStavUpravy TNastrojVybrat::Flip(bool Vodorovne) {
   TZmenaObsahu Zmena;
   const TStavUpravy Stav =
       Vodorovne ? FlipVodorovne(Maze(), *Vyber_, &Zmena) : FlipSvisle(Maze(), *Vyber_, &Zmena);
-  return Record(
-      Vodorovne ? QStringLiteral("Prevratit vodorovne") : QStringLiteral("Prevratit svisle"), Stav,
-      std::move(Zmena));
+  return Record(Vodorovne ? TSpravceNastroju::tr("Prevratit vodorovne")
+                          : TSpravceNastroju::tr("Prevratit svisle"),
+                Stav, std::move(Zmena));
 }
 
 TStavUpravy TNastrojVybrat::Rotate() {
@@ -517,7 +532,7 @@ TStavUpravy TNastrojVybrat::Rotate() {
   if (Stav == TStavUpravy::Hotovo) {
     Vyber_ = TObdelnik{R.X, R.Y, R.Vyska, R.Sirka};
   }
-  return Record(QStringLiteral("Otocit doprava"), Stav, std::move(Zmena));
+  return Record(TSpravceNastroju::tr("Otocit doprava"), Stav, std::move(Zmena));
 }
 
 bool TNastrojVybrat::DrawNahled(QImage& Obraz, const TMrizka& Mrizka) const {
@@ -564,7 +579,7 @@ TSpravceNastroju::TSpravceNastroju(TKontextNastroju Kontext, QObject* Parent)
 TSpravceNastroju::~TSpravceNastroju() = default;
 
 QAction* TSpravceNastroju::Add(std::unique_ptr<TNastroj> Nastroj, QMenu* Menu) {
-  auto* Action = new QAction(Nastroj->Ikona(), Nastroj->Nazev(), Menu);
+  auto* Action = new QAction(Nastroj->Ikona(), Nastroj->NazevVNabidce(), Menu);
   Action->setObjectName(QString::fromLatin1(Nastroj->Jmeno()));
   Action->setCheckable(true);
   if (const int Klavesa = Nastroj->Klavesa(); Klavesa != 0) {
@@ -743,6 +758,14 @@ TSpravceNastroju::TKlavesa TSpravceNastroju::KlavesaKurzoru(int Key, Qt::Keyboar
     Hover(Kurzor);
   }
   return TKlavesa::Posun;
+}
+
+void TSpravceNastroju::RetranslateUi() {
+  for (QAction* Action : Skupina_->actions()) {
+    if (const TNastroj* N = Nastroj(Action); N != nullptr) {
+      Action->setText(N->NazevVNabidce());
+    }
+  }
 }
 
 QString TSpravceNastroju::PopisBunky(TPoint Cell) const {

@@ -52,6 +52,10 @@ struct TKontextNastroju {
   std::function<bool(QString&)> UpravTrasu;
 };
 
+// A tool's name from its Czech source in the language of the moment, without the accelerator
+// its menu item has.
+QString NazevNastroje(const char* Zdroj);
+
 class TNastroj {
  public:
   explicit TNastroj(TKontextNastroju& Kontext) : Kontext(Kontext) {}
@@ -63,7 +67,13 @@ class TNastroj {
   // the name (the caption of its menu item and of its undo steps), the 16 x 16 icon of the menu
   // and the toolbar, and the single key that chooses it (0 for none).
   virtual const char* Jmeno() const = 0;
-  virtual QString Nazev() const = 0;
+  // The tool's name in Czech, the source of its translations (marked for the translation in the
+  // context "orvela::TSpravceNastroju"); the name as its undo steps and the cell label show it,
+  // and as its menu item shows it (with the accelerator of the translation), in the language of
+  // the moment.
+  virtual const char* Zdroj() const = 0;
+  QString Nazev() const { return NazevNastroje(Zdroj()); }
+  QString NazevVNabidce() const;
   virtual QIcon Ikona() const = 0;
   virtual int Klavesa() const { return 0; }
   // The cell label's text with the pointer over Bunka: the name and the cell.
@@ -117,7 +127,7 @@ class TNastrojMalovani final : public TNastroj {
   TNastrojMalovani(TKontextNastroju& Kontext, char16_t Hodnota)
       : TNastroj(Kontext), Hodnota_(Hodnota) {}
   const char* Jmeno() const override;
-  QString Nazev() const override;
+  const char* Zdroj() const override;
   QIcon Ikona() const override;
   int Klavesa() const override;
   bool KresliPravym() const override { return Hodnota_ == u'.'; }
@@ -146,7 +156,7 @@ class TNastrojFigury final : public TNastroj {
  public:
   TNastrojFigury(TKontextNastroju& Kontext, TFigura Figura) : TNastroj(Kontext), Figura_(Figura) {}
   const char* Jmeno() const override;
-  QString Nazev() const override;
+  const char* Zdroj() const override;
   QIcon Ikona() const override;
   int Klavesa() const override;
   void Press(const TUdalost& U) override;
@@ -160,7 +170,9 @@ class TNastrojPridatZveda final : public TNastroj {
  public:
   using TNastroj::TNastroj;
   const char* Jmeno() const override { return "PM_AddZved"; }
-  QString Nazev() const override { return QStringLiteral("Pridat zveda"); }
+  const char* Zdroj() const override {
+    return QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Pridat zveda");
+  }
   QIcon Ikona() const override;
   int Klavesa() const override { return Qt::Key_P; }
   void Press(const TUdalost& U) override;
@@ -171,7 +183,9 @@ class TNastrojOdebratZveda final : public TNastroj {
  public:
   using TNastroj::TNastroj;
   const char* Jmeno() const override { return "PM_RemoveZved"; }
-  QString Nazev() const override { return QStringLiteral("Odebrat zveda"); }
+  const char* Zdroj() const override {
+    return QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Odebrat zveda");
+  }
   QIcon Ikona() const override;
   int Klavesa() const override { return Qt::Key_D; }
   void Press(const TUdalost& U) override;
@@ -210,7 +224,9 @@ class TNastrojCara final : public TNastrojDvouBodu {
  public:
   using TNastrojDvouBodu::TNastrojDvouBodu;
   const char* Jmeno() const override { return "PM_DrawCara"; }
-  QString Nazev() const override { return QStringLiteral("Cara"); }
+  const char* Zdroj() const override {
+    return QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Cara");
+  }
   QIcon Ikona() const override;
   int Klavesa() const override { return Qt::Key_L; }
   std::vector<TPoint> Bunky(TPoint A, TPoint B, Qt::KeyboardModifiers M) const override;
@@ -223,7 +239,9 @@ class TNastrojObdelnik final : public TNastrojDvouBodu {
  public:
   using TNastrojDvouBodu::TNastrojDvouBodu;
   const char* Jmeno() const override { return "PM_DrawObdelnik"; }
-  QString Nazev() const override { return QStringLiteral("Obdelnik"); }
+  const char* Zdroj() const override {
+    return QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Obdelnik");
+  }
   QIcon Ikona() const override;
   int Klavesa() const override { return Qt::Key_R; }
   std::vector<TPoint> Bunky(TPoint A, TPoint B, Qt::KeyboardModifiers M) const override;
@@ -237,7 +255,9 @@ class TNastrojVyplnit final : public TNastroj {
  public:
   using TNastroj::TNastroj;
   const char* Jmeno() const override { return "PM_Vyplnit"; }
-  QString Nazev() const override { return QStringLiteral("Vyplnit"); }
+  const char* Zdroj() const override {
+    return QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Vyplnit");
+  }
   QIcon Ikona() const override;
   int Klavesa() const override { return Qt::Key_F; }
   void Press(const TUdalost& U) override;
@@ -251,7 +271,9 @@ class TNastrojVybrat final : public TNastroj {
  public:
   using TNastroj::TNastroj;
   const char* Jmeno() const override { return "PM_Vybrat"; }
-  QString Nazev() const override { return QStringLiteral("Vybrat"); }
+  const char* Zdroj() const override {
+    return QT_TRANSLATE_NOOP("orvela::TSpravceNastroju", "Vybrat");
+  }
   QIcon Ikona() const override;
   int Klavesa() const override { return Qt::Key_S; }
   bool TahneKurzorem() const override { return true; }
@@ -357,6 +379,8 @@ class TSpravceNastroju final : public QObject {
   // The cell label's text for Cell: the current tool's (TNastroj::Stav), the cell alone with
   // none.
   QString PopisBunky(TPoint Cell) const;
+  // The tools' menu items again, in the language of the moment.
+  void RetranslateUi();
 
  private:
   TKontextNastroju Kontext_;

@@ -1,6 +1,7 @@
 #include "ui/OrvelaPos.h"
 
 #include <QCoreApplication>
+#include <QEvent>
 #include <QFont>
 #include <QGuiApplication>
 #include <QInputMethodEvent>
@@ -91,7 +92,6 @@ QPushButton* MakeButton(QWidget* Parent, const char* Name, const QString& Text, 
 TF_OrvelaPos::TF_OrvelaPos(TDokument& Dokument, const TBludisteData& Snimek, QWidget* Parent)
     : QDialog(Parent), Dokument_(Dokument), Snimek_(Snimek) {
   setObjectName(QStringLiteral("F_OrvelaPos"));
-  setWindowTitle(QStringLiteral("Zmenit pozici"));
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
@@ -106,8 +106,9 @@ TF_OrvelaPos::TF_OrvelaPos(TDokument& Dokument, const TBludisteData& Snimek, QWi
   Label2 = MakeLabel(this, "Label2", QStringLiteral("Y:"), QRect(8, 40, 10, 13));
   E_X = MakeEdit(this, "E_X", QRect(120, 8, 121, 21));
   E_Y = MakeEdit(this, "E_Y", QRect(120, 40, 121, 21));
-  B_Save = MakeButton(this, "B_Save", QStringLiteral("Pouzit"), QRect(166, 67, 75, 25));
-  B_Storno = MakeButton(this, "B_Storno", QStringLiteral("Storno"), QRect(85, 67, 75, 25));
+  B_Save = MakeButton(this, "B_Save", QString(), QRect(166, 67, 75, 25));
+  B_Storno = MakeButton(this, "B_Storno", QString(), QRect(85, 67, 75, 25));
+  RetranslateUi();
   setTabOrder(E_X, E_Y);
   setTabOrder(E_Y, B_Save);
   setTabOrder(B_Save, B_Storno);
@@ -118,6 +119,19 @@ TF_OrvelaPos::TF_OrvelaPos(TDokument& Dokument, const TBludisteData& Snimek, QWi
           [this] { platform::RunCommand([this] { B_SaveClick(); }); });
   connect(B_Storno, &QPushButton::clicked, this,
           [this] { platform::RunCommand([this] { B_StornoClick(); }); });
+}
+
+void TF_OrvelaPos::RetranslateUi() {
+  setWindowTitle(tr("Zmenit pozici"));
+  B_Save->setText(tr("Pouzit"));
+  B_Storno->setText(tr("Storno"));
+}
+
+void TF_OrvelaPos::changeEvent(QEvent* Event) {
+  QDialog::changeEvent(Event);
+  if (Event->type() == QEvent::LanguageChange) {
+    RetranslateUi();
+  }
 }
 
 void TF_OrvelaPos::ShowPozice(std::uint8_t NewRezim) {
@@ -160,34 +174,33 @@ bool PolohaFigury(const TBludisteData& B, TPoint P, TFigura Figura) {
 }  // namespace
 
 void TF_OrvelaPos::B_SaveClick() {
-  const auto Warn = [](const char* Text) {
-    platform::ApplicationMessageBox(QString::fromLatin1(Text), QStringLiteral("Varovani"),
-                                    platform::MB_ICONWARNING);
+  const auto Warn = [](const QString& Text) {
+    platform::ApplicationMessageBox(Text, tr("Varovani"), platform::MB_ICONWARNING);
   };
   const TBludisteData& Data = Snimek_;
   switch (Rezim) {
     case 0:
       if (const TPoint P{ReadNumber(*E_X, Data.OrvelaX), ReadNumber(*E_Y, Data.OrvelaY)};
-          Dokument_.Proved(QStringLiteral("Zmenit pozici Orvela"), [P](TBludiste& B) {
+          Dokument_.Proved(tr("Zmenit pozici Orvela"), [P](TBludiste& B) {
             return PolohaFigury(B, P, TFigura::Orvela) ? B.SetOrvela(P) : std::uint8_t{2};
           }) != 0) {
-        Warn("Sem nelze objekt umistit!");
+        Warn(tr("Sem nelze objekt umistit!"));
         return;
       }
       break;
     case 1:
       if (const TPoint P{ReadNumber(*E_X, Data.TelevizorX), ReadNumber(*E_Y, Data.TelevizorY)};
-          Dokument_.Proved(QStringLiteral("Zmenit pozici televizoru"), [P](TBludiste& B) {
+          Dokument_.Proved(tr("Zmenit pozici televizoru"), [P](TBludiste& B) {
             return PolohaFigury(B, P, TFigura::Televizor) ? B.SetTelevizor(P) : std::uint8_t{2};
           }) != 0) {
-        Warn("Sem nelze objekt umistit!");
+        Warn(tr("Sem nelze objekt umistit!"));
         return;
       }
       break;
     case 2:
       if (Dokument_.Novy({ReadNumber(*E_X, Data.TelevizorX), ReadNumber(*E_Y, Data.TelevizorY)}) !=
           0) {
-        Warn("Neplatne rozmery!");
+        Warn(tr("Neplatne rozmery!"));
         return;
       }
       break;

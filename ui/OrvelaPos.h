@@ -44,7 +44,13 @@ class TF_OrvelaPos : public QDialog {
   void B_SaveClick();
   void B_StornoClick();
 
+ protected:
+  // A change of language sets the texts again (RetranslateUi).
+  void changeEvent(QEvent* Event) override;
+
  private:
+  // The dialog's texts in the language of the moment.
+  void RetranslateUi();
   // Applies E_XKeyPress to the characters a key press or a composition (dead keys, an input
   // method) types into E_X or E_Y: one refused character drops the whole press or composition.
   // A press that types no character (navigation, Delete, shortcuts) reaches the edit untouched.

@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QEvent>
 #include <QFileInfo>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -29,7 +30,7 @@ const QString KlicPlovouci = QStringLiteral("PanelUrovne/Plovouci");
 const QString KlicGeometrie = QStringLiteral("PanelUrovne/Geometrie");
 
 QString Kroku(std::int32_t Kroku) {
-  return Kroku >= 0 ? QStringLiteral("%1 kroku").arg(Kroku) : QStringLiteral("zadna");
+  return Kroku >= 0 ? TPanelUrovne::tr("%n kroku", nullptr, Kroku) : TPanelUrovne::tr("zadna");
 }
 
 // One row of the figures: its caption, its value label's name and its text.
@@ -40,27 +41,35 @@ struct TRadek {
 };
 
 const TRadek Radky[] = {
-    {"Bezpecna cesta:", "L_ExistujeBezpecna",
+    {QT_TRANSLATE_NOOP("orvela::TPanelUrovne", "Bezpecna cesta:"), "L_ExistujeBezpecna",
      [](const TUkazatele& U) {
-       return U.ExistujeBezpecna() ? QStringLiteral("ano") : QStringLiteral("ne");
+       return U.ExistujeBezpecna() ? TPanelUrovne::tr("ano") : TPanelUrovne::tr("ne");
      }},
-    {"Nejkratsi cesta:", "L_KrokuCesty", [](const TUkazatele& U) { return Kroku(U.KrokuCesty()); }},
-    {"Cesta mimo zvedy:", "L_KrokuMimoZvedy", [](const TUkazatele& U) { return Kroku(U.Kroku); }},
-    {"Zdrzeni:", "L_Zdrzeni", [](const TUkazatele& U) { return TextUkazatele(U.Zdrzeni); }},
-    {"Cekani:", "L_Cekani", [](const TUkazatele& U) { return TextUkazatele(U.Cekani); }},
-    {"Nejblize zvedu:", "L_Nejblize",
+    {QT_TRANSLATE_NOOP("orvela::TPanelUrovne", "Nejkratsi cesta:"), "L_KrokuCesty",
+     [](const TUkazatele& U) { return Kroku(U.KrokuCesty()); }},
+    {QT_TRANSLATE_NOOP("orvela::TPanelUrovne", "Cesta mimo zvedy:"), "L_KrokuMimoZvedy",
+     [](const TUkazatele& U) { return Kroku(U.Kroku); }},
+    {QT_TRANSLATE_NOOP("orvela::TPanelUrovne", "Zdrzeni:"), "L_Zdrzeni",
+     [](const TUkazatele& U) { return TextUkazatele(U.Zdrzeni); }},
+    {QT_TRANSLATE_NOOP("orvela::TPanelUrovne", "Cekani:"), "L_Cekani",
+     [](const TUkazatele& U) { return TextUkazatele(U.Cekani); }},
+    {QT_TRANSLATE_NOOP("orvela::TPanelUrovne", "Nejblize zvedu:"), "L_Nejblize",
      [](const TUkazatele& U) { return TextUkazatele(U.Nejblize); }},
-    {"Nejkratsich bezpecnych cest:", "L_BezpecnychCest",
+    {QT_TRANSLATE_NOOP("orvela::TPanelUrovne", "Nejkratsich bezpecnych cest:"), "L_BezpecnychCest",
      [](const TUkazatele& U) { return TextBezpecnychCest(U.BezpecnychCest); }},
-    {"Perioda hlidek:", "L_Perioda", [](const TUkazatele& U) { return TextUkazatele(U.Perioda); }},
-    {"Odboceni:", "L_Odboceni", [](const TUkazatele& U) { return TextUkazatele(U.Odboceni); }},
-    {"Rozhodnuti:", "L_Rozhodnuti",
+    {QT_TRANSLATE_NOOP("orvela::TPanelUrovne", "Perioda hlidek:"), "L_Perioda",
+     [](const TUkazatele& U) { return TextUkazatele(U.Perioda); }},
+    {QT_TRANSLATE_NOOP("orvela::TPanelUrovne", "Odboceni:"), "L_Odboceni",
+     [](const TUkazatele& U) { return TextUkazatele(U.Odboceni); }},
+    {QT_TRANSLATE_NOOP("orvela::TPanelUrovne", "Rozhodnuti:"), "L_Rozhodnuti",
      [](const TUkazatele& U) { return TextUkazatele(U.Rozhodnuti); }},
-    {"Slepe ulicky:", "L_Slepych", [](const TUkazatele& U) { return TextUkazatele(U.Slepych); }},
-    {"Krizovatky:", "L_Krizovatek",
+    {QT_TRANSLATE_NOOP("orvela::TPanelUrovne", "Slepe ulicky:"), "L_Slepych",
+     [](const TUkazatele& U) { return TextUkazatele(U.Slepych); }},
+    {QT_TRANSLATE_NOOP("orvela::TPanelUrovne", "Krizovatky:"), "L_Krizovatek",
      [](const TUkazatele& U) { return TextUkazatele(U.Krizovatek); }},
-    {"Smycky:", "L_Smycek", [](const TUkazatele& U) { return TextUkazatele(U.Smycek); }},
-    {"Nejmene prekazek:", "L_Prekazek",
+    {QT_TRANSLATE_NOOP("orvela::TPanelUrovne", "Smycky:"), "L_Smycek",
+     [](const TUkazatele& U) { return TextUkazatele(U.Smycek); }},
+    {QT_TRANSLATE_NOOP("orvela::TPanelUrovne", "Nejmene prekazek:"), "L_Prekazek",
      [](const TUkazatele& U) { return TextUkazatele(U.Prekazek); }},
 };
 
@@ -77,8 +86,7 @@ QWidget* MakeLegenda(QWidget* Parent) {
   Legenda->setObjectName(QStringLiteral("W_Legenda"));
   auto* Svisle = new QVBoxLayout(Legenda);
   Svisle->setContentsMargins(0, 6, 0, 0);
-  Svisle->addWidget(NewLabel(Legenda, "L_LegendaPopis",
-                             QStringLiteral("Nebezpecna mista: jak casto tam stoji zved")));
+  Svisle->addWidget(NewLabel(Legenda, "L_LegendaPopis"));
   constexpr int Policek = 9;
   constexpr int Sirka = 14;
   constexpr int Vyska = 12;
@@ -90,11 +98,11 @@ QWidget* MakeLegenda(QWidget* Parent) {
   }
   Malir.end();
   auto* Radek = new QHBoxLayout();
-  Radek->addWidget(NewLabel(Legenda, "L_LegendaMalo", QStringLiteral("1 krok")));
+  Radek->addWidget(NewLabel(Legenda, "L_LegendaMalo"));
   QLabel* Barvy = NewLabel(Legenda, "L_LegendaBarvy");
   Barvy->setPixmap(Stupnice);
   Radek->addWidget(Barvy);
-  Radek->addWidget(NewLabel(Legenda, "L_LegendaVzdy", QStringLiteral("kazdy krok periody")));
+  Radek->addWidget(NewLabel(Legenda, "L_LegendaVzdy"));
   Radek->addStretch();
   Svisle->addLayout(Radek);
   Legenda->hide();
@@ -102,6 +110,43 @@ QWidget* MakeLegenda(QWidget* Parent) {
 }
 
 }  // namespace
+
+QString TextReseni(const TKontrolaReseni& K) {
+  const QString X = QString::number(K.Bunka.X);
+  const QString Y = QString::number(K.Bunka.Y);
+  switch (K.Selhani) {
+    case TSelhaniReseni::Zadne:
+      return TPanelUrovne::tr("Reseni plati: %1 kroku").arg(K.Krok);
+    case TSelhaniReseni::Chybi:
+      return TPanelUrovne::tr("Reseni chybi");
+    case TSelhaniReseni::Chycena:
+      return TPanelUrovne::tr("Reseni selze v kroku %1: chycena na %2,%3").arg(K.Krok).arg(X, Y);
+    case TSelhaniReseni::Zed:
+      return TPanelUrovne::tr("Reseni selze v kroku %1: tah do zdi na %2,%3").arg(K.Krok).arg(X, Y);
+    case TSelhaniReseni::Prekazka:
+      return TPanelUrovne::tr("Reseni selze v kroku %1: tah na prekazku na %2,%3")
+          .arg(K.Krok)
+          .arg(X, Y);
+    case TSelhaniReseni::MimoBludiste:
+      return TPanelUrovne::tr("Reseni selze v kroku %1: tah mimo bludiste na %2,%3")
+          .arg(K.Krok)
+          .arg(X, Y);
+    case TSelhaniReseni::Znak:
+      return TPanelUrovne::tr("Reseni selze v kroku %1: neplatny znak '%2'")
+          .arg(K.Krok)
+          .arg(QString::fromLatin1(&K.Znak, 1));
+    case TSelhaniReseni::Nedokonceno:
+      return TPanelUrovne::tr("Reseni selze v kroku %1: tahy skoncily na %2,%3 pred televizi")
+          .arg(K.Krok)
+          .arg(X, Y);
+  }
+  return {};
+}
+
+QString TextKratsi(const TKontrolaReseni& K) {
+  return K.ExistujeKratsi() ? TPanelUrovne::tr("Existuje kratsi cesta: %1 kroku").arg(K.Nejmene)
+                            : QString();
+}
 
 QString TextUkazatele(std::int32_t Hodnota) {
   return Hodnota >= 0 ? QString::number(Hodnota) : QStringLiteral("-");
@@ -127,7 +172,7 @@ QString TitulekUrovne(const TDokument& Dokument) {
 }
 
 TPanelUrovne::TPanelUrovne(TDokument& Dokument, QMainWindow& Okno)
-    : QDockWidget(QStringLiteral("Uroven"), &Okno),
+    : QDockWidget(&Okno),
       Dokument_(Dokument),
       Vypocet_([](const TSnimekUrovne& S) { return MeasurePrehled(S.Data, S.Reseni); }) {
   setObjectName(QStringLiteral("DW_Uroven"));
@@ -136,11 +181,14 @@ TPanelUrovne::TPanelUrovne(TDokument& Dokument, QMainWindow& Okno)
   auto* Svisle = new QVBoxLayout(Obsah);
   L_Stav = NewLabel(Obsah, "L_Stav");
   Svisle->addWidget(L_Stav);
-  auto* Figury = new QFormLayout();
+  auto* Figury = Figury_ = new QFormLayout();
   for (const TRadek& R : Radky) {
     QLabel* Hodnota = NewLabel(Obsah, R.Jmeno, QStringLiteral("-"));
     Hodnoty_.push_back(Hodnota);
-    Figury->addRow(QString::fromLatin1(R.Popis), Hodnota);
+    // The caption, set in RetranslateUi, names its value for a screen reader too.
+    auto* Popis = new QLabel(Obsah);
+    Popis->setBuddy(Hodnota);
+    Figury->addRow(Popis, Hodnota);
   }
   Svisle->addLayout(Figury);
   L_Reseni = NewLabel(Obsah, "L_Reseni");
@@ -153,9 +201,10 @@ TPanelUrovne::TPanelUrovne(TDokument& Dokument, QMainWindow& Okno)
   Svisle->addStretch();
   setWidget(Obsah);
 
-  Akce_ = new QAction(QStringLiteral("Panel urovne"), this);
+  Akce_ = new QAction(this);
   Akce_->setObjectName(QStringLiteral("MI_PanelUrovne"));
   Akce_->setCheckable(true);
+  RetranslateUi();
   connect(Akce_, &QAction::triggered, this, [this](bool Zobrazit) {
     setVisible(Zobrazit);
     UlozMisto();
@@ -267,7 +316,7 @@ void TPanelUrovne::Snimek() {
   }
   L_Reseni->setEnabled(false);
   L_Kratsi->setEnabled(false);
-  L_Stav->setText(QStringLiteral("Pocitam..."));
+  L_Stav->setText(tr("Pocitam..."));
   Spust();
 }
 
@@ -294,7 +343,7 @@ void TPanelUrovne::Hotovo() {
     }
     L_Reseni->setEnabled(true);
     L_Kratsi->setEnabled(true);
-    L_Stav->setText(QStringLiteral("Aktualni"));
+    L_Stav->setText(tr("Aktualni"));
     emit Obnoveno();
     return;
   }
@@ -306,10 +355,49 @@ void TPanelUrovne::Zobraz(const TPrehledUrovne& P) {
   for (std::size_t I = 0; I < Hodnoty_.size(); ++I) {
     Hodnoty_[I]->setText(Radky[I].Text(P.Ukazatele));
   }
-  L_Reseni->setText(QString::fromStdString(PopisReseni(P.Reseni)));
-  const std::string Kratsi = PopisKratsi(P.Reseni);
-  L_Kratsi->setText(QString::fromStdString(Kratsi));
-  L_Kratsi->setVisible(!Kratsi.empty());
+  L_Reseni->setText(TextReseni(P.Reseni));
+  const QString Kratsi = TextKratsi(P.Reseni);
+  L_Kratsi->setText(Kratsi);
+  L_Kratsi->setVisible(!Kratsi.isEmpty());
+}
+
+void TPanelUrovne::RetranslateUi() {
+  setWindowTitle(tr("Uroven"));
+  Akce_->setText(tr("Panel urovne"));
+  for (std::size_t I = 0; I < Hodnoty_.size(); ++I) {
+    if (auto* Popis = qobject_cast<QLabel*>(Figury_->labelForField(Hodnoty_[I]))) {
+      Popis->setText(tr(Radky[I].Popis));
+    }
+  }
+  const struct {
+    const char* Jmeno;
+    QString Text;
+  } Legenda[] = {
+      {"L_LegendaPopis", tr("Nebezpecna mista: jak casto tam stoji zved")},
+      {"L_LegendaMalo", tr("1 krok")},
+      {"L_LegendaVzdy", tr("kazdy krok periody")},
+  };
+  for (const auto& L : Legenda) {
+    if (auto* Label = W_Legenda->findChild<QLabel*>(QString::fromLatin1(L.Jmeno))) {
+      Label->setText(L.Text);
+    }
+  }
+  if (Zobrazeno_) {
+    const TPrehledUrovne Prehled = *Zobrazeno_;
+    Zobraz(Prehled);
+  }
+  if (Aktualni()) {
+    L_Stav->setText(tr("Aktualni"));
+  } else if (!L_Stav->text().isEmpty()) {
+    L_Stav->setText(tr("Pocitam..."));
+  }
+}
+
+void TPanelUrovne::changeEvent(QEvent* Event) {
+  QDockWidget::changeEvent(Event);
+  if (Event->type() == QEvent::LanguageChange) {
+    RetranslateUi();
+  }
 }
 
 }  // namespace orvela

@@ -20,6 +20,8 @@
 #include "maze/PrehledUrovne.h"
 
 class QAction;
+class QEvent;
+class QFormLayout;
 class QLabel;
 
 namespace orvela {
@@ -36,6 +38,10 @@ struct TSnimekUrovne {
 QString TextUkazatele(std::int32_t Hodnota);
 // The count of fewest-step safe ways: the number, or "≥ 1 000 000" from MaxBezpecnychCest on.
 QString TextBezpecnychCest(std::int32_t Pocet);
+// The check of the stored solution, and the shorter safe way when one exists (else empty), in
+// the language of the moment; in Czech PopisReseni's and PopisKratsi's texts.
+QString TextReseni(const TKontrolaReseni& K);
+QString TextKratsi(const TKontrolaReseni& K);
 
 // What the window's title shows after "Orvela" for the level: empty without a Nazev line,
 // otherwise " - " and the file's name (when it has one) and " - " and the level's title.
@@ -75,6 +81,8 @@ class TPanelUrovne : public QDockWidget {
   // Floating, where it is and its size are remembered as they change.
   void moveEvent(QMoveEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;
+  // A change of language sets the texts again (RetranslateUi).
+  void changeEvent(QEvent* Event) override;
 
  private:
   // A change of the document: Co its TDokument::TCo bits.
@@ -87,6 +95,8 @@ class TPanelUrovne : public QDockWidget {
   void Zobraz(const TPrehledUrovne& P);
   void UlozMisto() const;
   void ObnovMisto(QMainWindow& Okno);
+  // The panel's texts and the figures shown in the language of the moment.
+  void RetranslateUi();
 
   TDokument& Dokument_;
   QAction* Akce_ = nullptr;
@@ -102,7 +112,8 @@ class TPanelUrovne : public QDockWidget {
   QLabel* L_Reseni = nullptr;
   QLabel* L_Kratsi = nullptr;
   QWidget* W_Legenda = nullptr;
-  std::vector<QLabel*> Hodnoty_;  // the figures' values, in their rows' order
+  std::vector<QLabel*> Hodnoty_;
+  QFormLayout* Figury_ = nullptr;  // the figures' values, in their rows' order
 };
 
 }  // namespace orvela

@@ -1,5 +1,6 @@
 #include "ui/Podpora.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QPalette>
 #include <QPlainTextEdit>
@@ -10,22 +11,24 @@ namespace orvela {
 namespace {
 
 const char* const DocumentLines[] = {
-    "Aplikace podporuje:",
-    "- nacist soubor",
-    "- ulozit soubor",
-    "- vytvorit novy soubor",
-    "- editovat pozici Orvela a televizoru",
-    "- vyhledat cestu v bludisti bez zvedu a bez prochazeni zdi",
-    "- vypsat pocet kroku cesty",
-    "- zobrazit celou cestu",
-    "- zobrazit cestu interaktivne (tlacitka Vzad a Vpred)",
-    "- zobrazit cestu zvedu interaktivne",
+    QT_TRANSLATE_NOOP("orvela::TF_Document", "Aplikace podporuje:"),
+    QT_TRANSLATE_NOOP("orvela::TF_Document", "- nacist soubor"),
+    QT_TRANSLATE_NOOP("orvela::TF_Document", "- ulozit soubor"),
+    QT_TRANSLATE_NOOP("orvela::TF_Document", "- vytvorit novy soubor"),
+    QT_TRANSLATE_NOOP("orvela::TF_Document", "- editovat pozici Orvela a televizoru"),
+    QT_TRANSLATE_NOOP("orvela::TF_Document",
+                      "- vyhledat cestu v bludisti bez zvedu a bez prochazeni zdi"),
+    QT_TRANSLATE_NOOP("orvela::TF_Document", "- vypsat pocet kroku cesty"),
+    QT_TRANSLATE_NOOP("orvela::TF_Document", "- zobrazit celou cestu"),
+    QT_TRANSLATE_NOOP("orvela::TF_Document",
+                      "- zobrazit cestu interaktivne (tlacitka Vzad a Vpred)"),
+    QT_TRANSLATE_NOOP("orvela::TF_Document", "- zobrazit cestu zvedu interaktivne"),
 };
 
 QString DocumentText() {
   QStringList Lines;
   for (const char* Line : DocumentLines) {
-    Lines << QString::fromLatin1(Line);
+    Lines << TF_Document::tr(Line);
   }
   return Lines.join(QLatin1Char('\n'));
 }
@@ -54,6 +57,13 @@ TF_Document::TF_Document(QWidget* Parent) : QWidget(Parent, Qt::Window) {
   M_Document->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   M_Document->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   M_Document->setFocus();
+}
+
+void TF_Document::changeEvent(QEvent* Event) {
+  QWidget::changeEvent(Event);
+  if (Event->type() == QEvent::LanguageChange) {
+    M_Document->setPlainText(DocumentText());
+  }
 }
 
 void TF_Document::ShowDocument() {

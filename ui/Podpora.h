@@ -3,6 +3,7 @@
 
 #include <QWidget>
 
+class QEvent;
 class QPlainTextEdit;
 
 namespace orvela {
@@ -16,6 +17,10 @@ class TF_Document : public QWidget {
 
   // Shows the window without making it modal, or brings it to the front when it is shown.
   void ShowDocument();
+
+ protected:
+  // A change of language shows the text in the new language.
+  void changeEvent(QEvent* Event) override;
 };
 
 }  // namespace orvela

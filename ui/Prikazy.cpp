@@ -25,6 +25,24 @@ constexpr auto Shift = Qt::SHIFT;
 using TP = TPrikaz;
 using TM = TMenuPrikazu;
 
+// The menus of the menu bar, in their order, each with the member that holds it.
+struct TMenuListy {
+  TMenuPrikazu Menu;
+  QMenu* TF_Main::*Clen;
+  const char* Jmeno;
+  const char* Popis;
+};
+constexpr TMenuListy MenuListy[] = {
+    {TMenuPrikazu::Soubor, &TF_Main::Soubor1, "Soubor1",
+     QT_TRANSLATE_NOOP("orvela::TF_Main", "Soubor")},
+    {TMenuPrikazu::Editace, &TF_Main::PM_Editace, "PM_Editace",
+     QT_TRANSLATE_NOOP("orvela::TF_Main", "Editace")},
+    {TMenuPrikazu::Analyza, &TF_Main::MM_Analyza, "MM_Analyza",
+     QT_TRANSLATE_NOOP("orvela::TF_Main", "Analyza")},
+    {TMenuPrikazu::Zobrazeni, &TF_Main::MM_Zobrazeni, "MM_Zobrazeni",
+     QT_TRANSLATE_NOOP("orvela::TF_Main", "Zobrazeni")},
+};
+
 }  // namespace
 
 const std::vector<TPrikaz>& TF_Main::TabulkaPrikazu() {
@@ -300,6 +318,7 @@ const std::vector<TPrikaz>& TF_Main::TabulkaPrikazu() {
        .Popis = QT_TR_NOOP("Trasy zvedu"),
        .Vlastnosti = TP::Zaskrtavaci,
        .Obsluha = &TF_Main::MI_TrasyZveduClick},
+      {.Menu = TM::Zobrazeni, .Vloz = &TF_Main::VlozJazyk},
   };
   return Tabulka;
 }
@@ -307,25 +326,13 @@ const std::vector<TPrikaz>& TF_Main::TabulkaPrikazu() {
 void TF_Main::BuildMenu() {
   MM_Main = menuBar();
   MM_Main->setObjectName(QStringLiteral("MM_Main"));
-  struct TMenuListy {
-    TMenuPrikazu Menu;
-    QMenu* TF_Main::*Clen;
-    const char* Jmeno;
-    const char* Popis;
-  };
-  static constexpr TMenuListy Menu[] = {
-      {TMenuPrikazu::Soubor, &TF_Main::Soubor1, "Soubor1", QT_TR_NOOP("Soubor")},
-      {TMenuPrikazu::Editace, &TF_Main::PM_Editace, "PM_Editace", QT_TR_NOOP("Editace")},
-      {TMenuPrikazu::Analyza, &TF_Main::MM_Analyza, "MM_Analyza", QT_TR_NOOP("Analyza")},
-      {TMenuPrikazu::Zobrazeni, &TF_Main::MM_Zobrazeni, "MM_Zobrazeni", QT_TR_NOOP("Zobrazeni")},
-  };
   // Each menu goes on the menu bar at its first row.
   const auto MenuPrikazu = [this](TMenuPrikazu Kde) -> QMenu* {
-    for (const TMenuListy& M : Menu) {
+    for (const TMenuListy& M : MenuListy) {
       if (M.Menu == Kde) {
         QMenu*& Clen = this->*M.Clen;
         if (Clen == nullptr) {
-          Clen = MM_Main->addMenu(QString::fromLatin1(M.Popis));
+          Clen = MM_Main->addMenu(tr(M.Popis));
           Clen->setObjectName(QString::fromLatin1(M.Jmeno));
         }
         return Clen;
@@ -343,9 +350,9 @@ void TF_Main::BuildMenu() {
     if (P.Popis == nullptr) {
       Akce = Cil->addSeparator();
     } else if (Cil == nullptr) {
-      Akce = MM_Main->addAction(QString::fromLatin1(P.Popis));
+      Akce = MM_Main->addAction(tr(P.Popis));
     } else {
-      Akce = Cil->addAction(QString::fromLatin1(P.Popis));
+      Akce = Cil->addAction(tr(P.Popis));
     }
     Akce->setObjectName(QString::fromLatin1(P.Jmeno));
     if (!P.Klavesy.isEmpty()) {
@@ -366,6 +373,20 @@ void TF_Main::BuildMenu() {
     this->*P.Akce = Akce;
   }
   AddNapoveda(*this);
+}
+
+void TF_Main::RetranslatePrikazy() {
+  for (const TMenuListy& M : MenuListy) {
+    if (QMenu* Clen = this->*M.Clen; Clen != nullptr) {
+      Clen->setTitle(tr(M.Popis));
+    }
+  }
+  for (const TPrikaz& P : TabulkaPrikazu()) {
+    QAction* Akce = P.Akce != nullptr ? this->*P.Akce : nullptr;
+    if (Akce != nullptr && P.Popis != nullptr) {
+      Akce->setText(tr(P.Popis));
+    }
+  }
 }
 
 void TF_Main::ConnectPrikazy() {

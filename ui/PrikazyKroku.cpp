@@ -55,8 +55,9 @@ void TPrikazyKroku::UpdateSlider() {
 
 void TPrikazyKroku::UpdatePlayCaption() {
   const bool Hraje = Okno_.RizeniKroku.Hraje();
-  Okno_.B_Prehrat->setText(Hraje ? QStringLiteral("Zastavit") : QStringLiteral("Prehrat"));
-  Okno_.MI_Play->setText(Hraje ? QStringLiteral("Zastavit") : QStringLiteral("Prehrat"));
+  Okno_.B_Prehrat->setText(Hraje ? TF_Main::tr("Zastavit", "tlacitko")
+                                 : TF_Main::tr("Prehrat", "tlacitko"));
+  Okno_.MI_Play->setText(Hraje ? TF_Main::tr("Zastavit") : TF_Main::tr("Prehrat"));
 }
 
 void TPrikazyKroku::Posun(QObject* Sender) {

@@ -1,6 +1,7 @@
 #include "ui/Prirucka.h"
 
 #include <QAction>
+#include <QEvent>
 #include <QFile>
 #include <QKeySequence>
 #include <QMainWindow>
@@ -57,7 +58,7 @@ QString UzivatelskeCasti(const QString& Readme) {
 
 TF_Prirucka::TF_Prirucka(QWidget* Parent) : QWidget(Parent, Qt::Window) {
   setObjectName(QStringLiteral("F_Prirucka"));
-  setWindowTitle(QStringLiteral("Prirucka"));
+  setWindowTitle(tr("Prirucka"));
   // Wide enough for the screenshots at their own size.
   resize(900, 700);
   M_Prirucka = new QTextBrowser(this);
@@ -80,9 +81,9 @@ void TF_Prirucka::ShowPrirucka() {
 }
 
 QAction* AddNapoveda(QMainWindow& Main) {
-  QMenu* MM_Napoveda = Main.menuBar()->addMenu(QStringLiteral("Napoveda"));
+  QMenu* MM_Napoveda = Main.menuBar()->addMenu(TF_Prirucka::tr("Napoveda", "nabidka"));
   MM_Napoveda->setObjectName(QStringLiteral("MM_Napoveda"));
-  QAction* MI_Prirucka = MM_Napoveda->addAction(QStringLiteral("Prirucka"));
+  QAction* MI_Prirucka = MM_Napoveda->addAction(TF_Prirucka::tr("Prirucka", "nabidka"));
   MI_Prirucka->setObjectName(QStringLiteral("MI_Prirucka"));
   MI_Prirucka->setShortcut(QKeySequence(Qt::Key_F1));
   Main.addAction(MI_Prirucka);
@@ -94,6 +95,22 @@ QAction* AddNapoveda(QMainWindow& Main) {
     F_Prirucka->ShowPrirucka();
   });
   return MI_Prirucka;
+}
+
+void RetranslateNapoveda(QMainWindow& Main) {
+  if (auto* MM_Napoveda = Main.menuBar()->findChild<QMenu*>(QStringLiteral("MM_Napoveda"))) {
+    MM_Napoveda->setTitle(TF_Prirucka::tr("Napoveda", "nabidka"));
+    if (auto* MI_Prirucka = MM_Napoveda->findChild<QAction*>(QStringLiteral("MI_Prirucka"))) {
+      MI_Prirucka->setText(TF_Prirucka::tr("Prirucka", "nabidka"));
+    }
+  }
+}
+
+void TF_Prirucka::changeEvent(QEvent* Event) {
+  QWidget::changeEvent(Event);
+  if (Event->type() == QEvent::LanguageChange) {
+    setWindowTitle(tr("Prirucka"));
+  }
 }
 
 }  // namespace orvela

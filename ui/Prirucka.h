@@ -31,11 +31,16 @@ class TF_Prirucka : public QWidget {
 
   // Shows the window without making it modal, or brings it to the front when it is shown.
   void ShowPrirucka();
+
+ protected:
+  void changeEvent(QEvent* Event) override;
 };
 
 // Adds the menu "Napoveda" (MM_Napoveda) with "Prirucka" (MI_Prirucka, F1) after the last menu
 // of Main's menu bar. The command works wherever the focus is in Main and shows the manual's
 // window, a child of Main made at the first showing and kept when closed. Returns the command.
 QAction* AddNapoveda(QMainWindow& Main);
+// Main's "Napoveda" and "Prirucka" again, in the language of the moment.
+void RetranslateNapoveda(QMainWindow& Main);
 
 }  // namespace orvela

@@ -37,18 +37,22 @@ QString Souradnice(TPoint P) {
 // "1 zved", "3 zvedove", "5 zvedu", "zadny zved".
 QString PocetZvedu(std::int32_t N) {
   if (N == 0) {
-    return QStringLiteral("zadny zved");
+    return TPristupnost::tr("zadny zved");
   }
   if (N == 1) {
-    return QStringLiteral("1 zved");
+    return TPristupnost::tr("1 zved");
   }
-  return QStringLiteral("%1 %2").arg(N).arg(N <= 4 ? QStringLiteral("zvedove")
-                                                   : QStringLiteral("zvedu"));
+  return N <= 4 ? TPristupnost::tr("%1 zvedove").arg(N) : TPristupnost::tr("%1 zvedu").arg(N);
 }
 
 // The controls whose name Qt cannot derive or derives badly (no text, no label as their buddy,
 // the group's title): the window's or dialog's object name, the control's, its name (none where
 // Qt's is good) and its description.
+// The properties that keep the name and the description given from the table, so that a change of
+// language replaces them and never a name set elsewhere.
+constexpr const char* DaneJmeno = "orvela_dane_jmeno";
+constexpr const char* DanyPopis = "orvela_dany_popis";
+
 struct TJmeno {
   std::string_view Okno;
   std::string_view Ovladac;
@@ -56,25 +60,41 @@ struct TJmeno {
   const char* Popis;
 };
 constexpr TJmeno Jmena[] = {
-    {"F_Main", "DXD_Main", "Bludiste",
-     "Sipky posouvaji kurzor po bunkach, mezernik nebo Enter pouzije nastroj"},
-    {"F_Main", "TB_Krok", "Krok", "Krok casove osy, -1 cely vysledek"},
-    {"F_OrvelaPos", "E_X", "X", "Sloupec bunky, od 0"},
-    {"F_OrvelaPos", "E_Y", "Y", "Radek bunky, od 0"},
-    {"F_Velikost", "RB_Kotva0", "Vlevo nahore", "Puvodni obsah zustane vlevo nahore"},
-    {"F_Velikost", "RB_Kotva1", "Nahore", "Puvodni obsah zustane nahore uprostred"},
-    {"F_Velikost", "RB_Kotva2", "Vpravo nahore", "Puvodni obsah zustane vpravo nahore"},
-    {"F_Velikost", "RB_Kotva3", "Vlevo", "Puvodni obsah zustane vlevo uprostred"},
-    {"F_Velikost", "RB_Kotva4", "Uprostred", "Puvodni obsah zustane uprostred"},
-    {"F_Velikost", "RB_Kotva5", "Vpravo", "Puvodni obsah zustane vpravo uprostred"},
-    {"F_Velikost", "RB_Kotva6", "Vlevo dole", "Puvodni obsah zustane vlevo dole"},
-    {"F_Velikost", "RB_Kotva7", "Dole", "Puvodni obsah zustane dole uprostred"},
-    {"F_Velikost", "RB_Kotva8", "Vpravo dole", "Puvodni obsah zustane vpravo dole"},
-    {"F_Main", "qt_toolbar_ext_button", "Dalsi nastroje", "Nastroje, ktere se do listy nevesly"},
-    {"F_Zved", "E_Trasa", nullptr, "Tahy zveda: < > ^ v, kazdy jeden krok"},
-    {"F_Document", "M_Document", "Dokumentace", nullptr},
-    {"F_Prirucka", "M_Prirucka", "Prirucka", nullptr},
-    {"F_Historie", "LV_Historie", "Historie", "Kroky, ktere lze vratit"},
+    {"F_Main", "DXD_Main", QT_TRANSLATE_NOOP("orvela::TPristupnost", "Bludiste"),
+     QT_TRANSLATE_NOOP("orvela::TPristupnost",
+                       "Sipky posouvaji kurzor po bunkach, mezernik nebo Enter pouzije nastroj")},
+    {"F_Main", "TB_Krok", QT_TRANSLATE_NOOP("orvela::TPristupnost", "Krok"),
+     QT_TRANSLATE_NOOP("orvela::TPristupnost", "Krok casove osy, -1 cely vysledek")},
+    {"F_OrvelaPos", "E_X", QT_TRANSLATE_NOOP("orvela::TPristupnost", "X"),
+     QT_TRANSLATE_NOOP("orvela::TPristupnost", "Sloupec bunky, od 0")},
+    {"F_OrvelaPos", "E_Y", QT_TRANSLATE_NOOP("orvela::TPristupnost", "Y"),
+     QT_TRANSLATE_NOOP("orvela::TPristupnost", "Radek bunky, od 0")},
+    {"F_Velikost", "RB_Kotva0", QT_TRANSLATE_NOOP("orvela::TPristupnost", "Vlevo nahore"),
+     QT_TRANSLATE_NOOP("orvela::TPristupnost", "Puvodni obsah zustane vlevo nahore")},
+    {"F_Velikost", "RB_Kotva1", QT_TRANSLATE_NOOP("orvela::TPristupnost", "Nahore"),
+     QT_TRANSLATE_NOOP("orvela::TPristupnost", "Puvodni obsah zustane nahore uprostred")},
+    {"F_Velikost", "RB_Kotva2", QT_TRANSLATE_NOOP("orvela::TPristupnost", "Vpravo nahore"),
+     QT_TRANSLATE_NOOP("orvela::TPristupnost", "Puvodni obsah zustane vpravo nahore")},
+    {"F_Velikost", "RB_Kotva3", QT_TRANSLATE_NOOP("orvela::TPristupnost", "Vlevo"),
+     QT_TRANSLATE_NOOP("orvela::TPristupnost", "Puvodni obsah zustane vlevo uprostred")},
+    {"F_Velikost", "RB_Kotva4", QT_TRANSLATE_NOOP("orvela::TPristupnost", "Uprostred"),
+     QT_TRANSLATE_NOOP("orvela::TPristupnost", "Puvodni obsah zustane uprostred")},
+    {"F_Velikost", "RB_Kotva5", QT_TRANSLATE_NOOP("orvela::TPristupnost", "Vpravo"),
+     QT_TRANSLATE_NOOP("orvela::TPristupnost", "Puvodni obsah zustane vpravo uprostred")},
+    {"F_Velikost", "RB_Kotva6", QT_TRANSLATE_NOOP("orvela::TPristupnost", "Vlevo dole"),
+     QT_TRANSLATE_NOOP("orvela::TPristupnost", "Puvodni obsah zustane vlevo dole")},
+    {"F_Velikost", "RB_Kotva7", QT_TRANSLATE_NOOP("orvela::TPristupnost", "Dole"),
+     QT_TRANSLATE_NOOP("orvela::TPristupnost", "Puvodni obsah zustane dole uprostred")},
+    {"F_Velikost", "RB_Kotva8", QT_TRANSLATE_NOOP("orvela::TPristupnost", "Vpravo dole"),
+     QT_TRANSLATE_NOOP("orvela::TPristupnost", "Puvodni obsah zustane vpravo dole")},
+    {"F_Main", "qt_toolbar_ext_button", QT_TRANSLATE_NOOP("orvela::TPristupnost", "Dalsi nastroje"),
+     QT_TRANSLATE_NOOP("orvela::TPristupnost", "Nastroje, ktere se do listy nevesly")},
+    {"F_Zved", "E_Trasa", nullptr,
+     QT_TRANSLATE_NOOP("orvela::TPristupnost", "Tahy zveda: < > ^ v, kazdy jeden krok")},
+    {"F_Document", "M_Document", QT_TRANSLATE_NOOP("orvela::TPristupnost", "Dokumentace"), nullptr},
+    {"F_Prirucka", "M_Prirucka", QT_TRANSLATE_NOOP("orvela::TPristupnost", "Prirucka"), nullptr},
+    {"F_Historie", "LV_Historie", QT_TRANSLATE_NOOP("orvela::TPristupnost", "Historie"),
+     QT_TRANSLATE_NOOP("orvela::TPristupnost", "Kroky, ktere lze vratit")},
 };
 
 // A control the user works with: a button, an edit, a list and the like, or the view.
@@ -98,18 +118,26 @@ QString OdvozeneJmeno(QWidget* W) {
 void Pojmenuj(QWidget* W) {
   // A combo box's list (its popup) is named as the combo box is.
   if (auto* Combo = qobject_cast<QComboBox*>(W);
-      Combo != nullptr && Combo->view()->accessibleName().isEmpty()) {
+      Combo != nullptr &&
+      (Combo->view()->accessibleName().isEmpty() ||
+       Combo->view()->accessibleName() == Combo->view()->property(DaneJmeno).toString())) {
     Combo->view()->setAccessibleName(OdvozeneJmeno(Combo));
+    Combo->view()->setProperty(DaneJmeno, Combo->view()->accessibleName());
   }
   const QWidget* Okno = W->window();
   for (const TJmeno& J : Jmena) {
     if (W->objectName() == QLatin1String(J.Ovladac.data(), J.Ovladac.size()) &&
         Okno->objectName() == QLatin1String(J.Okno.data(), J.Okno.size())) {
-      if (J.Jmeno != nullptr && W->accessibleName().isEmpty()) {
-        W->setAccessibleName(QString::fromLatin1(J.Jmeno));
+      // A text set here before is set again in the language of the moment; another stays.
+      if (J.Jmeno != nullptr && (W->accessibleName().isEmpty() ||
+                                 W->accessibleName() == W->property(DaneJmeno).toString())) {
+        W->setAccessibleName(TPristupnost::tr(J.Jmeno));
+        W->setProperty(DaneJmeno, W->accessibleName());
       }
-      if (J.Popis != nullptr && W->accessibleDescription().isEmpty()) {
-        W->setAccessibleDescription(QString::fromLatin1(J.Popis));
+      if (J.Popis != nullptr && (W->accessibleDescription().isEmpty() ||
+                                 W->accessibleDescription() == W->property(DanyPopis).toString())) {
+        W->setAccessibleDescription(TPristupnost::tr(J.Popis));
+        W->setProperty(DanyPopis, W->accessibleDescription());
       }
       return;
     }
@@ -124,28 +152,28 @@ QString PopisObsahu(const TBludisteData& D, TPoint P) {
     Figury << QStringLiteral("Orvela");
   }
   if (D.TelevizorX == P.X && D.TelevizorY == P.Y) {
-    Figury << QStringLiteral("televizor");
+    Figury << TPristupnost::tr("televizor");
   }
   for (std::int32_t I = 0; I < D.PocetZvedu && I < MaxZvedu; ++I) {
     if (D.Zvedove[I].Pos == P) {
-      Figury << QStringLiteral("zved %1").arg(I + 1);
+      Figury << TPristupnost::tr("zved %1").arg(I + 1);
     }
   }
   if (!Figury.isEmpty()) {
     return Figury.join(QStringLiteral(", "));
   }
   if (P.X < 0 || P.Y < 0 || P.X >= MaxRozmer || P.Y >= MaxRozmer) {
-    return QStringLiteral("mimo bludiste");
+    return TPristupnost::tr("mimo bludiste");
   }
   switch (D.Pole[P.X][P.Y]) {
     case u'.':
-      return QStringLiteral("volno");
+      return TPristupnost::tr("volno");
     case u'X':
-      return QStringLiteral("zed");
+      return TPristupnost::tr("zed");
     case 0:
-      return QStringLiteral("prazdne");
+      return TPristupnost::tr("prazdne");
     default:
-      return QStringLiteral("prekazka");
+      return TPristupnost::tr("prekazka");
   }
 }
 
@@ -154,7 +182,7 @@ QString OznameniBunky(const TBludisteData& D, TPoint P) {
 }
 
 QString PopisBludiste(const TBludisteData& D) {
-  return QStringLiteral("Bludiste %1 x %2, Orvela na %3, televizor na %4, %5")
+  return TPristupnost::tr("Bludiste %1 x %2, Orvela na %3, televizor na %4, %5")
       .arg(D.Sirka)
       .arg(D.Vyska)
       .arg(Souradnice({D.OrvelaX, D.OrvelaY}), Souradnice({D.TelevizorX, D.TelevizorY}),
@@ -173,7 +201,7 @@ void PojmenujOvladace(QWidget* Koren) {
 
 TPristupnost::TPristupnost(TF_Main& Okno) : QObject(&Okno), Okno_(Okno) {
   platform::TDXDraw* Plocha = Okno_.DXD_Main;
-  Plocha->setAccessibleName(QStringLiteral("Bludiste"));
+  Plocha->setAccessibleName(tr("Bludiste"));
   PojmenujOvladace(&Okno_);
   UpdatePopis();
   Vysledek_ = CelyVysledek(*Okno_.L_DelkaCesty);
@@ -213,6 +241,14 @@ TPristupnost::TPristupnost(TF_Main& Okno) : QObject(&Okno), Okno_(Okno) {
 }
 
 bool TPristupnost::eventFilter(QObject* Watched, QEvent* Event) {
+  // A change of language names the window's controls and those of its dialogs again.
+  if (Watched == &Okno_ && Event->type() == QEvent::LanguageChange) {
+    platform::RunCommand([this] {
+      Okno_.DXD_Main->setAccessibleName(tr("Bludiste"));
+      PojmenujOvladace(&Okno_);
+      UpdatePopis();
+    });
+  }
   if (Watched == &Okno_ && Event->type() == QEvent::ChildPolished) {
     if (auto* Dite = qobject_cast<QWidget*>(static_cast<QChildEvent*>(Event)->child());
         Dite != nullptr && Dite->isWindow()) {
@@ -240,7 +276,7 @@ void TPristupnost::OznamKrok(std::int32_t Krok) {
     return;
   }
   const TBludisteData& Data = *Okno_.Dokument.Bludiste;
-  const QString Co = QStringLiteral("Krok %1: ").arg(Krok);
+  const QString Co = tr("Krok %1: ").arg(Krok);
   std::optional<TPoint> Ona;
   if (const auto* Cesty = dynamic_cast<const TOsaCesty*>(Osa);
       Cesty != nullptr && Krok < Cesty->Cesta().Delka) {
@@ -254,7 +290,7 @@ void TPristupnost::OznamKrok(std::int32_t Krok) {
     Ona = Prekazek->Prekazky().Body[Krok];
   }
   if (Ona) {
-    Oznam(Co + QStringLiteral("Orvela na ") + Souradnice(*Ona));
+    Oznam(Co + tr("Orvela na %1").arg(Souradnice(*Ona)));
     return;
   }
   // The other timelines (the patrols, the spread, the reach): the cells the step shows.
@@ -262,7 +298,7 @@ void TPristupnost::OznamKrok(std::int32_t Krok) {
   for (const TBarevnaBunka& B : Osa->BunkyKroku(Data, Krok)) {
     Bunky << Souradnice(B.Bunka);
   }
-  Oznam(Co + (Bunky.isEmpty() ? QStringLiteral("nic") : Bunky.join(QStringLiteral("; "))));
+  Oznam(Co + (Bunky.isEmpty() ? tr("nic") : Bunky.join(QStringLiteral("; "))));
 }
 
 void TPristupnost::OznamKrokHry() {
@@ -272,7 +308,7 @@ void TPristupnost::OznamKrokHry() {
   }
   KrokHry_ = Hra->Krok();
   BunkaHry_ = Hra->Bunka();
-  Oznam(QStringLiteral("Krok %1: Orvela na %2").arg(KrokHry_).arg(Souradnice(BunkaHry_)));
+  Oznam(tr("Krok %1: Orvela na %2").arg(KrokHry_).arg(Souradnice(BunkaHry_)));
 }
 
 void TPristupnost::OznamVysledek() {

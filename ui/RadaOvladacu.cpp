@@ -22,8 +22,7 @@ TRadaOvladacu::TRadaOvladacu(QWidget& Client, std::vector<QPushButton*> Tlacitka
   B_Dalsi = new QToolButton(&Client);
   B_Dalsi->setObjectName(QStringLiteral("B_Dalsi"));
   B_Dalsi->setText(QStringLiteral("\u00BB"));
-  B_Dalsi->setToolTip(tr("Dalsi ovladace"));
-  B_Dalsi->setAccessibleName(tr("Dalsi ovladace"));
+  RetranslateUi();
   B_Dalsi->setPopupMode(QToolButton::InstantPopup);
   // Reached by the mouse, as "Prehrat" is; the keys of "Zobrazeni" run the same commands.
   B_Dalsi->setFocusPolicy(Qt::NoFocus);
@@ -32,6 +31,11 @@ TRadaOvladacu::TRadaOvladacu(QWidget& Client, std::vector<QPushButton*> Tlacitka
   B_Dalsi->setMenu(PM_Dalsi);
   connect(PM_Dalsi, &QMenu::aboutToShow, this, &TRadaOvladacu::NaplnMenu);
   B_Dalsi->hide();
+}
+
+void TRadaOvladacu::RetranslateUi() {
+  B_Dalsi->setToolTip(tr("Dalsi ovladace"));
+  B_Dalsi->setAccessibleName(tr("Dalsi ovladace"));
 }
 
 void TRadaOvladacu::Rozmistit(int Sirka) {

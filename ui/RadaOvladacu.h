@@ -19,6 +19,8 @@ class TRadaOvladacu : public QObject {
   // Tlacitka in their order from left to right, all children of Client at their start-up places.
   TRadaOvladacu(QWidget& Client, std::vector<QPushButton*> Tlacitka);
 
+  // The texts of "»" again in the language of the moment.
+  void RetranslateUi();
   // Lays the row out for a client area Sirka pixels wide.
   void Rozmistit(int Sirka);
   // "»", shown while some button is hidden, and its menu.

@@ -35,8 +35,8 @@ std::uint8_t NactiBludiste(const QString& Name, TBludiste& Nove) {
 
 void ChybaOtevreni(std::uint8_t Result) {
   platform::ApplicationMessageBox(
-      QStringLiteral("Chyba pri otvirani soubor - chyba ") + QString::number(Result),
-      QStringLiteral("Chyba"), platform::MB_ICONERROR);
+      TSouboryDokumentu::tr("Chyba pri otvirani soubor - chyba %1").arg(Result),
+      TSouboryDokumentu::tr("Chyba"), platform::MB_ICONERROR);
 }
 
 }  // namespace
@@ -114,8 +114,7 @@ void TSouboryDokumentu::ObnovitPraci() {
   if (!Nalez) {
     return;
   }
-  if (!platform::ApplicationYesNo(QStringLiteral("Obnovit neulozenou praci?"),
-                                  QStringLiteral("Obnoveni"))) {
+  if (!platform::ApplicationYesNo(tr("Obnovit neulozenou praci?"), tr("Obnoveni"))) {
     TObnova::Zahod(*Nalez);
     return;
   }
@@ -166,8 +165,7 @@ bool TSouboryDokumentu::PotvrditZmeny() {
   if (!Dokument_.Neulozeno()) {
     return true;
   }
-  switch (platform::ApplicationQuestion(QStringLiteral("Ulozit zmeny v bludisti?"),
-                                        QStringLiteral("Neulozene zmeny"))) {
+  switch (platform::ApplicationQuestion(tr("Ulozit zmeny v bludisti?"), tr("Neulozene zmeny"))) {
     case platform::TOdpoved::Ano:
       Ulozit();
       return !Dokument_.Neulozeno();

@@ -120,7 +120,7 @@ TTiskovyPodklad PodkladTisku(const QString& FileName, const TBludisteData& Data,
 }
 
 QString TitulekKTisku(const QString& FileName) {
-  return FileName.isEmpty() ? QStringLiteral("Nove bludiste") : QFileInfo(FileName).fileName();
+  return FileName.isEmpty() ? TTisk::tr("Nove bludiste") : QFileInfo(FileName).fileName();
 }
 
 void KresliStranu(QPainter& Painter, const QRectF& Plocha, const QString& Titulek,
@@ -166,7 +166,7 @@ int Tiskni(QPrinter& Printer, const TTiskovyPodklad& Podklad) {
   int Stran = 1;
   if (Podklad.Reseni) {
     Printer.newPage();
-    KresliStranu(Painter, Plocha, Podklad.Titulek + QStringLiteral(": reseni"), *Podklad.Reseni);
+    KresliStranu(Painter, Plocha, TTisk::tr("%1: reseni").arg(Podklad.Titulek), *Podklad.Reseni);
     ++Stran;
   }
   Painter.end();
@@ -189,7 +189,7 @@ std::optional<TVektorovyObrazek> VektorovyObrazek(const QString& FileName,
   TVektorovyObrazek Obrazek;
   Obrazek.Bytes = Svg ? platform::EncodeSvg(Tvary, Meritko) : platform::EncodePdf(Tvary, Meritko);
   if (Obrazek.Bytes.empty()) {
-    Obrazek.Chyba = QStringLiteral("obraz nelze zakodovat do %1").arg(Pripona.toUpper());
+    Obrazek.Chyba = TTisk::tr("obraz nelze zakodovat do %1").arg(Pripona.toUpper());
   }
   return Obrazek;
 }
@@ -198,14 +198,20 @@ TTisk::TTisk(QWidget& Okno, QMenu& Menu, std::function<TTiskovyPodklad(bool)> Po
     : QObject(&Okno), Okno_(Okno), Podklad_(std::move(Podklad)) {
   setObjectName(QStringLiteral("Tisk"));
   Menu.addSeparator()->setObjectName(QStringLiteral("N_Tisk"));
-  MI_Tisk = Menu.addAction(QStringLiteral("Tisk..."));
+  MI_Tisk = Menu.addAction(QString());
   MI_Tisk->setObjectName(QStringLiteral("MI_Tisk"));
   MI_Tisk->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_P));
   Okno.addAction(MI_Tisk);
   connect(MI_Tisk, &QAction::triggered, this, &TTisk::MI_TiskClick);
-  MI_TiskReseni = new QAction(QStringLiteral("Vcetne reseni"), this);
+  MI_TiskReseni = new QAction(this);
   MI_TiskReseni->setObjectName(QStringLiteral("MI_TiskReseni"));
   MI_TiskReseni->setCheckable(true);
+  RetranslateUi();
+}
+
+void TTisk::RetranslateUi() {
+  MI_Tisk->setText(tr("Tisk..."));
+  MI_TiskReseni->setText(tr("Vcetne reseni"));
 }
 
 int TTisk::Tiskni(QPrinter& Printer) const {
@@ -217,7 +223,7 @@ void TTisk::MI_TiskClick() {
   Printer.setDocName(Podklad_(false).Titulek);
   QPrintPreviewDialog Dialog(&Printer, &Okno_);
   Dialog.setObjectName(QStringLiteral("PD_Tisk"));
-  Dialog.setWindowTitle(QStringLiteral("Tisk"));
+  Dialog.setWindowTitle(tr("Tisk"));
   connect(&Dialog, &QPrintPreviewDialog::paintRequested, this,
           [this](QPrinter* Cil) { Tiskni(*Cil); });
   // The option in the preview's own toolbar; the preview follows it at once.

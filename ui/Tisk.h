@@ -98,6 +98,8 @@ class TTisk : public QObject {
   void MI_TiskClick();
   // The pages as the preview shows them, printed on Printer.
   int Tiskni(QPrinter& Printer) const;
+  // The captions again, in the language of the moment (the window calls it at a change).
+  void RetranslateUi();
 
  private:
   QWidget& Okno_;

@@ -13,6 +13,7 @@
 #include "render/Hledani.h"
 #include "ui/Hra.h"
 #include "ui/Main.h"
+#include "ui/PanelUrovne.h"
 #include "ui/PrikazyKroku.h"
 
 namespace orvela {
@@ -20,7 +21,7 @@ namespace orvela {
 namespace {
 
 void Varuj(const QString& Text) {
-  platform::ApplicationMessageBox(Text, QStringLiteral("Varovani"), platform::MB_ICONWARNING);
+  platform::ApplicationMessageBox(Text, TF_Main::tr("Varovani"), platform::MB_ICONWARNING);
 }
 
 // Her cells as Tahy lead her from step 0, up to the step where the replay ends (a move that
@@ -46,19 +47,19 @@ void TUlozeneReseni::Ulozit() {
   if (!Tahy) {
     const TBezpecnaCesta Cesta = B.FindBezpecnaCesta();
     if (Cesta.Kroku == -1) {
-      Varuj(QString::fromLatin1(ZpravaNenalezeno(THledani::Bezpecne)));
+      Varuj(TF_Main::tr(ZpravaNenalezeno(THledani::Bezpecne)));
       return;
     }
     Tahy = TahyCesty(Cesta);
   }
-  Okno_.Dokument.SetDodatek(QStringLiteral("Ulozit reseni"),
+  Okno_.Dokument.SetDodatek(TF_Main::tr("Ulozit reseni", "krok zpet"),
                             WritePolozka(B.Dodatek, "Reseni", *Tahy));
 }
 
 void TUlozeneReseni::Prehrat() {
   const std::optional<std::string> Tahy = ReseniUrovne(Okno_.Dokument.Maze());
   if (!Tahy) {
-    Varuj(QStringLiteral("Uroven nema ulozene reseni."));
+    Varuj(TF_Main::tr("Uroven nema ulozene reseni."));
     return;
   }
   Okno_.NovyPohled();  // a timeline ends a game
@@ -66,7 +67,7 @@ void TUlozeneReseni::Prehrat() {
   TBezpecnaCesta Cesta = CestaTahu(Data, *Tahy);
   const TKontrolaReseni Kontrola = CheckTahy(Data, *Tahy);
   Okno_.PrikazyKroku.SetOsa(std::make_shared<TOsaBezpecne>(std::move(Cesta)));
-  Okno_.ShowVysledek(QString::fromStdString(PopisReseni(Kontrola)));
+  Okno_.ShowVysledek([Kontrola] { return TextReseni(Kontrola); });
   Okno_.PrikazyKroku.Prehrat();
 }
 

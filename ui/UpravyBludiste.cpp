@@ -26,7 +26,7 @@ namespace orvela {
 namespace {
 
 void Warn(const QString& Text) {
-  platform::ApplicationMessageBox(Text, QStringLiteral("Varovani"), platform::MB_ICONWARNING);
+  platform::ApplicationMessageBox(Text, TF_Main::tr("Varovani"), platform::MB_ICONWARNING);
 }
 
 QString ToQString(const std::u16string& Text) {
@@ -79,13 +79,13 @@ void TUpravyBludiste::WarnStav(TStavUpravy Stav) {
       return;
     case TStavUpravy::Nevejde:
     case TStavUpravy::MimoBludiste:
-      Warn(QStringLiteral("Blok se sem nevejde!"));
+      Warn(TF_Main::tr("Blok se sem nevejde!"));
       return;
     case TStavUpravy::ZvedNelzeUmistit:
-      Warn(QStringLiteral("Sem nelze zveda umistit!"));
+      Warn(TF_Main::tr("Sem nelze zveda umistit!"));
       return;
     default:
-      Warn(QStringLiteral("Sem nelze objekt umistit!"));
+      Warn(TF_Main::tr("Sem nelze objekt umistit!"));
       return;
   }
 }
@@ -120,7 +120,7 @@ void TUpravyBludiste::Vlozit() {
   const std::u16string Rows(reinterpret_cast<const char16_t*>(Text.utf16()),
                             static_cast<std::size_t>(Text.size()));
   if (ParseBlok(Rows, Blok) != TStavUpravy::Hotovo) {
-    Warn(QStringLiteral("Schranka neobsahuje blok bludiste."));
+    Warn(TF_Main::tr("Schranka neobsahuje blok bludiste."));
     return;
   }
   Okno_.PM_Vybrat->setChecked(true);
@@ -146,7 +146,7 @@ void TUpravyBludiste::RotateDoprava() {
   Okno_.Nastroje->Cancel();
   const TStavUpravy Stav = Okno_.Nastroje->Vybrat()->Rotate();
   if (Stav == TStavUpravy::Nevejde) {
-    Warn(QStringLiteral("Otoceny vyber se do bludiste nevejde!"));
+    Warn(TF_Main::tr("Otoceny vyber se do bludiste nevejde!"));
     return;
   }
   WarnStav(Stav);
@@ -171,20 +171,20 @@ void TUpravyBludiste::Velikost() {
         Co << QStringLiteral("Orvela");
       }
       if (Vypadle.Televizor) {
-        Co << QStringLiteral("televizor");
+        Co << TF_Main::tr("televizor");
       }
       for (const std::int32_t Z : Vypadle.Zvedove) {
-        Co << QStringLiteral("zved %1").arg(Z + 1);
+        Co << TF_Main::tr("zved %1").arg(Z + 1);
       }
-      Warn(QStringLiteral("Mimo bludiste by zustal: ") + Co.join(QStringLiteral(", ")));
+      Warn(TF_Main::tr("Mimo bludiste by zustal: %1").arg(Co.join(QStringLiteral(", "))));
       return;
     }
     default:
-      Warn(QStringLiteral("Neplatne rozmery!"));
+      Warn(TF_Main::tr("Neplatne rozmery!"));
       return;
   }
   Okno_.Nastroje->Vybrat()->SetVyber(std::nullopt);
-  Okno_.Dokument.Zaznamenej(QStringLiteral("Zmenit velikost bludiste"), std::move(Zmena));
+  Okno_.Dokument.Zaznamenej(TF_Main::tr("Zmenit velikost bludiste"), std::move(Zmena));
 }
 
 void TUpravyBludiste::Historie() {
@@ -192,11 +192,11 @@ void TUpravyBludiste::Historie() {
   if (F_Historie == nullptr) {
     F_Historie = new QDialog(&Okno_);
     F_Historie->setObjectName(QStringLiteral("F_Historie"));
-    F_Historie->setWindowTitle(QStringLiteral("Historie"));
+    F_Historie->setWindowTitle(TF_Main::tr("Historie"));
     F_Historie->setModal(false);
     auto* View = new QUndoView(&Okno_.Dokument.Kroky, F_Historie);
     View->setObjectName(QStringLiteral("LV_Historie"));
-    View->setEmptyLabel(QStringLiteral("Puvodni stav"));
+    View->setEmptyLabel(TF_Main::tr("Puvodni stav"));
     auto* Layout = new QVBoxLayout(F_Historie);
     Layout->addWidget(View);
     F_Historie->resize(260, 320);

@@ -1,5 +1,6 @@
 #include "ui/Velikost.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -14,24 +15,23 @@ namespace orvela {
 
 TF_Velikost::TF_Velikost(QWidget* Parent) : QDialog(Parent) {
   setObjectName(QStringLiteral("F_Velikost"));
-  setWindowTitle(QStringLiteral("Zmenit velikost bludiste"));
   setFont(QFont(QStringLiteral("Tahoma"), 8));
 
   auto* Rozmery = new QGridLayout;
-  const auto Cislo = [this, Rozmery](const char* Jmeno, const char* Popis, int Radek) {
+  const auto Cislo = [this, Rozmery](const char* Jmeno, QLabel*& Label, int Radek) {
     auto* Pole = new QSpinBox(this);
     Pole->setObjectName(QString::fromLatin1(Jmeno));
     Pole->setRange(1, MaxRozmer);
-    auto* Label = new QLabel(QString::fromLatin1(Popis), this);
+    Label = new QLabel(this);
     Label->setBuddy(Pole);
     Rozmery->addWidget(Label, Radek, 0);
     Rozmery->addWidget(Pole, Radek, 1);
     return Pole;
   };
-  E_Sirka = Cislo("E_Sirka", "Sirka:", 0);
-  E_Vyska = Cislo("E_Vyska", "Vyska:", 1);
+  E_Sirka = Cislo("E_Sirka", L_Sirka, 0);
+  E_Vyska = Cislo("E_Vyska", L_Vyska, 1);
 
-  auto* Kotvy = new QGroupBox(QStringLiteral("Ukotveni"), this);
+  auto* Kotvy = GB_Kotvy = new QGroupBox(this);
   auto* Mrizka = new QGridLayout(Kotvy);
   for (int I = 0; I < 9; ++I) {
     RB_Kotva[I] = new QRadioButton(Kotvy);
@@ -39,9 +39,9 @@ TF_Velikost::TF_Velikost(QWidget* Parent) : QDialog(Parent) {
     Mrizka->addWidget(RB_Kotva[I], I / 3, I % 3);
   }
 
-  B_Save = new QPushButton(QStringLiteral("Pouzit"), this);
+  B_Save = new QPushButton(this);
   B_Save->setObjectName(QStringLiteral("B_Save"));
-  B_Storno = new QPushButton(QStringLiteral("Storno"), this);
+  B_Storno = new QPushButton(this);
   B_Storno->setObjectName(QStringLiteral("B_Storno"));
   B_Save->setDefault(true);
   connect(B_Save, &QPushButton::clicked, this, &QDialog::accept);
@@ -55,6 +55,23 @@ TF_Velikost::TF_Velikost(QWidget* Parent) : QDialog(Parent) {
   Vse->addLayout(Rozmery);
   Vse->addWidget(Kotvy);
   Vse->addLayout(Tlacitka);
+  RetranslateUi();
+}
+
+void TF_Velikost::RetranslateUi() {
+  setWindowTitle(tr("Zmenit velikost bludiste"));
+  L_Sirka->setText(tr("Sirka:"));
+  L_Vyska->setText(tr("Vyska:"));
+  GB_Kotvy->setTitle(tr("Ukotveni"));
+  B_Save->setText(tr("Pouzit"));
+  B_Storno->setText(tr("Storno"));
+}
+
+void TF_Velikost::changeEvent(QEvent* Event) {
+  QDialog::changeEvent(Event);
+  if (Event->type() == QEvent::LanguageChange) {
+    RetranslateUi();
+  }
 }
 
 bool TF_Velikost::ShowVelikost(TPoint& Velikost, TKotva& Kotva) {

@@ -7,6 +7,9 @@
 #include "maze/Blud.h"
 #include "maze/Upravy.h"
 
+class QEvent;
+class QGroupBox;
+class QLabel;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
@@ -29,6 +32,17 @@ class TF_Velikost : public QDialog {
   // Shows the dialog modally with Velikost proposed and the top left anchor; true with the
   // size and the anchor chosen when closed with "Pouzit".
   bool ShowVelikost(TPoint& Velikost, TKotva& Kotva);
+
+ protected:
+  // A change of language sets the texts again (RetranslateUi).
+  void changeEvent(QEvent* Event) override;
+
+ private:
+  // The dialog's texts in the language of the moment.
+  void RetranslateUi();
+  QLabel* L_Sirka = nullptr;
+  QLabel* L_Vyska = nullptr;
+  QGroupBox* GB_Kotvy = nullptr;
 };
 
 }  // namespace orvela

@@ -1,6 +1,5 @@
 #include "ui/VysledkyHledani.h"
 
-#include <QLabel>
 #include <memory>
 #include <utility>
 
@@ -18,8 +17,15 @@ namespace orvela {
 namespace {
 
 void Warn(const QString& Text) {
-  platform::ApplicationMessageBox(Text, QStringLiteral("Varovani"), platform::MB_ICONWARNING);
+  platform::ApplicationMessageBox(Text, TF_Main::tr("Varovani"), platform::MB_ICONWARNING);
 }
+
+// The warnings of a search that found nothing, as ZpravaNenalezeno words them (render/ has no
+// Qt), for the translation.
+[[maybe_unused]] constexpr const char* ZpravyNenalezeno[] = {
+    QT_TRANSLATE_NOOP("orvela::TF_Main", "Cesta nenalezena!"),
+    QT_TRANSLATE_NOOP("orvela::TF_Main", "Bezpecna cesta nenalezena!"),
+};
 
 }  // namespace
 
@@ -27,7 +33,7 @@ bool TVysledkyHledani::Najdi(THledani Hledani, std::shared_ptr<const TCasovaOsa>
   bool Nalezeno = false;
   Osa = NajdiOsu(Okno_.Dokument.Maze(), Hledani, &Nalezeno);
   if (!Nalezeno || Osa == nullptr) {
-    Warn(QString::fromLatin1(ZpravaNenalezeno(Hledani)));
+    Warn(TF_Main::tr(ZpravaNenalezeno(Hledani)));
     return false;
   }
   Okno_.NovyPohled();  // a search result ends a game
@@ -40,7 +46,8 @@ void TVysledkyHledani::FindPrekazky() {
     return;
   }
   const auto& Prekazky = static_cast<const TOsaPrekazek&>(*Osa).Prekazky();
-  Okno_.ShowVysledek(QStringLiteral("Prekazek k odstraneni: ") + QString::number(Prekazky.Pocet));
+  Okno_.ShowVysledek(
+      [Pocet = Prekazky.Pocet] { return TF_Main::tr("Prekazek k odstraneni: %1").arg(Pocet); });
   Okno_.PrikazyKroku.SetOsa(std::move(Osa));
 }
 
@@ -50,7 +57,7 @@ void TVysledkyHledani::FindBezpecnaCesta() {
     return;
   }
   const std::int32_t Kroku = static_cast<const TOsaBezpecne&>(*Osa).Cesta().Kroku;
-  Okno_.ShowVysledek(QStringLiteral("Kroku mimo zvedy: ") + QString::number(Kroku));
+  Okno_.ShowVysledek([Kroku] { return TF_Main::tr("Kroku mimo zvedy: %1").arg(Kroku); });
   Okno_.PrikazyKroku.SetOsa(std::move(Osa));
 }
 
@@ -60,7 +67,7 @@ void TVysledkyHledani::FindSireni() {
     return;
   }
   const std::int32_t Delka = Osa->PosledniKrok(Okno_.Pohled->Zobrazeni().Data) + 1;
-  Okno_.ShowVysledek(QStringLiteral("Delka cesty: ") + QString::number(Delka));
+  Okno_.ShowVysledek([Delka] { return TF_Main::tr("Delka cesty: %1").arg(Delka); });
   Okno_.PrikazyKroku.SetOsa(std::move(Osa));
 }
 
@@ -70,17 +77,18 @@ void TVysledkyHledani::FindDosah() {
     return;
   }
   const TDosah& Dosah = static_cast<const TOsaDosahu&>(*Osa).Dosah();
-  const QString Popis = Dosah.Kroku >= 0
-                            ? QStringLiteral("Kroku mimo zvedy: ") + QString::number(Dosah.Kroku)
-                            : QStringLiteral("Perioda hlidek: ") + QString::number(Dosah.Perioda);
-  Okno_.ShowVysledek(Popis);
+  Okno_.ShowVysledek([Kroku = Dosah.Kroku, Perioda = Dosah.Perioda] {
+    return Kroku >= 0 ? TF_Main::tr("Kroku mimo zvedy: %1").arg(Kroku)
+                      : TF_Main::tr("Perioda hlidek: %1").arg(Perioda);
+  });
   Okno_.PrikazyKroku.SetOsa(std::move(Osa));
 }
 
 void TVysledkyHledani::ShowNebezpeci() {
   Okno_.NovyPohled();  // a search result ends a game
   TNebezpeci Nebezpeci = CountNebezpeci(Okno_.Pohled->Zobrazeni().Data);
-  Okno_.ShowVysledek(QStringLiteral("Perioda hlidek: ") + QString::number(Nebezpeci.Perioda));
+  Okno_.ShowVysledek(
+      [Perioda = Nebezpeci.Perioda] { return TF_Main::tr("Perioda hlidek: %1").arg(Perioda); });
   Okno_.Pohled->ShowNebezpeci(std::move(Nebezpeci));
 }
 
@@ -104,11 +112,12 @@ void TVysledkyHledani::FindCesta() {
     if (Pohled.Rezim() != TPohled::TRezim::Bludiste) {
       Pohled.Prekresli();
     }
-    Warn(QString::fromLatin1(ZpravaNenalezeno(THledani::Cesta)));
+    Warn(TF_Main::tr(ZpravaNenalezeno(THledani::Cesta)));
     return;
   }
-  Okno_.ShowVysledek(QStringLiteral("Delka cesty: ") +
-                     QString::number(Pohled.Zobrazeni().Cesta.Delka));
+  Okno_.ShowVysledek([Delka = Pohled.Zobrazeni().Cesta.Delka] {
+    return TF_Main::tr("Delka cesty: %1").arg(Delka);
+  });
   Pohled.SetRezim(TPohled::TRezim::Celek);
 }
 

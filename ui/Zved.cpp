@@ -1,5 +1,6 @@
 #include "ui/Zved.h"
 
+#include <QEvent>
 #include <QFont>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,11 +15,10 @@ namespace orvela {
 
 TF_Zved::TF_Zved(QWidget* Parent) : QDialog(Parent) {
   setObjectName(QStringLiteral("F_Zved"));
-  setWindowTitle(QStringLiteral("Pridat zveda"));
   setFont(QFont(QStringLiteral("Tahoma"), 8));
   setFixedSize(246, 97);
 
-  auto* Label = new QLabel(QStringLiteral("Tahy:"), this);
+  auto* Label = Label1 = new QLabel(this);
   Label->setObjectName(QStringLiteral("Label1"));
   Label->setGeometry(8, 8, 100, 13);
 
@@ -32,16 +32,31 @@ TF_Zved::TF_Zved(QWidget* Parent) : QDialog(Parent) {
   E_Trasa->installEventFilter(this);
   Label->setBuddy(E_Trasa);
 
-  B_Save = new QPushButton(QStringLiteral("Pouzit"), this);
+  B_Save = new QPushButton(this);
   B_Save->setObjectName(QStringLiteral("B_Save"));
   B_Save->setGeometry(166, 67, 75, 25);
-  B_Storno = new QPushButton(QStringLiteral("Storno"), this);
+  B_Storno = new QPushButton(this);
   B_Storno->setObjectName(QStringLiteral("B_Storno"));
   B_Storno->setGeometry(85, 67, 75, 25);
   B_Save->setDefault(true);
 
   connect(B_Save, &QPushButton::clicked, this, &QDialog::accept);
   connect(B_Storno, &QPushButton::clicked, this, &QDialog::reject);
+  RetranslateUi();
+}
+
+void TF_Zved::RetranslateUi() {
+  setWindowTitle(tr("Pridat zveda"));
+  Label1->setText(tr("Tahy:"));
+  B_Save->setText(tr("Pouzit"));
+  B_Storno->setText(tr("Storno"));
+}
+
+void TF_Zved::changeEvent(QEvent* Event) {
+  QDialog::changeEvent(Event);
+  if (Event->type() == QEvent::LanguageChange) {
+    RetranslateUi();
+  }
 }
 
 bool TF_Zved::ShowZved(QString& Trasa) {

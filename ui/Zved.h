@@ -5,6 +5,7 @@
 #include <QString>
 
 class QEvent;
+class QLabel;
 class QLineEdit;
 class QObject;
 class QPushButton;
@@ -28,7 +29,14 @@ class TF_Zved : public QDialog {
   // moves when closed with "Pouzit".
   bool EditZved(QString& Trasa);
 
+ protected:
+  // A change of language sets the texts again (RetranslateUi).
+  void changeEvent(QEvent* Event) override;
+
  private:
+  // The dialog's texts in the language of the moment.
+  void RetranslateUi();
+  QLabel* Label1 = nullptr;
   // The arrow keys type the move of their direction.
   bool eventFilter(QObject* Watched, QEvent* Event) override;
 };

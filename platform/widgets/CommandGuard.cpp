@@ -27,7 +27,7 @@ void ShowException(const std::exception& E) noexcept {
 }
 
 void ShowUnknownException() noexcept {
-  ShowError(QStringLiteral("Neznama chyba"));
+  ShowError(QCoreApplication::translate("platform::CommandGuard", "Neznama chyba"));
 }
 
 }  // namespace platform

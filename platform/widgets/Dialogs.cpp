@@ -67,9 +67,12 @@ class TQtDialogs final : public TDialogs {
     QMessageBox Box(QMessageBox::Question, Caption, Text, QMessageBox::NoButton, Owner);
     Box.setTextFormat(Qt::PlainText);
     Box.setWindowModality(Qt::ApplicationModal);
-    QPushButton* Ano = Box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
-    QPushButton* Ne = Box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
-    QPushButton* Storno = Box.addButton(QStringLiteral("Storno"), QMessageBox::RejectRole);
+    QPushButton* Ano = Box.addButton(QCoreApplication::translate("platform::Dialogs", "Ano"),
+                                     QMessageBox::YesRole);
+    QPushButton* Ne =
+        Box.addButton(QCoreApplication::translate("platform::Dialogs", "Ne"), QMessageBox::NoRole);
+    QPushButton* Storno = Box.addButton(QCoreApplication::translate("platform::Dialogs", "Storno"),
+                                        QMessageBox::RejectRole);
     Box.setDefaultButton(Ano);
     Box.setEscapeButton(Storno);
     Box.exec();
@@ -83,8 +86,10 @@ class TQtDialogs final : public TDialogs {
     QMessageBox Box(QMessageBox::Question, Caption, Text, QMessageBox::NoButton, Owner);
     Box.setTextFormat(Qt::PlainText);
     Box.setWindowModality(Qt::ApplicationModal);
-    QPushButton* Ano = Box.addButton(QStringLiteral("Ano"), QMessageBox::YesRole);
-    QPushButton* Ne = Box.addButton(QStringLiteral("Ne"), QMessageBox::NoRole);
+    QPushButton* Ano = Box.addButton(QCoreApplication::translate("platform::Dialogs", "Ano"),
+                                     QMessageBox::YesRole);
+    QPushButton* Ne =
+        Box.addButton(QCoreApplication::translate("platform::Dialogs", "Ne"), QMessageBox::NoRole);
     Box.setDefaultButton(Ano);
     Box.setEscapeButton(Ne);
     Box.exec();

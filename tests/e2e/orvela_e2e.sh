@@ -339,6 +339,24 @@ cmp "$work/expected_recovered.txt" "$recovered" || fail "the recovered maze diff
 stop_app
 unset ORVELA_OBNOVA_MS
 
+# The language: a file that cannot be opened says so in a box titled in the language chosen by
+# "--lang" (the file stays the first other argument), else by ORVELA_LANG, else Czech.
+# expect_box TITLE WHAT ARGS...: the application started with ARGS shows a box titled TITLE.
+expect_box() {
+  local title=$1 what=$2
+  shift 2
+  "$binary" "$@" >"$work/app.log" 2>&1 &
+  app_pid=$!
+  timeout 20 xdotool search --sync --onlyvisible --name "^$title\$" >/dev/null ||
+    fail "no box titled $title $what"
+  stop_app
+}
+missing="$work/no such maze.txt"
+expect_box "Error" "with --lang en" --lang en "$missing"
+ORVELA_LANG=en expect_box "Chyba" "with --lang=cs over ORVELA_LANG=en" --lang=cs "$missing"
+ORVELA_LANG=en expect_box "Error" "with ORVELA_LANG=en" "$missing"
+expect_box "Chyba" "without a choice" "$missing"
+
 # A small screen: on 1366 x 768 the window fits, and the 80 x 80 maze's television (cell
 # (0, 78), below the visible part) can be scrolled into view.
 kill "$xvfb_pid" 2>/dev/null || true

@@ -293,7 +293,7 @@ TEST_F(PatrolTest, ADoubleClickOpensTheScoutsDialogWithItsMoves) {
 }
 
 // The tool sits right after "Vybrat" in "Editace" with its key shown; "Trasy zvedu" is the last
-// item of "Zobrazeni", checkable and off.
+// item of "Zobrazeni" before the language's submenu, checkable and off.
 TEST_F(PatrolTest, TheToolAndTheRoutesItemHaveTheirPlaces) {
   QMenu* Menu = nullptr;
   for (QObject* O : Main.PM_Vybrat->associatedObjects()) {
@@ -310,7 +310,10 @@ TEST_F(PatrolTest, TheToolAndTheRoutesItemHaveTheirPlaces) {
   EXPECT_EQ(Main.PM_UpravitHlidku->text(), QStringLiteral("Upravit hlidku"));
   EXPECT_EQ(Main.PM_UpravitHlidku->shortcut(), QKeySequence(Qt::Key_U));
   EXPECT_TRUE(Main.PM_UpravitHlidku->isCheckable());
-  EXPECT_EQ(Main.MM_Zobrazeni->actions().back(), Main.MI_TrasyZvedu);
+  const QList<QAction*> Zobrazeni = Main.MM_Zobrazeni->actions();
+  ASSERT_GE(Zobrazeni.size(), 2);
+  EXPECT_EQ(Zobrazeni.at(Zobrazeni.size() - 2), Main.MI_TrasyZvedu);
+  EXPECT_EQ(Zobrazeni.back(), Main.MM_Jazyk->menuAction());
   EXPECT_EQ(Main.MI_TrasyZvedu->text(), QStringLiteral("Trasy zvedu"));
   EXPECT_TRUE(Main.MI_TrasyZvedu->isCheckable());
   EXPECT_FALSE(Main.MI_TrasyZvedu->isChecked());

@@ -355,8 +355,10 @@ TEST_F(ToolsTest, ZobrazeniNastrojeShowsTheToolbarOfTheToolsWithTheirIcons) {
   EXPECT_FALSE(Main.MI_Nastroje->isChecked());
   const QList<QAction*> Zobrazeni = Main.MM_Zobrazeni->actions();
   EXPECT_EQ(Zobrazeni.indexOf(Main.MI_Nastroje) + 1, Zobrazeni.indexOf(Main.MI_PanelUrovne));
-  EXPECT_EQ(Zobrazeni.indexOf(Main.MI_PanelUrovne) + 1, Zobrazeni.indexOf(Main.MI_TrasyZvedu));
-  EXPECT_EQ(Zobrazeni.back(), Main.MI_TrasyZvedu);
+  // After the level's panel only "Trasy zvedu" and the language's submenu.
+  EXPECT_EQ(Zobrazeni.at(Zobrazeni.size() - 3), Main.MI_PanelUrovne);
+  EXPECT_EQ(Zobrazeni.at(Zobrazeni.size() - 2), Main.MI_TrasyZvedu);
+  EXPECT_EQ(Zobrazeni.back(), Main.MM_Jazyk->menuAction());
   EXPECT_EQ(Main.TB_Nastroje->actions(), Main.AG_Nastroje->actions());
   std::set<qint64> Icons;
   for (const QAction* A : Main.TB_Nastroje->actions()) {
@@ -392,7 +394,7 @@ TEST_F(ToolsTest, EveryToolsActionIsMadeFromWhatTheToolDeclares) {
     const orvela::TNastroj* N = Main.Nastroje->Nastroj(A);
     ASSERT_NE(N, nullptr);
     EXPECT_EQ(A->objectName(), QString::fromLatin1(N->Jmeno()));
-    EXPECT_EQ(A->text(), N->Nazev());
+    EXPECT_EQ(A->text(), N->NazevVNabidce());
     EXPECT_EQ(A->shortcut(), QKeySequence(N->Klavesa()));
     EXPECT_FALSE(A->icon().isNull());
     EXPECT_EQ(IconPixels(A->icon()), IconPixels(N->Ikona()));
@@ -409,7 +411,7 @@ class TNastrojZkusit final : public orvela::TNastroj {
  public:
   using TNastroj::TNastroj;
   const char* Jmeno() const override { return "PM_Zkusit"; }
-  QString Nazev() const override { return QStringLiteral("Zkusit"); }
+  const char* Zdroj() const override { return "Zkusit"; }
   QIcon Ikona() const override {
     QPixmap Obraz(16, 16);
     Obraz.fill(Qt::green);
