@@ -13,6 +13,11 @@
 
 namespace orvela_bench {
 
+// How a benchmark prints whether its target holds.
+inline const char* Splneno(bool Ano) {
+  return Ano ? "met" : "NOT MET";
+}
+
 class TZapisovac : public benchmark::ConsoleReporter {
  public:
   void ReportRuns(const std::vector<Run>& Runs) override {

@@ -165,7 +165,7 @@ int main(int argc, char** argv) {
     if (Cesta > 0 && Prekazky > 0) {
       std::printf("  %-14s FindPrekazky %8.0f ns  FindCesta %8.0f ns: %.2f x, %s\n",
                   orvela_bench::JmenoDruhu(Arg), Prekazky, Cesta, Prekazky / Cesta,
-                  Prekazky / Cesta <= 2 ? "met" : "NOT MET");
+                  orvela_bench::Splneno(Prekazky / Cesta <= 2));
     }
   }
   const double Bezpecna = Zapisovac.Cas("BM_FindBezpecnaCesta/");
@@ -175,7 +175,7 @@ int main(int argc, char** argv) {
         "FindBezpecnaCesta on Guarded80x64 (target: at most 5 ns per state):\n"
         "  %.2f ms for %lld states: %.2f ns per state, %s\n",
         Bezpecna / 1e6, Stavu, Bezpecna / static_cast<double>(Stavu),
-        Bezpecna / static_cast<double>(Stavu) <= 5 ? "met" : "NOT MET");
+        orvela_bench::Splneno(Bezpecna / static_cast<double>(Stavu) <= 5));
   }
   return 0;
 }

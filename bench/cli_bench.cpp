@@ -274,10 +274,6 @@ BENCHMARK(BM_CheckEndToEnd)->Apply(Opakovane);
 BENCHMARK(BM_RenderEndToEnd)->Apply(Opakovane);
 BENCHMARK(BM_AnimateSpread)->Arg(0)->Arg(1)->Apply(Opakovane);
 
-const char* Splneno(bool Ano) {
-  return Ano ? "met" : "NOT MET";
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -300,11 +296,11 @@ int main(int argc, char** argv) {
   }
   if (Check > 0 && Prazdny > 0) {
     std::printf("  check of one file         %7.3f ms: %.2f x the empty program, target 2 x %s\n",
-                Check, Check / Prazdny, Splneno(Check <= 2 * Prazdny));
+                Check, Check / Prazdny, orvela_bench::Splneno(Check <= 2 * Prazdny));
   }
   if (Render > 0 && Check > 0) {
     std::printf("  render of the same file   %7.3f ms: %.2f x check, target 3 x %s\n", Render,
-                Render / Check, Splneno(Render <= 3 * Check));
+                Render / Check, orvela_bench::Splneno(Render <= 3 * Check));
   }
   const int Snimku = SnimkuHada();
   const double Bez = Ms("BM_AnimateSpread/0");
@@ -313,7 +309,7 @@ int main(int argc, char** argv) {
     std::printf(
         "  animate --spread --trail of serpentine.txt, %d frames: %.3f ms a frame, target 0.5 ms "
         "%s",
-        Snimku, Se / Snimku, Splneno(Se / Snimku <= 0.5));
+        Snimku, Se / Snimku, orvela_bench::Splneno(Se / Snimku <= 0.5));
     if (Bez > 0) {
       std::printf("; %.2f x without --trail (%.3f ms a frame)", Se / Bez, Bez / Snimku);
     }

@@ -168,7 +168,7 @@ int main(int argc, char** argv) {
     const double Floor = Zapisovac.Cas("BM_FloodFill" + Konec);
     if (Floor > 0) {
       std::printf("  flood fill %7.0f ns: %.2f x, target 1.2 x %s", Floor, Find / Floor,
-                  Find / Floor <= 1.2 ? "met" : "NOT MET");
+                  orvela_bench::Splneno(Find / Floor <= 1.2));
     }
     const double Doslovne = Zapisovac.Cas("BM_LiteralSearch" + Konec);
     if (Doslovne > 0) {

@@ -143,7 +143,7 @@ int main(int argc, char** argv) {
     std::printf(
         "\nlevel 41 41 --scouts 16 on one thread (target: at least 2000 candidates per second):\n"
         "  %.0f candidates per second (%.3f ms each): %s\n",
-        ZaSekundu, Kolo / 50 / 1e6, ZaSekundu >= 2000 ? "met" : "NOT MET");
+        ZaSekundu, Kolo / 50 / 1e6, orvela_bench::Splneno(ZaSekundu >= 2000));
   }
   std::printf(
       "The search from a state as a ratio to the search from the start (target: at most "

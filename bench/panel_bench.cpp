@@ -106,7 +106,7 @@ int main(int argc, char** argv) {
     const double Cas = Zapisovac.Cas("BM_PrehledUrovne/" + std::to_string(Arg)) / 1e6;
     if (Cas > 0) {
       std::printf("  %-30s %8.3f ms (target: %2.0f ms): %s\n", Jmena[Arg], Cas, Cile[Arg],
-                  Cas <= Cile[Arg] ? "met" : "NOT MET");
+                  orvela_bench::Splneno(Cas <= Cile[Arg]));
     }
   }
   return 0;

@@ -118,7 +118,7 @@ int main(int argc, char** argv) {
     const double Bez = Zapisovac.Cas("BM_FrameOfSpread" + Arg + "/0") / 1e6;
     if (Se > 0) {
       std::printf("  %-16s %.3f ms a frame: %s", Ktere[Posledni], Se,
-                  Se <= Krok ? "met" : "NOT MET");
+                  orvela_bench::Splneno(Se <= Krok));
       if (Bez > 0) {
         std::printf(" (%.2f x the frame without the trail, %.3f ms)", Se / Bez, Bez);
       }

@@ -1,8 +1,11 @@
 #include "ui/Jazyk.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLibraryInfo>
+#include <QMenu>
 #include <QPointer>
 #include <QSettings>
 #include <QTranslator>
@@ -123,6 +126,38 @@ QString Jazyk() {
 
 void UlozJazyk(const QString& Kod) {
   QSettings().setValue(KlicJazyka, Kod);
+}
+
+TMenuJazyka VlozMenuJazyka(QMenu& Menu, QObject& Vlastnik) {
+  TMenuJazyka Vysledek;
+  // The window's text, in the window's context.
+  Vysledek.Menu = Menu.addMenu(QCoreApplication::translate("orvela::TF_Main", "Jazyk"));
+  Vysledek.Menu->setObjectName(QStringLiteral("MM_Jazyk"));
+  Vysledek.Skupina = new QActionGroup(&Vlastnik);
+  Vysledek.Skupina->setObjectName(QStringLiteral("AG_Jazyk"));
+  // Each language in its own language, whatever the language of the moment.
+  const struct {
+    QAction* TMenuJazyka::*Akce;
+    const char* Jmeno;
+    QString Popis;
+    QString Kod;
+  } Nabidka[] = {
+      {&TMenuJazyka::Cestina, "MI_Cestina", QStringLiteral("Cestina"), QStringLiteral("cs")},
+      {&TMenuJazyka::English, "MI_English", QStringLiteral("English"), QStringLiteral("en")},
+  };
+  for (const auto& J : Nabidka) {
+    QAction* Akce = Vysledek.Menu->addAction(J.Popis);
+    Akce->setObjectName(QString::fromLatin1(J.Jmeno));
+    Akce->setCheckable(true);
+    Akce->setChecked(Jazyk() == J.Kod);
+    Vysledek.Skupina->addAction(Akce);
+    QObject::connect(Akce, &QAction::triggered, &Vlastnik, [Kod = J.Kod] {
+      UlozJazyk(Kod);
+      NastavJazyk(Kod);
+    });
+    Vysledek.*J.Akce = Akce;
+  }
+  return Vysledek;
 }
 
 }  // namespace orvela

@@ -6,6 +6,11 @@
 #include <QString>
 #include <QStringList>
 
+class QAction;
+class QActionGroup;
+class QMenu;
+class QObject;
+
 namespace orvela {
 
 // The languages, as codes: "cs" (the default) and "en".
@@ -33,5 +38,16 @@ QString Jazyk();
 
 // The settings remember Kod for the next start.
 void UlozJazyk(const QString& Kod);
+
+// "Jazyk" in Menu: each language named in its own language, the language of the moment checked;
+// choosing one remembers it and switches to it. The group is Vlastnik's child, and the actions'
+// connections last as long as Vlastnik.
+struct TMenuJazyka {
+  QMenu* Menu = nullptr;
+  QActionGroup* Skupina = nullptr;
+  QAction* Cestina = nullptr;
+  QAction* English = nullptr;
+};
+TMenuJazyka VlozMenuJazyka(QMenu& Menu, QObject& Vlastnik);
 
 }  // namespace orvela

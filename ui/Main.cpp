@@ -1,21 +1,17 @@
 #include "ui/Main.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QCloseEvent>
 #include <QCoreApplication>
 #include <QDragEnterEvent>
 #include <QDropEvent>
-#include <QFileInfo>
 #include <QFont>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
-#include <QMenuBar>
 #include <QMimeData>
 #include <QPalette>
 #include <QPushButton>
-#include <QScreen>
 #include <QShowEvent>
 #include <QSlider>
 #include <QStatusBar>
@@ -24,7 +20,6 @@
 #include <QUndoView>
 #include <QUrl>
 #include <QVariant>
-#include <algorithm>
 #include <string>
 
 #include "maze/Cesta.h"
@@ -55,23 +50,12 @@ namespace orvela {
 
 namespace {
 
-constexpr int ClientWidth = 840;
-constexpr int ClientHeight = 887;
-// The view's margins in the client area, and the smallest client area.
-constexpr int ViewLeft = 8;
-constexpr int ViewTop = 56;
-constexpr int ViewRightMargin = ClientWidth - ViewLeft - VelikostPlochy;
-constexpr int ViewBottomMargin = ClientHeight - ViewTop - VelikostPlochy;
-constexpr int MinClientWidth = 200;
-constexpr int MinClientHeight = 150;
 // The gap between the result label and "Nalezt cestu", and between the cell label and the
 // client area's right edge.
-constexpr int MezeraVysledku = 4;
+constexpr int MezeraVysledku = TRozvrzeniOkna::MezeraVysledku;
 // The largest scales of the exports, as orvela-cli render and animate take them.
 constexpr int MaxMeritkaObrazku = 8;
 constexpr int MaxMeritkaAnimace = 2;
-// The speeds of playing, in steps per second.
-constexpr int Rychlosti[] = {2, 5, 10, 25, 60};
 
 // A label keeps its top-left corner and takes the size of its new text.
 void SetCaption(QLabel* Label, const QString& Text) {
@@ -85,19 +69,6 @@ QLabel* MakeLabel(QWidget* Parent, const char* Name, const QString& Text, int Le
   Label->move(Left, Top);
   SetCaption(Label, Text);
   return Label;
-}
-
-// The window's title once a file is open: "labyrint.txt[*] — Orvela", with the level's title
-// between when it has one ("labyrint.txt[*] — Nazev — Orvela"); [*] shows the unsaved state.
-QString TitulekSouboru(const TDokument& Dokument) {
-  const QString Pomlcka = QStringLiteral(" \u2014 ");
-  QString Titulek = QFileInfo(Dokument.FileName).fileName() + QStringLiteral("[*]");
-  if (Dokument.Bludiste != nullptr) {
-    if (const std::optional<std::u16string> Nazev = NazevUrovne(*Dokument.Bludiste)) {
-      Titulek += Pomlcka + QString::fromStdU16String(*Nazev);
-    }
-  }
-  return Titulek + Pomlcka + QStringLiteral("Orvela");
 }
 
 QPushButton* MakeButton(QWidget* Parent, const char* Name, const QString& Text, int Tag,
@@ -121,8 +92,8 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
 
   auto* Client = new QWidget(this);
   Client->setObjectName(QStringLiteral("Client"));
-  Client->setMinimumSize(MinClientWidth, MinClientHeight);
-  Client->resize(ClientWidth, ClientHeight);
+  Client->setMinimumSize(TRozvrzeniOkna::MinClientWidth, TRozvrzeniOkna::MinClientHeight);
+  Client->resize(TRozvrzeniOkna::ClientWidth, TRozvrzeniOkna::ClientHeight);
   Client->installEventFilter(this);
   setCentralWidget(Client);
 
@@ -203,11 +174,7 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
 
   ConnectCommands();
 
-  // The window opens at the size that gives the client area its start-up size; it can be
-  // resized, and the view follows.
-  resize(ClientWidth, ClientHeight + MM_Main->sizeHint().height());
-  move(0, 0);
-  FitToScreen();
+  Rozvrzeni.UvodniVelikost();
 
   FormCreate();
   // The view, the title and the game follow the document from here on.
@@ -250,80 +217,29 @@ void TF_Main::NovyPohled() {
 }
 
 bool TF_Main::eventFilter(QObject* Watched, QEvent* Event) {
-  if (Watched == centralWidget() && Event->type() == QEvent::Resize && DXD_Main != nullptr) {
-    const QSize Client = centralWidget()->size();
-    DXD_Main->setGeometry(ViewLeft, ViewTop,
-                          std::max(1, Client.width() - ViewLeft - ViewRightMargin),
-                          std::max(1, Client.height() - ViewTop - ViewBottomMargin));
-    RozmistitOvladace(Client.width());
+  if (Watched == centralWidget() && Event->type() == QEvent::Resize) {
+    Rozvrzeni.ClientResized();
   }
   return QMainWindow::eventFilter(Watched, Event);
 }
 
-void TF_Main::RozmistitOvladace(int Sirka) {
-  // The slider spans the width the view does; the buttons that do not fit go under "»".
-  TB_Krok->setGeometry(TB_Krok->x(), TB_Krok->y(), std::max(1, Sirka - ViewLeft - ViewRightMargin),
-                       TB_Krok->height());
-  if (RadaOvladacu != nullptr) {
-    RadaOvladacu->Rozmistit(Sirka);
-  }
-  if (L_Bunka != nullptr && !L_Bunka->text().isEmpty()) {
-    ShowBunku(*L_Bunka, L_Bunka->text(), std::max(1, Sirka - MezeraVysledku - L_Bunka->x()));
-  }
-}
-
 void TF_Main::resizeEvent(QResizeEvent* Event) {
   QMainWindow::resizeEvent(Event);
-  if (SB_Stav == nullptr || MM_Main == nullptr) {
-    return;
-  }
-  // Shown only where the client area keeps at least its start-up height with it.
-  const int Vyska = ClientHeight + MM_Main->sizeHint().height() + SB_Stav->sizeHint().height();
-  const bool Zobrazit = height() >= Vyska;
-  if (SB_Stav->isHidden() == Zobrazit) {
-    SB_Stav->setVisible(Zobrazit);
-  }
-}
-
-void TF_Main::FitToScreen() {
-  const QScreen* Obrazovka = screen();
-  if (Obrazovka == nullptr) {
-    return;
-  }
-  // The frame that the window system adds, known once the window is shown.
-  const QRect Ramecek = frameGeometry();
-  const QRect Okno = geometry();
-  const QMargins Okraje(Okno.left() - Ramecek.left(), Okno.top() - Ramecek.top(),
-                        Ramecek.right() - Okno.right(), Ramecek.bottom() - Okno.bottom());
-  const QRect Misto = UmisteniOkna(Obrazovka->availableGeometry(), Okraje, Okno);
-  if (Misto == Okno) {
-    return;
-  }
-  // The client area's own geometry, its frame around it as UmisteniOkna placed it.
-  setGeometry(Misto);
+  Rozvrzeni.ShowStav();
 }
 
 bool TF_Main::event(QEvent* Event) {
   const bool Vysledek = QMainWindow::event(Event);
-  // The window system tells the frame after the first showing; the window then fits again.
-  if (Prizpusobeno_ && !RamecekZnam_ &&
-      (Event->type() == QEvent::Move || Event->type() == QEvent::Resize ||
-       Event->type() == QEvent::WindowActivate) &&
-      frameGeometry() != geometry()) {
-    RamecekZnam_ = true;
-    FitToScreen();
-  }
+  Rozvrzeni.Event(Event->type());
   return Vysledek;
 }
 
 void TF_Main::showEvent(QShowEvent* Event) {
   QMainWindow::showEvent(Event);
-  if (!Prizpusobeno_) {
-    Prizpusobeno_ = true;
+  if (Rozvrzeni.PrvniZobrazeni()) {
     ObnovOkno(*this, *Pohled);
     MI_Nastroje->setChecked(!TB_Nastroje->isHidden());
-    RamecekZnam_ = frameGeometry() != geometry();
-    FitToScreen();
+    Rozvrzeni.Umistit();
   }
 }
 
@@ -349,53 +265,12 @@ void TF_Main::VlozTisk(QMenu& Menu) {
   });
 }
 
-void TF_Main::VlozRychlosti(QMenu& Menu) {
-  MM_Rychlost = Menu.addMenu(tr("Rychlost prehravani"));
-  MM_Rychlost->setObjectName(QStringLiteral("MM_Rychlost"));
-  AG_Rychlost = new QActionGroup(this);
-  AG_Rychlost->setObjectName(QStringLiteral("AG_Rychlost"));
-  for (const int Rychlost : Rychlosti) {
-    QAction* Action = MM_Rychlost->addAction(TextRychlosti(Rychlost));
-    Action->setObjectName(QStringLiteral("MI_Rychlost%1").arg(Rychlost));
-    Action->setCheckable(true);
-    Action->setChecked(Rychlost == RizeniKroku.Rychlost());
-    AG_Rychlost->addAction(Action);
-    connect(Action, &QAction::triggered, this,
-            [this, Rychlost] { RizeniKroku.SetRychlost(Rychlost); });
-  }
-}
-
 void TF_Main::VlozJazyk(QMenu& Menu) {
-  MM_Jazyk = Menu.addMenu(tr("Jazyk"));
-  MM_Jazyk->setObjectName(QStringLiteral("MM_Jazyk"));
-  AG_Jazyk = new QActionGroup(this);
-  AG_Jazyk->setObjectName(QStringLiteral("AG_Jazyk"));
-  // Each language in its own language, whatever the language of the moment.
-  const struct {
-    QAction* TF_Main::*Akce;
-    const char* Jmeno;
-    QString Popis;
-    QString Kod;
-  } Jazyky[] = {
-      {&TF_Main::MI_Cestina, "MI_Cestina", QStringLiteral("Cestina"), QStringLiteral("cs")},
-      {&TF_Main::MI_English, "MI_English", QStringLiteral("English"), QStringLiteral("en")},
-  };
-  for (const auto& J : Jazyky) {
-    QAction* Akce = MM_Jazyk->addAction(J.Popis);
-    Akce->setObjectName(QString::fromLatin1(J.Jmeno));
-    Akce->setCheckable(true);
-    Akce->setChecked(Jazyk() == J.Kod);
-    AG_Jazyk->addAction(Akce);
-    connect(Akce, &QAction::triggered, this, [Kod = J.Kod] {
-      UlozJazyk(Kod);
-      NastavJazyk(Kod);
-    });
-    this->*J.Akce = Akce;
-  }
-}
-
-QString TF_Main::TextRychlosti(int Rychlost) {
-  return tr("%n kroku za sekundu", nullptr, Rychlost);
+  const TMenuJazyka Jazyky = VlozMenuJazyka(Menu, *this);
+  MM_Jazyk = Jazyky.Menu;
+  AG_Jazyk = Jazyky.Skupina;
+  MI_Cestina = Jazyky.Cestina;
+  MI_English = Jazyky.English;
 }
 
 void TF_Main::SetFiltry() {
@@ -423,12 +298,7 @@ void TF_Main::RetranslateUi() {
   RetranslatePrikazy();
   RetranslateNapoveda(*this);
   MM_PosledniSoubory->setTitle(tr("Posledni soubory"));
-  MM_Rychlost->setTitle(tr("Rychlost prehravani"));
-  // The group holds the speeds' actions in the speeds' order.
-  const QList<QAction*> Akce = AG_Rychlost->actions();
-  for (qsizetype I = 0; I < Akce.size() && I < qsizetype(std::size(Rychlosti)); ++I) {
-    Akce[I]->setText(TextRychlosti(Rychlosti[I]));
-  }
+  PrikazyKroku.RetranslateRychlosti();
   MM_Jazyk->setTitle(tr("Jazyk"));
   MI_Cestina->setChecked(Jazyk() == QStringLiteral("cs"));
   MI_English->setChecked(Jazyk() == QStringLiteral("en"));
@@ -582,22 +452,6 @@ void TF_Main::SetZoom(int Procent) {
   Pohled->SetZoom(Procent);
 }
 
-void TF_Main::MI_ZoomInClick() {
-  SetZoom(DalsiZvetseni(DXD_Main->Zoom(), 1));
-}
-
-void TF_Main::MI_ZoomOutClick() {
-  SetZoom(DalsiZvetseni(DXD_Main->Zoom(), -1));
-}
-
-void TF_Main::MI_ZoomActualClick() {
-  SetZoom(100);
-}
-
-void TF_Main::MI_ZoomFitClick() {
-  Pohled->ZoomFit();
-}
-
 void TF_Main::MI_TrasyZveduClick() {
   Pohled->SetTrasy(MI_TrasyZvedu->isChecked());
   if (Dokument.Bludiste != nullptr) {
@@ -657,18 +511,6 @@ void TF_Main::dropEvent(QDropEvent* Event) {
   Event->acceptProposedAction();
   const QString Name = Urls.front().toLocalFile();
   platform::RunCommand([&] { Soubory->OtevritZvenku(Name); });
-}
-
-void TF_Main::MI_EndClick() {
-  close();
-}
-
-void TF_Main::PM_OrvelaChangeClick() {
-  ShowPozice(0);
-}
-
-void TF_Main::PM_TChangeClick() {
-  ShowPozice(1);
 }
 
 void TF_Main::Dokumentace1Click() {

@@ -24,6 +24,7 @@
 #include "ui/Prikazy.h"
 #include "ui/PrikazyKroku.h"
 #include "ui/RizeniKroku.h"
+#include "ui/RozvrzeniOkna.h"
 #include "ui/SouboryDokumentu.h"
 #include "ui/UlozeneReseni.h"
 #include "ui/UpravyBludiste.h"
@@ -261,9 +262,9 @@ class TF_Main : public QMainWindow {
   void MI_SaveAsClick() { Soubory->UlozitJako(); }
   // Writes the scene shown, without the overlays, to a PNG file chosen in a save dialog.
   void MI_ExportClick() { Export.Obrazek(); }
-  void MI_EndClick();
-  void PM_OrvelaChangeClick();
-  void PM_TChangeClick();
+  void MI_EndClick() { close(); }
+  void PM_OrvelaChangeClick() { ShowPozice(0); }
+  void PM_TChangeClick() { ShowPozice(1); }
   void Dokumentace1Click();
   // The mouse on the drawing surface, Pixel in surface pixels, handed to the tools (see
   // ui/Nastroje.h) with the cell under the pointer.
@@ -296,10 +297,10 @@ class TF_Main : public QMainWindow {
   void TB_KrokChange(int Krok) { PrikazyKroku.SliderChange(Krok); }
   void MI_FirstStepClick() { PrikazyKroku.FirstStep(); }
   void MI_WholeTimelineClick() { PrikazyKroku.WholeTimeline(); }
-  void MI_ZoomInClick();
-  void MI_ZoomOutClick();
-  void MI_ZoomActualClick();
-  void MI_ZoomFitClick();
+  void MI_ZoomInClick() { SetZoom(DalsiZvetseni(DXD_Main->Zoom(), 1)); }
+  void MI_ZoomOutClick() { SetZoom(DalsiZvetseni(DXD_Main->Zoom(), -1)); }
+  void MI_ZoomActualClick() { SetZoom(100); }
+  void MI_ZoomFitClick() { Pohled->ZoomFit(); }
   void MI_StopaClick() { PrikazyKroku.Stopa(); }
   void MI_TrasyZveduClick();
   // With unsaved changes, asks whether to save them first: true to go on (saved, or not to be
@@ -336,7 +337,7 @@ class TF_Main : public QMainWindow {
   void VlozTisk(QMenu& Menu);
   void VlozNastroje(QMenu& Menu);
   void VlozDalsiNastroje(QMenu& Menu);
-  void VlozRychlosti(QMenu& Menu);
+  void VlozRychlosti(QMenu& Menu) { PrikazyKroku.VlozRychlosti(Menu); }
   void VlozPanelUrovne(QMenu& Menu);
   void VlozJazyk(QMenu& Menu);
   // Every text of the window again from its source text, in the language of the moment: the
@@ -345,7 +346,6 @@ class TF_Main : public QMainWindow {
   void RetranslateUi();
   void RetranslatePrikazy();
   void SetFiltry();
-  static QString TextRychlosti(int Rychlost);
   std::function<QString()> TextVysledku_;
   void ConnectNastroje();
   // The selection's commands, the resize and the history.
@@ -375,12 +375,8 @@ class TF_Main : public QMainWindow {
   void ShowPopisBunky(std::optional<TPoint> Bunka);
   std::optional<TPoint> BunkaPopisu_;
   void SetZoom(int Procent);
-  void FitToScreen();
-  // The controls above the view follow the client area's width.
-  void RozmistitOvladace(int Sirka);
-  bool Prizpusobeno_ = false;
-  bool RamecekZnam_ = false;
-  bool NastavujeSlider_ = false;
+  // The window's layout (ui/RozvrzeniOkna.h).
+  TRozvrzeniOkna Rozvrzeni{*this};
 };
 
 }  // namespace orvela

@@ -171,6 +171,17 @@ QString TitulekUrovne(const TDokument& Dokument) {
   return Titulek + QStringLiteral(" - ") + QString::fromStdU16String(*Nazev);
 }
 
+QString TitulekSouboru(const TDokument& Dokument) {
+  const QString Pomlcka = QStringLiteral(" \u2014 ");
+  QString Titulek = QFileInfo(Dokument.FileName).fileName() + QStringLiteral("[*]");
+  if (Dokument.Bludiste != nullptr) {
+    if (const std::optional<std::u16string> Nazev = NazevUrovne(*Dokument.Bludiste)) {
+      Titulek += Pomlcka + QString::fromStdU16String(*Nazev);
+    }
+  }
+  return Titulek + Pomlcka + QStringLiteral("Orvela");
+}
+
 TPanelUrovne::TPanelUrovne(TDokument& Dokument, QMainWindow& Okno)
     : QDockWidget(&Okno),
       Dokument_(Dokument),

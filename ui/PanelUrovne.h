@@ -46,6 +46,9 @@ QString TextKratsi(const TKontrolaReseni& K);
 // What the window's title shows after "Orvela" for the level: empty without a Nazev line,
 // otherwise " - " and the file's name (when it has one) and " - " and the level's title.
 QString TitulekUrovne(const TDokument& Dokument);
+// The window's title once a file is open: "labyrint.txt[*] — Orvela", with the level's title
+// between when it has one ("labyrint.txt[*] — Nazev — Orvela"); [*] shows the unsaved state.
+QString TitulekSouboru(const TDokument& Dokument);
 
 class TPanelUrovne : public QDockWidget {
   Q_OBJECT

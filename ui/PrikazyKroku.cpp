@@ -1,6 +1,9 @@
 #include "ui/PrikazyKroku.h"
 
+#include <QAction>
+#include <QActionGroup>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSlider>
 #include <algorithm>
@@ -20,6 +23,13 @@ namespace {
 void SetCaption(QLabel* Label, const QString& Text) {
   Label->setText(Text);
   Label->adjustSize();
+}
+
+// The speeds of playing, in steps per second.
+constexpr int Rychlosti[] = {2, 5, 10, 25, 60};
+
+QString TextRychlosti(int Rychlost) {
+  return TF_Main::tr("%n kroku za sekundu", nullptr, Rychlost);
 }
 
 }  // namespace
@@ -118,6 +128,31 @@ void TPrikazyKroku::WholeTimeline() {
 void TPrikazyKroku::Stopa() {
   if (Okno_.RizeniKroku.Krok() >= 0) {
     ShowKrok(Okno_.RizeniKroku.Krok());
+  }
+}
+
+void TPrikazyKroku::VlozRychlosti(QMenu& Menu) {
+  Okno_.MM_Rychlost = Menu.addMenu(TF_Main::tr("Rychlost prehravani"));
+  Okno_.MM_Rychlost->setObjectName(QStringLiteral("MM_Rychlost"));
+  Okno_.AG_Rychlost = new QActionGroup(&Okno_);
+  Okno_.AG_Rychlost->setObjectName(QStringLiteral("AG_Rychlost"));
+  for (const int Rychlost : Rychlosti) {
+    QAction* Action = Okno_.MM_Rychlost->addAction(TextRychlosti(Rychlost));
+    Action->setObjectName(QStringLiteral("MI_Rychlost%1").arg(Rychlost));
+    Action->setCheckable(true);
+    Action->setChecked(Rychlost == Okno_.RizeniKroku.Rychlost());
+    Okno_.AG_Rychlost->addAction(Action);
+    QObject::connect(Action, &QAction::triggered, &Okno_,
+                     [&Okno = Okno_, Rychlost] { Okno.RizeniKroku.SetRychlost(Rychlost); });
+  }
+}
+
+void TPrikazyKroku::RetranslateRychlosti() {
+  Okno_.MM_Rychlost->setTitle(TF_Main::tr("Rychlost prehravani"));
+  // The group holds the speeds' actions in the speeds' order.
+  const QList<QAction*> Akce = Okno_.AG_Rychlost->actions();
+  for (qsizetype I = 0; I < Akce.size() && I < qsizetype(std::size(Rychlosti)); ++I) {
+    Akce[I]->setText(TextRychlosti(Rychlosti[I]));
   }
 }
 

@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <memory>
 
+class QMenu;
 class QObject;
 
 namespace orvela {
@@ -40,6 +41,9 @@ class TPrikazyKroku {
   void WholeTimeline();
   // The trail switched: the step shown is drawn again.
   void Stopa();
+  // "Zobrazeni" > "Rychlost prehravani": the speeds of playing, the step controller's checked.
+  void VlozRychlosti(QMenu& Menu);
+  void RetranslateRychlosti();
 
  private:
   TF_Main& Okno_;
