@@ -46,6 +46,7 @@ TSnimky Snimky(const TRezimObrazu& Rezim) {
   S.Meritko = Rezim.Meritko;
   S.Orez = Rezim.Orez;
   S.Stopa = Rezim.Stopa;
+  S.Trasy = Rezim.Trasy;
   return S;
 }
 

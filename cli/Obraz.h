@@ -33,6 +33,9 @@ struct TRezimObrazu {
   int Meritko = 1;
   bool Orez = false;
   bool Stopa = false;
+  // Trasy draws every scout's route over the picture (PNG only), as the window's export does
+  // with "Vcetne tras".
+  bool Trasy = false;
   TFormat Format = TFormat::Png;
 };
 

@@ -246,6 +246,17 @@ TVadaObsahu PlaceZved(TBludisteData& O, TPoint Bunka, std::u16string_view Tahy,
   return Vada;
 }
 
+bool SetTrasaZveda(TBludisteData& O, int Index, std::u16string_view Tahy, TZmenaObsahu* Zmena) {
+  if (Index < 0 || Index >= std::clamp(O.PocetZvedu, 0, MaxZvedu) ||
+      !std::all_of(Tahy.begin(), Tahy.end(), JeZnakTahu)) {
+    return false;
+  }
+  TZmenaObsahu Vlastni;
+  TZapis(O, Zmena != nullptr ? *Zmena : Vlastni)
+      .ReplaceZved(Index, ZvedZTahu(O.Zvedove[Index].Pos, Tahy));
+  return true;
+}
+
 bool DeleteZved(TBludisteData& O, TPoint Bunka, TZmenaObsahu* Zmena) {
   for (int i = std::clamp(O.PocetZvedu, 0, MaxZvedu) - 1; i >= 0; --i) {
     if (O.Zvedove[i].Pos == Bunka) {

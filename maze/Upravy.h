@@ -45,6 +45,11 @@ TVadaObsahu PlaceFigura(TBludisteData& Obsah, TPoint Bunka, TFigura Figura,
 // in Tahy that is not a move, and nothing changed.
 TVadaObsahu PlaceZved(TBludisteData& Obsah, TPoint Bunka, std::u16string_view Tahy,
                       TZmenaObsahu* Zmena = nullptr);
+// "Upravit hlidku": scout Index's patrol made anew from the moves Tahy (the first 8 kept), as
+// PlaceZved makes one, its start staying; false, nothing changed, for an index outside the table
+// or a character in Tahy that is not a move.
+bool SetTrasaZveda(TBludisteData& Obsah, int Index, std::u16string_view Tahy,
+                   TZmenaObsahu* Zmena = nullptr);
 // "Odebrat zveda": removes the last scout of the table that starts at Bunka; false when none
 // does.
 bool DeleteZved(TBludisteData& Obsah, TPoint Bunka, TZmenaObsahu* Zmena = nullptr);

@@ -10,6 +10,7 @@
 #include "platform/graphics/Zvetseni.h"
 #include "render/OsyNavrhu.h"
 #include "render/Renderer.h"
+#include "render/Trasy.h"
 #include "render/Tvary.h"
 
 namespace orvela {
@@ -55,10 +56,14 @@ const char* ZpravaNenalezeno(THledani Hledani) {
              : "Cesta nenalezena!";
 }
 
-platform::TBitmapa UpravSnimek(const platform::TBitmapa& Plocha, std::int32_t Sirka,
-                               std::int32_t Vyska, const TSnimky& Snimky) {
+platform::TBitmapa UpravSnimek(const platform::TBitmapa& Plocha, const TBludisteData& Data,
+                               const TSnimky& Snimky) {
   platform::TBitmapa Obraz =
-      Snimky.Orez ? Plocha.Copy(0, 0, StranaKresby(Sirka), StranaKresby(Vyska)) : Plocha;
+      Snimky.Orez ? Plocha.Copy(0, 0, StranaKresby(Data.Sirka), StranaKresby(Data.Vyska)) : Plocha;
+  if (Snimky.Trasy) {
+    // The crop keeps the maze's top-left corner where it was.
+    DrawTrasyExportu(Obraz, Data, VelikostBunky);
+  }
   if (Snimky.Meritko > 1) {
     platform::TBitmapa Vetsi(Obraz.Width() * Snimky.Meritko, Obraz.Height() * Snimky.Meritko);
     platform::ZoomNearest(Obraz, 100 * Snimky.Meritko, {0, 0}, Vetsi, BarvaPozadi);
@@ -69,16 +74,21 @@ platform::TBitmapa UpravSnimek(const platform::TBitmapa& Plocha, std::int32_t Si
 
 namespace {
 
+// True when Snimky's picture of a surface is the surface's pixels as they are.
+bool JakoPlocha(const TSnimky& Snimky) {
+  return !Snimky.Orez && Snimky.Meritko <= 1 && !Snimky.Trasy;
+}
+
 // Gives Pouzij the picture that Snimky asks for of the surface's pixels Plocha: Plocha itself
-// (a const picture) when it is the whole surface at 1:1, so that no frame is copied only to be
-// read; otherwise a picture of its own, which Pouzij may take.
+// (a const picture) when it is the whole surface at 1:1 without the routes, so that no frame is
+// copied only to be read; otherwise a picture of its own, which Pouzij may take.
 template <typename F>
 auto ZeSnimku(const TBludisteData& Data, const platform::TBitmapa& Plocha, const TSnimky& Snimky,
               F&& Pouzij) {
-  if (!Snimky.Orez && Snimky.Meritko <= 1) {
+  if (JakoPlocha(Snimky)) {
     return Pouzij(Plocha);
   }
-  return Pouzij(UpravSnimek(Plocha, Data.Sirka, Data.Vyska, Snimky));
+  return Pouzij(UpravSnimek(Plocha, Data, Snimky));
 }
 
 template <typename F>
@@ -167,7 +177,7 @@ std::string AnimaceOsy(const TBludisteData& Data, const TCasovaOsa& Osa, const T
       Renderer.DrawFigures(Canvas, Data);
       Canvas.Release();
       const platform::TBitmapa& Plocha = Surface.Image();
-      if (!Snimky.Orez && Snimky.Meritko <= 1) {
+      if (JakoPlocha(Snimky)) {
         Pridan = Animace.AddSnimek(Plocha, OblastBunek(Tento, OblastBunek(Predchozi, {})));
       } else {
         Pridan = ZeSnimku(Data, Plocha, Snimky, Pridej);

@@ -34,6 +34,8 @@ struct TSnimky {
   int Meritko = 1;
   bool Orez = false;
   bool Stopa = false;
+  // Every scout's route over the scene (render/Trasy.h, DrawTrasyExportu).
+  bool Trasy = false;
 };
 
 // The frames of Osa over the maze of Data, looped as an animated GIF: its whole first, then
@@ -43,10 +45,10 @@ struct TSnimky {
 std::string AnimaceOsy(const TBludisteData& Data, const TCasovaOsa& Osa, const TSnimky& Snimky,
                        int ZpozdeniMs, std::string& Chyba);
 
-// Plocha, a picture of the whole surface of a maze Sirka x Vyska cells, as Snimky says: its
-// drawn area alone with Orez, each pixel an Meritko x Meritko square.
-platform::TBitmapa UpravSnimek(const platform::TBitmapa& Plocha, std::int32_t Sirka,
-                               std::int32_t Vyska, const TSnimky& Snimky);
+// Plocha, a picture of the whole surface of the maze of Data, as Snimky says: its drawn area
+// alone with Orez, every scout's route over it with Trasy, each pixel an Meritko x Meritko square.
+platform::TBitmapa UpravSnimek(const platform::TBitmapa& Plocha, const TBludisteData& Data,
+                               const TSnimky& Snimky);
 
 // The scene of Data with Osa (null: none) at step Krok (-1 its whole), drawn as Snimky says.
 platform::TBitmapa DrawSnimek(const TBludisteData& Data, const TCasovaOsa* Osa, std::int32_t Krok,

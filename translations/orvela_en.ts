@@ -499,6 +499,10 @@
         <source>Perioda hlidek: %1</source>
         <translation>Patrol period: %1</translation>
     </message>
+    <message>
+        <source>Trasy zvedu</source>
+        <translation>Scout ro&amp;utes</translation>
+    </message>
 </context>
 <context>
     <name>orvela::TF_OrvelaPos</name>
@@ -597,6 +601,10 @@
         <source>Storno</source>
         <translation>Cancel</translation>
     </message>
+    <message>
+        <source>Upravit hlidku</source>
+        <translation>Adjust patrol</translation>
+    </message>
 </context>
 <context>
     <name>orvela::TMoznostiExportu</name>
@@ -611,6 +619,10 @@
     <message>
         <source>Meritko</source>
         <translation>Scale</translation>
+    </message>
+    <message>
+        <source>Vcetne tras</source>
+        <translation>Including routes</translation>
     </message>
 </context>
 <context>
@@ -1096,6 +1108,14 @@
     <message>
         <source>Vybrat</source>
         <translation>S&amp;elect</translation>
+    </message>
+    <message>
+        <source>Upravit hlidku</source>
+        <translation>Ad&amp;just patrol</translation>
+    </message>
+    <message>
+        <source>zved %1</source>
+        <translation>scout %1</translation>
     </message>
 </context>
 <context>

@@ -67,7 +67,8 @@ void TExportObrazu::Obrazek() {
   }
   // Encoded in memory first, then written whole through the one writer. Named .svg or .pdf,
   // the picture is the scene's shapes; else the scene as shown, without the overlays.
-  // The options of the dialog: the maze's drawn area alone, and the scale.
+  // The options of the dialog: the maze's drawn area alone, the scale, and with "Vcetne tras"
+  // every scout's route over the picture (PNG only), as orvela-cli render --routes.
   const TSnimky Snimky = Okno_.MoznostiObrazku->Snimky(Pohled.Stopa());
   const TBludisteData& Data = Pohled.Zobrazeni().Data;
   if (const auto Vektor =
@@ -76,8 +77,7 @@ void TExportObrazu::Obrazek() {
     ZapisObrazek(SD_Export.FileName, QByteArray::fromStdString(Vektor->Bytes), Vektor->Chyba);
     return;
   }
-  const std::string Png =
-      platform::EncodePng(UpravSnimek(Pohled.Scena(), Data.Sirka, Data.Vyska, Snimky));
+  const std::string Png = platform::EncodePng(UpravSnimek(Pohled.Scena(), Data, Snimky));
   ZapisObrazek(SD_Export.FileName, QByteArray(Png.data(), static_cast<qsizetype>(Png.size())),
                Png.empty() ? TF_Main::tr("obraz nelze zakodovat do PNG") : QString());
 }

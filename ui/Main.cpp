@@ -31,6 +31,7 @@
 #include "ui/Hra.h"
 #include "ui/Jazyk.h"
 #include "ui/MoznostiExportu.h"
+#include "ui/NastrojHlidky.h"
 #include "ui/Obnova.h"
 #include "ui/OrvelaPos.h"
 #include "ui/PametOkna.h"
@@ -162,7 +163,7 @@ TF_Main::TF_Main(QWidget* Parent) : QMainWindow(Parent) {
   SD_ExportAnimace.DefaultSuffix = QStringLiteral("gif");
   // Not the window's children, so that they stay out of its focus chain until a dialog shows
   // them; deleted with the window.
-  MoznostiObrazku = new TMoznostiExportu(MaxMeritkaObrazku);
+  MoznostiObrazku = new TMoznostiExportu(MaxMeritkaObrazku, true);
   MoznostiObrazku->setObjectName(QStringLiteral("W_MoznostiObrazku"));
   SD_Export.Moznosti = MoznostiObrazku;
   MoznostiAnimace = new TMoznostiExportu(MaxMeritkaAnimace);
@@ -194,6 +195,12 @@ void TF_Main::Command(const std::function<void()>& Prikaz) {
 
 void TF_Main::DokumentZmenen(unsigned Co) {
   const TPohled::TDavka Davka(*Pohled);
+  // Another maze (opened, new, generated): no scout of it is selected.
+  if ((Co & TDokument::Jmeno) != 0 && (Co & TDokument::Obsah) != 0) {
+    if (auto* Hlidka = Nastroje->Najdi<TNastrojHlidky>()) {
+      Hlidka->ClearVyber();
+    }
+  }
   if ((Co & TDokument::Obsah) != 0) {
     NovyPohled();
   }
@@ -360,6 +367,14 @@ void TF_Main::ConnectCommands() {
           [this](QPoint Pixel, Qt::MouseButtons) { Command([&] { DXD_MainMouseMove(Pixel); }); });
   connect(DXD_Main, &platform::TDXDraw::MouseUp, this,
           [this](QPoint Pixel, Qt::MouseButton B) { Command([&] { DXD_MainMouseUp(Pixel, B); }); });
+  connect(DXD_Main, &platform::TDXDraw::MouseDoubleClick, this,
+          [this](QPoint Pixel, Qt::MouseButton B) {
+            Command([&] {
+              Nastroje->MouseDoubleClick(
+                  {BunkaNaPixelu(platform::BodOf(Pixel)), B, QGuiApplication::keyboardModifiers()});
+              UpdateTitle();
+            });
+          });
   ConnectNastroje();
 
   OnButton(B_FindCesta, [](TF_Main* Self, QObject*) { Self->B_FindCestaClick(); });
@@ -435,6 +450,13 @@ void TF_Main::B_PaintClick() {
 
 void TF_Main::SetZoom(int Procent) {
   Pohled->SetZoom(Procent);
+}
+
+void TF_Main::MI_TrasyZveduClick() {
+  Pohled->SetTrasy(MI_TrasyZvedu->isChecked());
+  if (Dokument.Bludiste != nullptr) {
+    Pohled->Prekresli();
+  }
 }
 
 void TF_Main::ShowBunka(std::optional<QPoint> Pixel) {
@@ -513,6 +535,10 @@ void TF_Main::UpdateTitle() {
 void TF_Main::DXD_MainMouseDown(QPoint Pixel, Qt::MouseButton Button) {
   Nastroje->MouseDown(
       {BunkaNaPixelu(platform::BodOf(Pixel)), Button, QGuiApplication::keyboardModifiers()});
+  // The patrol tool's press selects a scout, which the cell label names.
+  if (dynamic_cast<const TNastrojHlidky*>(Nastroje->Aktualni()) != nullptr) {
+    ShowBunka(Pixel);
+  }
 }
 
 void TF_Main::DXD_MainMouseMove(QPoint Pixel) {

@@ -124,6 +124,8 @@ class TF_Main : public QMainWindow {
   QAction* PM_DrawObdelnik = nullptr;
   QAction* PM_Vyplnit = nullptr;
   QAction* PM_Vybrat = nullptr;
+  // "Upravit hlidku", right after "Vybrat" (ui/NastrojHlidky.h).
+  QAction* PM_UpravitHlidku = nullptr;
   // The selection's commands, the resize and the history, after the new tools.
   QAction* N8 = nullptr;
   QAction* PM_Vyjmout = nullptr;
@@ -174,6 +176,8 @@ class TF_Main : public QMainWindow {
   QAction* MI_PanelUrovne = nullptr;
   QAction* MI_UlozitReseni = nullptr;
   QAction* MI_PrehratReseni = nullptr;
+  // "Zobrazeni" > "Trasy zvedu", after "Panel urovne": every scout's route over the view.
+  QAction* MI_TrasyZvedu = nullptr;
   // The status line, shown while the window is taller than at start-up with it: the whole text
   // of the latest result.
   QStatusBar* SB_Stav = nullptr;
@@ -298,6 +302,7 @@ class TF_Main : public QMainWindow {
   void MI_ZoomActualClick() { SetZoom(100); }
   void MI_ZoomFitClick() { Pohled->ZoomFit(); }
   void MI_StopaClick() { PrikazyKroku.Stopa(); }
+  void MI_TrasyZveduClick();
   // With unsaved changes, asks whether to save them first: true to go on (saved, or not to be
   // saved), false to stop (cancelled, or the save did not happen).
   bool ConfirmZmeny() { return Soubory->PotvrditZmeny(); }

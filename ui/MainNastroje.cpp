@@ -12,6 +12,7 @@
 #include "platform/widgets/Dialogs.h"
 #include "platform/widgets/QtObraz.h"
 #include "ui/Main.h"
+#include "ui/NastrojHlidky.h"
 #include "ui/Velikost.h"
 #include "ui/Zved.h"
 
@@ -26,6 +27,9 @@ void TF_Main::VlozNastroje(QMenu& Menu) {
   };
   Kontext.ZeptejTrasu = [this](QString& Trasa) {
     return F_Zved != nullptr && F_Zved->ShowZved(Trasa);
+  };
+  Kontext.UpravTrasu = [this](QString& Trasa) {
+    return F_Zved != nullptr && F_Zved->EditZved(Trasa);
   };
   Nastroje = new TSpravceNastroju(std::move(Kontext), this);
   AG_Nastroje = Nastroje->Skupina();
@@ -45,6 +49,7 @@ void TF_Main::VlozDalsiNastroje(QMenu& Menu) {
   PM_DrawObdelnik = Nastroje->Add(std::make_unique<TNastrojObdelnik>(K), &Menu);
   PM_Vyplnit = Nastroje->Add(std::make_unique<TNastrojVyplnit>(K), &Menu);
   PM_Vybrat = Nastroje->Add(std::make_unique<TNastrojVybrat>(K), &Menu);
+  PM_UpravitHlidku = Nastroje->Add(std::make_unique<TNastrojHlidky>(K), &Menu);
 }
 
 void TF_Main::ConnectNastroje() {

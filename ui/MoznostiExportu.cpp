@@ -8,7 +8,8 @@
 
 namespace orvela {
 
-TMoznostiExportu::TMoznostiExportu(int MaxMeritko, QWidget* Parent) : QWidget(Parent) {
+TMoznostiExportu::TMoznostiExportu(int MaxMeritko, bool STrasami, QWidget* Parent)
+    : QWidget(Parent) {
   auto* Rada = new QHBoxLayout(this);
   Rada->setContentsMargins(0, 0, 0, 0);
   CB_JenBludiste = new QCheckBox(this);
@@ -26,6 +27,13 @@ TMoznostiExportu::TMoznostiExportu(int MaxMeritko, QWidget* Parent) : QWidget(Pa
   Rada->addSpacing(12);
   Rada->addWidget(L_Meritko);
   Rada->addWidget(SE_Meritko);
+  if (STrasami) {
+    CB_VcetneTras = new QCheckBox(this);
+    CB_VcetneTras->setObjectName(QStringLiteral("CB_VcetneTras"));
+    Rada->addSpacing(12);
+    Rada->addWidget(CB_VcetneTras);
+    RetranslateUi();
+  }
   Rada->addStretch();
   hide();
 }
@@ -34,6 +42,9 @@ void TMoznostiExportu::RetranslateUi() {
   CB_JenBludiste->setText(tr("Jen bludiste"));
   L_Meritko->setText(tr("Meritko:"));
   SE_Meritko->setAccessibleName(tr("Meritko"));
+  if (CB_VcetneTras != nullptr) {
+    CB_VcetneTras->setText(tr("Vcetne tras"));
+  }
 }
 
 void TMoznostiExportu::changeEvent(QEvent* Event) {
@@ -48,6 +59,7 @@ TSnimky TMoznostiExportu::Snimky(bool Stopa) const {
   S.Meritko = SE_Meritko->value();
   S.Orez = CB_JenBludiste->isChecked();
   S.Stopa = Stopa;
+  S.Trasy = CB_VcetneTras != nullptr && CB_VcetneTras->isChecked();
   return S;
 }
 

@@ -653,6 +653,13 @@ void TSpravceNastroju::MouseUp(const TUdalost& U) {
   N->Release(U);
 }
 
+void TSpravceNastroju::MouseDoubleClick(const TUdalost& U) {
+  TNastroj* N = Aktualni();
+  if (Drzici_ == nullptr && N != nullptr && U.Tlacitko == Qt::LeftButton) {
+    N->DoubleClick(U);
+  }
+}
+
 void TSpravceNastroju::Cancel() {
   if (Drzici_ != nullptr) {
     TNastroj* N = Drzici_;

@@ -48,6 +48,8 @@ struct TKontextNastroju {
   std::function<void(const QString&)> Varuj;
   // The new scout's dialog: true with the moves typed when confirmed.
   std::function<bool(QString&)> ZeptejTrasu;
+  // The scout's dialog over the moves in Trasa: true with the moves as confirmed.
+  std::function<bool(QString&)> UpravTrasu;
 };
 
 // A tool's name from its Czech source in the language of the moment, without the accelerator
@@ -89,6 +91,8 @@ class TNastroj {
   virtual void Press(const TUdalost& U) = 0;
   virtual void Move(const TUdalost&) {}
   virtual void Release(const TUdalost&) {}
+  // A double click of the left button, after the press and release of its first click.
+  virtual void DoubleClick(const TUdalost&) {}
   // Escape, another tool chosen, or undo while a button is held: what the tool holds ends.
   // The painting tools keep what is painted as one step; the others drop their preview.
   virtual void Cancel() {}
@@ -345,6 +349,8 @@ class TSpravceNastroju final : public QObject {
   void MouseDown(const TUdalost& U);
   void MouseMove(const TUdalost& U);
   void MouseUp(const TUdalost& U);
+  // A double click goes to the current tool while no button is held.
+  void MouseDoubleClick(const TUdalost& U);
   // Ends what the tool holding the mouse holds.
   void Cancel();
   // True while a button is held on the view.

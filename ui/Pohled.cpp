@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <iterator>
+#include <optional>
 #include <utility>
 
 #include "maze/Cesta.h"
@@ -14,8 +15,10 @@
 #include "platform/widgets/DXDraw.h"
 #include "platform/widgets/QtObraz.h"
 #include "render/MapaNebezpeci.h"
+#include "render/Trasy.h"
 #include "ui/Dokument.h"
 #include "ui/Hra.h"
+#include "ui/NastrojHlidky.h"
 #include "ui/Nastroje.h"
 #include "ui/RizeniKroku.h"
 
@@ -307,8 +310,15 @@ bool TPohled::DrawPrekryvy(const TRenderer& Renderer, platform::TDirectDrawSurfa
   bool Kreslil = false;
   // While a game runs the view shows the game and its hint alone.
   if (Nastroje_ != nullptr && (Hra_ == nullptr || !Hra_->Bezi())) {
+    // The routes at the grid drawn: every one with "Trasy zvedu", the patrol tool's selected one
+    // strong.
+    const auto* Hlidka = dynamic_cast<const TNastrojHlidky*>(Nastroje_->Aktualni());
+    const std::optional<TZved> Vybrany =
+        Hlidka != nullptr ? Hlidka->Zobrazeny() : std::optional<TZved>();
+    Kreslil = DrawTrasy(Surface.Canvas().Target(), Zobrazeni_.Data, Renderer.Mrizka(), Trasy_,
+                        Vybrany ? Hlidka->Vybrany() : -1, Vybrany ? &*Vybrany : nullptr);
     QImage Obraz = platform::WrapImage(Surface.Canvas().Target());
-    Kreslil = Nastroje_->DrawNahled(Obraz, Renderer.Mrizka());
+    Kreslil = Nastroje_->DrawNahled(Obraz, Renderer.Mrizka()) || Kreslil;
     if (Nastroje_->KurzorAktivni && Dokument_.Bludiste != nullptr &&
         LiesInside(*Dokument_.Bludiste, Nastroje_->Kurzor.X, Nastroje_->Kurzor.Y)) {
       // Two rings one pixel wide inside the cell's square; one where the square is too small.

@@ -95,6 +95,9 @@ class TPohled final : public QObject {
   // Those whose state the picture shows; not owned.
   void SetNastroje(const TSpravceNastroju* Nastroje) { Nastroje_ = Nastroje; }
   void SetHra(const TRizeniHry* Hra) { Hra_ = Hra; }
+  // "Trasy zvedu": every scout's route drawn over the view, light (render/Trasy.h).
+  void SetTrasy(bool Trasy) { Trasy_ = Trasy; }
+  bool Trasy() const { return Trasy_; }
   // The game's hint, drawn over the game's step until the next redraw of the game.
   void SetNapoveda(std::optional<TPoint> Bunka) { Napoveda_ = Bunka; }
 
@@ -171,6 +174,7 @@ class TPohled final : public QObject {
   bool Stopa_ = false;
   const TSpravceNastroju* Nastroje_ = nullptr;
   const TRizeniHry* Hra_ = nullptr;
+  bool Trasy_ = false;
   std::optional<TPoint> Napoveda_;
   QSize Rozmery_;        // the snapshot's maze in cells when the extent was last set
   QRect SledovanyKrok_;  // what the latest redraw followed

@@ -312,6 +312,12 @@ const std::vector<TPrikaz>& TF_Main::TabulkaPrikazu() {
        .Popis = QT_TR_NOOP("Nastroje"),
        .Vlastnosti = TP::Zaskrtavaci},
       {.Menu = TM::Zobrazeni, .Vloz = &TF_Main::VlozPanelUrovne},
+      {.Menu = TM::Zobrazeni,
+       .Akce = &TF_Main::MI_TrasyZvedu,
+       .Jmeno = "MI_TrasyZvedu",
+       .Popis = QT_TR_NOOP("Trasy zvedu"),
+       .Vlastnosti = TP::Zaskrtavaci,
+       .Obsluha = &TF_Main::MI_TrasyZveduClick},
       {.Menu = TM::Zobrazeni, .Vloz = &TF_Main::VlozJazyk},
   };
   return Tabulka;

@@ -69,6 +69,19 @@ bool TF_Zved::ShowZved(QString& Trasa) {
   return true;
 }
 
+bool TF_Zved::EditZved(QString& Trasa) {
+  const QString Titulek = windowTitle();
+  setWindowTitle(tr("Upravit hlidku"));
+  E_Trasa->setText(Trasa);
+  E_Trasa->setFocus();
+  const bool Pouzito = exec() == QDialog::Accepted;
+  setWindowTitle(Titulek);
+  if (Pouzito) {
+    Trasa = E_Trasa->text();
+  }
+  return Pouzito;
+}
+
 bool TF_Zved::eventFilter(QObject* Watched, QEvent* Event) {
   if (Watched == E_Trasa && Event->type() == QEvent::KeyPress) {
     const auto& Key = static_cast<const QKeyEvent&>(*Event);

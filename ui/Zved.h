@@ -25,6 +25,9 @@ class TF_Zved : public QDialog {
   // Shows the dialog modally with an empty edit; the moves when closed with "Pouzit", nothing
   // when cancelled.
   bool ShowZved(QString& Trasa);
+  // "Upravit hlidku": the same dialog, titled so, with Trasa in the edit; Trasa becomes the
+  // moves when closed with "Pouzit".
+  bool EditZved(QString& Trasa);
 
  protected:
   // A change of language sets the texts again (RetranslateUi).

@@ -209,6 +209,10 @@ void TDXDraw::mouseReleaseEvent(QMouseEvent* Event) {
   emit MouseUp(SurfacePixelAt(PixelOf(Event->position())), Event->button());
 }
 
+void TDXDraw::mouseDoubleClickEvent(QMouseEvent* Event) {
+  emit MouseDoubleClick(SurfacePixelAt(PixelOf(Event->position())), Event->button());
+}
+
 void TDXDraw::wheelEvent(QWheelEvent* Event) {
   if (Event->modifiers() & Qt::ControlModifier) {
     const int Kroku = Event->angleDelta().y() / 120;

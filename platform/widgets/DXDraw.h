@@ -109,6 +109,8 @@ class TDXDraw : public QAbstractScrollArea {
   void MouseDown(QPoint Pixel, Qt::MouseButton Button);
   void MouseMove(QPoint Pixel, Qt::MouseButtons Buttons);
   void MouseUp(QPoint Pixel, Qt::MouseButton Button);
+  // A double click, in place of its second press (the release follows as MouseUp).
+  void MouseDoubleClick(QPoint Pixel, Qt::MouseButton Button);
   // The pointer over the widget with or without a button held, in surface pixels, and the
   // pointer leaving the widget.
   void PointerAt(QPoint Pixel);
@@ -124,6 +126,7 @@ class TDXDraw : public QAbstractScrollArea {
   void mousePressEvent(QMouseEvent* Event) override;
   void mouseMoveEvent(QMouseEvent* Event) override;
   void mouseReleaseEvent(QMouseEvent* Event) override;
+  void mouseDoubleClickEvent(QMouseEvent* Event) override;
   void wheelEvent(QWheelEvent* Event) override;
   void keyPressEvent(QKeyEvent* Event) override;
   void resizeEvent(QResizeEvent* Event) override;

@@ -798,6 +798,55 @@ TEST(CliRender, ScoutsShowTheirPatrols) {
   EXPECT_EQ(Stred(Krok, 3, 1), Kastanova);
 }
 
+// --routes draws every scout's route over the picture the options give, in the routes' strong
+// colour: scout 0 of zvedove.txt from its start (2, 0) through (3, 0) to (3, 1), a line through
+// the cells' centres; scout 1 has no moves and a maze without scouts none, so nothing else of the
+// picture changes.
+TEST(CliRender, RoutesDrawEveryScoutsRouteOverThePicture) {
+  constexpr platform::TPixel Trasa = 0x0000A0;
+  struct TCase {
+    const char* Soubor;
+    std::vector<std::string> Volby;
+    bool Zvedove;
+  };
+  const TCase Cases[] = {{"zvedove.txt", {}, true},
+                         {"zvedove.txt", {"--path"}, true},
+                         {"zvedove.txt", {"--step", "3"}, true},
+                         {"otevrene.txt", {"--path"}, false}};
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(testing::Message() << C.Soubor << " " << C.Volby.size());
+    std::vector<std::string> Volby{Fixture(C.Soubor)};
+    Volby.insert(Volby.end(), C.Volby.begin(), C.Volby.end());
+    const platform::TBitmapa Bez = Nakresli(Volby, 0);
+    Volby.push_back("--routes");
+    const platform::TBitmapa S = Nakresli(Volby, 0);
+    ASSERT_FALSE(Bez.IsNull());
+    ASSERT_FALSE(S.IsNull());
+    int Ruzne = 0;
+    for (int Y = 0; Y < 820; ++Y) {
+      for (int X = 0; X < 820; ++X) {
+        if (Bez.Pixel(X, Y) == S.Pixel(X, Y)) {
+          continue;
+        }
+        ++Ruzne;
+        // Only around the route's cells, and only in the route's colour.
+        EXPECT_TRUE(X >= 20 && X <= 40 && Y >= 0 && Y <= 20) << X << ", " << Y;
+        EXPECT_EQ(S.Pixel(X, Y) & 0xFFFFFF, Trasa) << X << ", " << Y;
+      }
+    }
+    if (!C.Zvedove) {
+      EXPECT_EQ(Ruzne, 0);
+      continue;
+    }
+    EXPECT_GT(Ruzne, 0);
+    for (const auto& [X, Y] : {std::pair{25, 5}, std::pair{30, 5}, std::pair{35, 5},
+                               std::pair{35, 10}, std::pair{35, 15}}) {
+      EXPECT_EQ(S.Pixel(X, Y) & 0xFFFFFF, Trasa)
+          << "the line through the centres " << X << ", " << Y;
+    }
+  }
+}
+
 TEST(CliRender, NoPathLeavesThePictureOfTheOpenedMaze) {
   const platform::TBitmapa Otevreny = Nakresli({Fixture("bez_cesty.txt")}, 0);
   const platform::TBitmapa SCestou = Nakresli({Fixture("bez_cesty.txt"), "--path"}, 1);

@@ -777,6 +777,45 @@ TEST(PlaceZved, AddsAScoutWhereOneMayStartAndDeleteZvedRemovesIt) {
   }
 }
 
+// "Upravit hlidku" by typed moves: the scout's start stays and its patrol is made anew, one
+// scout replaced in the change, which undoes and redoes to the bytes; an index outside the table
+// or a character that is not a move changes nothing.
+TEST(SetTrasaZveda, MakesThePatrolAnewFromTheMoves) {
+  struct TCase {
+    int Index;
+    std::u16string Tahy;
+    bool Hotovo;
+    std::u16string Po;
+  };
+  const TCase Cases[] = {
+      {0, u"^<<", true, u"^<<"}, {0, u"", true, u""},     {0, u">>>>>>>>>>", true, u">>>>>>>>"},
+      {0, u">v", true, u">v"},   {1, u">", false, u">v"}, {-1, u">", false, u">v"},
+      {0, u"<x", false, u">v"},
+  };
+  for (const TCase& C : Cases) {
+    SCOPED_TRACE(testing::Message() << C.Index << " " << std::string(C.Tahy.begin(), C.Tahy.end()));
+    auto B = Bloky();
+    const std::string Pred = B->SaveToBytes();
+    TZmenaObsahu Z;
+    EXPECT_EQ(SetTrasaZveda(*B, C.Index, C.Tahy, &Z), C.Hotovo);
+    EXPECT_TRUE(B->ZvedTrasaToStr(0) == C.Po);
+    EXPECT_EQ(B->Zvedove[0].Pos, (TPoint{3, 1}));
+    EXPECT_EQ(B->PocetZvedu, 1);
+    if (C.Po == u">v") {
+      EXPECT_EQ(B->SaveToBytes(), Pred);
+      EXPECT_TRUE(Z.Prazdna());
+      continue;
+    }
+    ASSERT_EQ(Z.Zvedove.size(), 1u);
+    EXPECT_EQ(Z.Zvedove[0].Druh, TZmenaZveda::TDruh::Nahrazen);
+    const std::string Po = B->SaveToBytes();
+    RevertZmena(*B, Z);
+    EXPECT_EQ(B->SaveToBytes(), Pred);
+    ApplyZmena(*B, Z);
+    EXPECT_EQ(B->SaveToBytes(), Po);
+  }
+}
+
 // A stroke painted as the mouse moves, one PaintCara from the last cell per move, appended to
 // one change: ten cells cost well under a kilobyte.
 TEST(PaintCara, StrokeOfTenCellsAsOneSmallStep) {

@@ -97,6 +97,7 @@ TEST_F(EditTest, EditaceKeepsItsItemsAndAddsTheToolsUndoAndRedo) {
                                                 "Obdelnik",
                                                 "Vyplnit",
                                                 "Vybrat",
+                                                "Upravit hlidku",
                                                 "-",
                                                 "Vyjmout",
                                                 "Kopirovat",

@@ -355,8 +355,9 @@ TEST_F(ToolsTest, ZobrazeniNastrojeShowsTheToolbarOfTheToolsWithTheirIcons) {
   EXPECT_FALSE(Main.MI_Nastroje->isChecked());
   const QList<QAction*> Zobrazeni = Main.MM_Zobrazeni->actions();
   EXPECT_EQ(Zobrazeni.indexOf(Main.MI_Nastroje) + 1, Zobrazeni.indexOf(Main.MI_PanelUrovne));
-  // Only the language's submenu comes after the level's panel.
-  EXPECT_EQ(Zobrazeni.at(Zobrazeni.size() - 2), Main.MI_PanelUrovne);
+  // After the level's panel only "Trasy zvedu" and the language's submenu.
+  EXPECT_EQ(Zobrazeni.at(Zobrazeni.size() - 3), Main.MI_PanelUrovne);
+  EXPECT_EQ(Zobrazeni.at(Zobrazeni.size() - 2), Main.MI_TrasyZvedu);
   EXPECT_EQ(Zobrazeni.back(), Main.MM_Jazyk->menuAction());
   EXPECT_EQ(Main.TB_Nastroje->actions(), Main.AG_Nastroje->actions());
   std::set<qint64> Icons;
@@ -387,7 +388,7 @@ QImage IconPixels(const QIcon& Icon) {
 TEST_F(ToolsTest, EveryToolsActionIsMadeFromWhatTheToolDeclares) {
   MakeOpen();
   const QList<QAction*> Akce = Main.AG_Nastroje->actions();
-  ASSERT_EQ(Akce.size(), 10);
+  ASSERT_EQ(Akce.size(), 11);  // "Upravit hlidku" the last
   for (QAction* A : Akce) {
     SCOPED_TRACE(A->objectName().toStdString());
     const orvela::TNastroj* N = Main.Nastroje->Nastroj(A);

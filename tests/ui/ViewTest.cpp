@@ -95,10 +95,11 @@ TEST_F(ViewTest, MenuComesAfterAnalyzaWithItsItems) {
   for (const QAction* A : Main.MM_Zobrazeni->actions()) {
     Items.push_back(A->isSeparator() ? "-" : A->text().toStdString());
   }
-  EXPECT_EQ(Items, (std::vector<std::string>{
-                       "Priblizit", "Oddalit", "Skutecna velikost", "Prizpusobit oknu", "-",
-                       "Prehrat", "Krok vpred", "Krok vzad", "Prvni krok", "Cely prubeh", "-",
-                       "Rychlost prehravani", "Stopa", "Nastroje", "Panel urovne", "Jazyk"}));
+  EXPECT_EQ(Items,
+            (std::vector<std::string>{
+                "Priblizit", "Oddalit", "Skutecna velikost", "Prizpusobit oknu", "-", "Prehrat",
+                "Krok vpred", "Krok vzad", "Prvni krok", "Cely prubeh", "-", "Rychlost prehravani",
+                "Stopa", "Nastroje", "Panel urovne", "Trasy zvedu", "Jazyk"}));
 }
 
 struct TPointerCase {
