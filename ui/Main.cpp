@@ -261,7 +261,8 @@ void TF_Main::VlozPosledniSoubory(QMenu& Menu) {
 void TF_Main::VlozTisk(QMenu& Menu) {
   Tisk = new TTisk(*this, Menu, [this](bool Reseni) {
     return PodkladTisku(Dokument.FileName, Pohled->Zobrazeni().Data, Pohled->OsaSceny(),
-                        Pohled->KrokSceny(), Pohled->Stopa(), Reseni ? &Dokument.Maze() : nullptr);
+                        Pohled->KrokSceny(), Pohled->Stopa(), Reseni ? &Dokument.Maze() : nullptr,
+                        MI_TrasyZvedu != nullptr && MI_TrasyZvedu->isChecked());
   });
 }
 

@@ -105,11 +105,11 @@ std::optional<platform::TObrazTvaru> ReseniKTisku(const TBludiste& B) {
 
 TTiskovyPodklad PodkladTisku(const QString& FileName, const TBludisteData& Data,
                              const TCasovaOsa* Osa, std::int32_t Krok, bool Stopa,
-                             const TBludiste* Reseni) {
+                             const TBludiste* Reseni, bool Trasy) {
   TTiskovyPodklad Podklad;
   Podklad.Titulek = TitulekKTisku(FileName);
   Podklad.Scena = PopisScenu(Data, Osa, Krok, Stopa);
-  if (dynamic_cast<const TOsaHlidek*>(Osa) != nullptr) {
+  if (Trasy || dynamic_cast<const TOsaHlidek*>(Osa) != nullptr) {
     Podklad.Sipky = SipkyTras(Data);
   }
   platform::Orizni(Podklad.Scena, StranaKresby(Data.Sirka), StranaKresby(Data.Vyska));

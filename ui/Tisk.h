@@ -50,10 +50,11 @@ std::vector<std::pair<TPoint, TPoint>> SipkyTras(const TBludisteData& Data);
 std::optional<platform::TObrazTvaru> ReseniKTisku(const TBludiste& B);
 
 // The pages of the view's picture: Data with Osa (null: none) at step Krok, with the trail when
-// Stopa; titled after FileName; with Reseni (null: none asked for) its solution.
+// Stopa; titled after FileName; with Reseni (null: none asked for) its solution. The scouts'
+// routes have arrows while the patrols are shown, or always with Trasy ("Trasy zvedu").
 TTiskovyPodklad PodkladTisku(const QString& FileName, const TBludisteData& Data,
                              const TCasovaOsa* Osa, std::int32_t Krok, bool Stopa,
-                             const TBludiste* Reseni);
+                             const TBludiste* Reseni, bool Trasy = false);
 
 // The title of the maze of FileName: its file name, "Nove bludiste" for a maze without a file.
 QString TitulekKTisku(const QString& FileName);

@@ -212,6 +212,15 @@ TEST_F(TiskTest, ShownPatrolsPrintWithArrowsAlongTheScoutsRoutes) {
   };
   Click(Main.B_Paint);
   EXPECT_TRUE(Podklad().Sipky.empty()) << "no patrols shown";
+  // With "Trasy zvedu" the routes have their arrows over the bare maze too, as the window's
+  // print asks for them.
+  Main.MI_TrasyZvedu->trigger();
+  ASSERT_TRUE(Main.MI_TrasyZvedu->isChecked());
+  EXPECT_EQ(orvela::PodkladTisku(QString(), Main.Pohled->Zobrazeni().Data, Main.OsaPohledu(),
+                                 Main.RizeniKroku.Krok(), false, nullptr, true)
+                .Sipky,
+            orvela::SipkyTras(Main.Pohled->Zobrazeni().Data));
+  Main.MI_TrasyZvedu->trigger();
   Click(Main.B_FindCesta);
   const orvela::TTiskovyPodklad Hlidky = Podklad();
   EXPECT_EQ(Hlidky.Sipky, orvela::SipkyTras(Main.Pohled->Zobrazeni().Data));
