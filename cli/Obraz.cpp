@@ -9,6 +9,7 @@
 #include "cli/Prikazy.h"
 #include "maze/FileIo.h"
 #include "platform/graphics/Vektor.h"
+#include "render/Trasy.h"
 #include "render/Tvary.h"
 
 namespace orvela::cli {
@@ -55,6 +56,9 @@ platform::TObrazTvaru PopisObrazu(const TBludisteData& B, const TCasovaOsa* Osa,
   platform::TObrazTvaru Obraz = PopisScenu(B, Osa, Krok, Rezim.Stopa);
   if (Rezim.Orez) {
     platform::Orizni(Obraz, StranaKresby(B.Sirka), StranaKresby(B.Vyska));
+  }
+  if (Rezim.Trasy) {
+    AddTrasyExportu(Obraz, B);
   }
   return Obraz;
 }

@@ -357,7 +357,7 @@ int main(int argc, char** argv) {
         ->type_name("N")
         ->check(Rozsah(1, 8, "INT in [1 - 8]"));
     Render->add_flag("--crop", Rezim.Orez, "Jen kreslena plocha bludiste");
-    Render->add_flag("--routes", Rezim.Trasy, "Trasy vsech zvedu pres obraz (jen PNG)");
+    Render->add_flag("--routes", Rezim.Trasy, "Trasy vsech zvedu pres obraz");
     Render
         ->add_option("--format", FormatObrazu,
                      "Format obrazu: png, nebo svg a pdf jako tvary (vychozi podle pripony -o)")

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <utility>
 
 namespace orvela {
 
@@ -154,6 +155,34 @@ void DrawTrasyExportu(platform::TBitmapa& Obraz, const TBludisteData& Data, int 
   const int Pocet = std::clamp(Data.PocetZvedu, 0, MaxZvedu);
   for (int I = 0; I < Pocet; ++I) {
     DrawTrasu(Obraz, Data.Zvedove[I], Rozestup, true);
+  }
+}
+
+void AddTrasyExportu(platform::TObrazTvaru& Obraz, const TBludisteData& Data) {
+  // Drawn on a white layer of the picture's size, then each row's runs of the route's colour
+  // become the area's rectangles.
+  const platform::TPixel Bila = platform::PixelRgb(255, 255, 255);
+  platform::TBitmapa Vrstva(Obraz.Sirka, Obraz.Vyska, Bila);
+  DrawTrasyExportu(Vrstva, Data, VelikostBunky);
+  platform::TTvar Tvar;
+  Tvar.Barva = BarvaVybraneTrasy;
+  const platform::TPixel Barva = BarvaVybraneTrasy.Pixel();
+  for (int Y = 0; Y < Vrstva.Height(); ++Y) {
+    const platform::TPixel* Radek = Vrstva.Row(Y);
+    for (int X = 0; X < Vrstva.Width();) {
+      if (Radek[X] != Barva) {
+        ++X;
+        continue;
+      }
+      const int Od = X;
+      while (X < Vrstva.Width() && Radek[X] == Barva) {
+        ++X;
+      }
+      Tvar.Obdelniky.push_back(platform::TObdelnik{Od, Y, X - Od, 1});
+    }
+  }
+  if (!Tvar.Obdelniky.empty()) {
+    Obraz.Tvary.push_back(std::move(Tvar));
   }
 }
 

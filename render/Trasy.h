@@ -17,6 +17,7 @@
 
 #include "maze/Blud.h"
 #include "platform/graphics/Bitmapa.h"
+#include "platform/graphics/Tvary.h"
 #include "render/Renderer.h"
 
 namespace orvela {
@@ -45,5 +46,8 @@ bool DrawTrasy(platform::TBitmapa& Obraz, const TBludisteData& Data, const TMriz
 
 // The routes as an exported picture holds them: every scout's route strong, in table order.
 void DrawTrasyExportu(platform::TBitmapa& Obraz, const TBludisteData& Data, int Rozestup);
+// The same routes over a picture of shapes at 100 %, for the vector files: the pixels that
+// DrawTrasyExportu draws on Obraz's area, as one area of their colour after Obraz's shapes.
+void AddTrasyExportu(platform::TObrazTvaru& Obraz, const TBludisteData& Data);
 
 }  // namespace orvela

@@ -68,12 +68,12 @@ void TExportObrazu::Obrazek() {
   // Encoded in memory first, then written whole through the one writer. Named .svg or .pdf,
   // the picture is the scene's shapes; else the scene as shown, without the overlays.
   // The options of the dialog: the maze's drawn area alone, the scale, and with "Vcetne tras"
-  // every scout's route over the picture (PNG only), as orvela-cli render --routes.
+  // every scout's route over the picture, as orvela-cli render --routes.
   const TSnimky Snimky = Okno_.MoznostiObrazku->Snimky(Pohled.Stopa());
   const TBludisteData& Data = Pohled.Zobrazeni().Data;
   if (const auto Vektor =
           VektorovyObrazek(SD_Export.FileName, Data, Pohled.OsaSceny(), Pohled.KrokSceny(),
-                           Snimky.Stopa, Snimky.Meritko, Snimky.Orez)) {
+                           Snimky.Stopa, Snimky.Meritko, Snimky.Orez, Snimky.Trasy)) {
     ZapisObrazek(SD_Export.FileName, QByteArray::fromStdString(Vektor->Bytes), Vektor->Chyba);
     return;
   }

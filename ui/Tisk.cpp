@@ -20,6 +20,7 @@
 #include "platform/graphics/Surface.h"
 #include "platform/graphics/Vektor.h"
 #include "render/Renderer.h"
+#include "render/Trasy.h"
 #include "render/Tvary.h"
 
 namespace orvela {
@@ -176,7 +177,7 @@ int Tiskni(QPrinter& Printer, const TTiskovyPodklad& Podklad) {
 std::optional<TVektorovyObrazek> VektorovyObrazek(const QString& FileName,
                                                   const TBludisteData& Data, const TCasovaOsa* Osa,
                                                   std::int32_t Krok, bool Stopa, int Meritko,
-                                                  bool Orez) {
+                                                  bool Orez, bool Trasy) {
   const QString Pripona = QFileInfo(FileName).suffix().toLower();
   const bool Svg = Pripona == QLatin1String("svg");
   if (!Svg && Pripona != QLatin1String("pdf")) {
@@ -185,6 +186,9 @@ std::optional<TVektorovyObrazek> VektorovyObrazek(const QString& FileName,
   platform::TObrazTvaru Tvary = PopisScenu(Data, Osa, Krok, Stopa);
   if (Orez) {
     platform::Orizni(Tvary, StranaKresby(Data.Sirka), StranaKresby(Data.Vyska));
+  }
+  if (Trasy) {
+    AddTrasyExportu(Tvary, Data);
   }
   TVektorovyObrazek Obrazek;
   Obrazek.Bytes = Svg ? platform::EncodeSvg(Tvary, Meritko) : platform::EncodePdf(Tvary, Meritko);

@@ -72,7 +72,8 @@ int Tiskni(QPrinter& Printer, const TTiskovyPodklad& Podklad);
 // The view's picture (Data with Osa at step Krok, the trail with Stopa) as the vector file that
 // FileName's extension names, .svg or .pdf in any case: its bytes, or, when they could not be
 // encoded, empty bytes and the reason. Nothing for any other name. With Orez the maze's drawn
-// area alone, each pixel Meritko units, as orvela-cli render --crop --scale writes it.
+// area alone, each pixel Meritko units, as orvela-cli render --crop --scale writes it; with
+// Trasy every scout's route over it, as render --routes.
 struct TVektorovyObrazek {
   std::string Bytes;
   QString Chyba;
@@ -80,7 +81,7 @@ struct TVektorovyObrazek {
 std::optional<TVektorovyObrazek> VektorovyObrazek(const QString& FileName,
                                                   const TBludisteData& Data, const TCasovaOsa* Osa,
                                                   std::int32_t Krok, bool Stopa, int Meritko = 1,
-                                                  bool Orez = false);
+                                                  bool Orez = false, bool Trasy = false);
 
 // The print command of a window: its menu items and its preview dialog.
 class TTisk : public QObject {

@@ -98,12 +98,15 @@ TEST_P(CliVektor, SvgRasterisedAtFullSizeGivesThePngsPixels) {
 
 INSTANTIATE_TEST_SUITE_P(
     Render, CliVektor,
-    ::testing::Values(TPripad{"Opened", "labyrinth.txt", {}},
-                      TPripad{"PatrolsCropped", "scouts.txt", {"--path", "--crop"}},
-                      TPripad{"SafeStep", "scouts.txt", {"--safe", "--step", "3"}},
-                      TPripad{"ObstaclesScaled", "serpentine.txt", {"--obstacles", "--scale", "3"}},
-                      TPripad{"SpreadStep", "small.txt", {"--spread", "--step", "2", "--crop"}},
-                      TPripad{"NoPath", "no_path.txt", {"--path"}}),
+    ::testing::Values(
+        TPripad{"Opened", "labyrinth.txt", {}},
+        TPripad{"PatrolsCropped", "scouts.txt", {"--path", "--crop"}},
+        TPripad{"SafeStep", "scouts.txt", {"--safe", "--step", "3"}},
+        TPripad{"ObstaclesScaled", "serpentine.txt", {"--obstacles", "--scale", "3"}},
+        TPripad{"SpreadStep", "small.txt", {"--spread", "--step", "2", "--crop"}},
+        TPripad{"NoPath", "no_path.txt", {"--path"}},
+        TPripad{"RoutesOverPatrols", "scouts.txt", {"--path", "--routes"}},
+        TPripad{"RoutesCroppedScaled", "scouts.txt", {"--routes", "--crop", "--scale", "2"}}),
     [](const ::testing::TestParamInfo<TPripad>& Info) { return std::string(Info.param.Nazev); });
 
 // The page size of a one-page PDF, in points, from its MediaBox.
