@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "platform/widgets/QtObraz.h"
+#include "tests/ui/CliProces.h"
 #include "tests/ui/MainFixture.h"
 #include "ui/MoznostiExportu.h"
 #include "ui/Vysledek.h"
@@ -86,18 +87,6 @@ std::vector<TExport> Exporty() {
 
 class ExportTest : public MainWindowTest {
  protected:
-  // Runs orvela-cli with Argumenty; its exit status.
-  static int Cli(const QStringList& Argumenty) {
-    QProcess Proces;
-    Proces.start(QStringLiteral(ORVELA_CLI), Argumenty);
-    EXPECT_TRUE(Proces.waitForFinished(60000)) << Proces.errorString().toStdString();
-    return Proces.exitCode();
-  }
-  static QByteArray Read(const QString& Name) {
-    QFile File(Name);
-    EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << Name.toStdString();
-    return File.readAll();
-  }
   static QString Example(const char* Soubor) {
     return QStringLiteral(ORVELA_EXAMPLES "/") + QString::fromLatin1(Soubor);
   }
@@ -134,10 +123,10 @@ TEST_P(ExportPrekryvTest, TheExportedPictureIsTheToolsWithoutTheOverlays) {
   ASSERT_TRUE(Slozka.isValid());
   const QString Cesta = Slozka.filePath(QStringLiteral("cli.png"));
   ASSERT_EQ(
-      Cli(QStringList{QStringLiteral("render"), Example(E.Soubor), QStringLiteral("-o"), Cesta}
-          << E.Volby),
+      RunCli(QStringList{QStringLiteral("render"), Example(E.Soubor), QStringLiteral("-o"), Cesta}
+             << E.Volby),
       0);
-  const QByteArray Nastroj = Read(Cesta);
+  const QByteArray Nastroj = ReadBytes(Cesta);
   ASSERT_FALSE(Nastroj.isEmpty());
 
   Open(Example(E.Soubor));
@@ -168,7 +157,7 @@ TEST_P(ExportPrekryvTest, TheExportedPictureIsTheToolsWithoutTheOverlays) {
   const QString Export = Slozka.filePath(QStringLiteral("okno.png"));
   Dialogs.SaveAnswers.push_back(Export);
   Main.MI_Export->trigger();
-  const QByteArray Okno = Read(Export);
+  const QByteArray Okno = ReadBytes(Export);
   if (Drzi) {
     QTest::mouseRelease(Main.DXD_Main, Qt::LeftButton, Qt::NoModifier, Centre({9, 6}));
   }
@@ -187,8 +176,8 @@ INSTANTIATE_TEST_SUITE_P(Views, ExportPrekryvTest, ::testing::ValuesIn(Exporty()
 TEST_F(ExportTest, TheAnimationIsTheToolsWithoutTheOverlays) {
   ASSERT_TRUE(Slozka.isValid());
   const QString Cesta = Slozka.filePath(QStringLiteral("cli.gif"));
-  ASSERT_EQ(Cli({QStringLiteral("animate"), Example("scouts.txt"), QStringLiteral("-o"), Cesta,
-                 QStringLiteral("--safe")}),
+  ASSERT_EQ(RunCli({QStringLiteral("animate"), Example("scouts.txt"), QStringLiteral("-o"), Cesta,
+                    QStringLiteral("--safe")}),
             0);
   Open(Example("scouts.txt"));
   FocusView();
@@ -203,7 +192,7 @@ TEST_F(ExportTest, TheAnimationIsTheToolsWithoutTheOverlays) {
   Dialogs.SaveAnswers.push_back(Export);
   Main.MI_ExportAnimace->trigger();
   ASSERT_TRUE(Dialogs.Boxes.empty());
-  EXPECT_EQ(Read(Export), Read(Cesta));
+  EXPECT_EQ(ReadBytes(Export), ReadBytes(Cesta));
 }
 
 // The export dialogs' options, "Jen bludiste" and the scale, set by the user in the dialog: the
@@ -265,7 +254,7 @@ TEST_P(ExportMoznostiTest, TheOptionsGiveTheToolsPixels) {
   if (Animace) {
     Volby << QStringLiteral("--safe");
   }
-  ASSERT_EQ(Cli(Volby), 0);
+  ASSERT_EQ(RunCli(Volby), 0);
 
   Open(Example(M.Soubor));
   if (Animace) {
@@ -280,18 +269,18 @@ TEST_P(ExportMoznostiTest, TheOptionsGiveTheToolsPixels) {
   EXPECT_EQ(Dialogs.SaveMoznosti[0], Animace ? static_cast<QWidget*>(Main.MoznostiAnimace)
                                              : static_cast<QWidget*>(Main.MoznostiObrazku));
   if (Pripona == QLatin1String("png")) {
-    const QImage Okno = QImage::fromData(Read(Export), "PNG");
-    const QImage Nastroj = QImage::fromData(Read(Cesta), "PNG");
+    const QImage Okno = QImage::fromData(ReadBytes(Export), "PNG");
+    const QImage Nastroj = QImage::fromData(ReadBytes(Cesta), "PNG");
     EXPECT_EQ(Okno.size(), Nastroj.size());
     EXPECT_EQ(Ruzne(Okno, Nastroj), 0);
   } else {
-    EXPECT_EQ(Read(Export), Read(Cesta));
+    EXPECT_EQ(ReadBytes(Export), ReadBytes(Cesta));
   }
   // The options stay as the user left them for the next export.
   Dialogs.OnMoznosti = nullptr;
   Dialogs.SaveAnswers.push_back(Slozka.filePath(QStringLiteral("znovu.") + Pripona));
   (Animace ? Main.MI_ExportAnimace : Main.MI_Export)->trigger();
-  EXPECT_EQ(Read(Slozka.filePath(QStringLiteral("znovu.") + Pripona)), Read(Export));
+  EXPECT_EQ(ReadBytes(Slozka.filePath(QStringLiteral("znovu.") + Pripona)), ReadBytes(Export));
 }
 
 INSTANTIATE_TEST_SUITE_P(

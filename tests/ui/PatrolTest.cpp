@@ -21,6 +21,7 @@
 
 #include "render/Trasy.h"
 #include "tests/support/ModalRun.h"
+#include "tests/ui/CliProces.h"
 #include "tests/ui/MainFixture.h"
 #include "ui/MoznostiExportu.h"
 #include "ui/NastrojHlidky.h"
@@ -395,16 +396,8 @@ TEST_F(PatrolTest, TheRoutesAreDrawnAtTheViewsPitch) {
 
 class PatrolExportTest : public PatrolTest {
  protected:
-  static int Cli(const QStringList& Argumenty) {
-    QProcess Proces;
-    Proces.start(QStringLiteral(ORVELA_CLI), Argumenty);
-    EXPECT_TRUE(Proces.waitForFinished(60000)) << Proces.errorString().toStdString();
-    return Proces.exitCode();
-  }
   static QImage Read(const QString& Name) {
-    QFile File(Name);
-    EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << Name.toStdString();
-    return QImage::fromData(File.readAll(), "PNG").convertToFormat(QImage::Format_RGB32);
+    return QImage::fromData(ReadBytes(Name), "PNG").convertToFormat(QImage::Format_RGB32);
   }
   static int Ruzne(const QImage& A, const QImage& B) {
     EXPECT_EQ(A.size(), B.size());
@@ -422,9 +415,9 @@ class PatrolExportTest : public PatrolTest {
 // "Vcetne tras" is ticked; then it is pixel for pixel orvela-cli render --routes.
 TEST_F(PatrolExportTest, RoutesReachAnExportOnlyWithVcetneTras) {
   const QString Soubor = QStringLiteral(ORVELA_EXAMPLES "/scouts.txt");
-  ASSERT_EQ(Cli({QStringLiteral("render"), Soubor, QStringLiteral("-o"), PathOf("cli.png")}), 0);
-  ASSERT_EQ(Cli({QStringLiteral("render"), Soubor, QStringLiteral("--routes"), QStringLiteral("-o"),
-                 PathOf("trasy.png")}),
+  ASSERT_EQ(RunCli({QStringLiteral("render"), Soubor, QStringLiteral("-o"), PathOf("cli.png")}), 0);
+  ASSERT_EQ(RunCli({QStringLiteral("render"), Soubor, QStringLiteral("--routes"),
+                    QStringLiteral("-o"), PathOf("trasy.png")}),
             0);
   const QImage Nastroj = Read(PathOf("cli.png"));
   const QImage NastrojTrasy = Read(PathOf("trasy.png"));
