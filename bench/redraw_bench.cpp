@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -19,6 +20,7 @@
 
 #include "maze/Generator.h"
 #include "render/Renderer.h"
+#include "tests/support/OffscreenObrazovka.h"
 #include "ui/Main.h"
 #include "ui/Pohled.h"
 
@@ -251,16 +253,20 @@ class TRatioReporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  }
+  // A screen larger than the window, which opens at its start-up size on it.
+  const QTemporaryDir Slozka;
+  orvela::test::UseOffscreenScreen(Slozka.path(), "1920x1200");
   QApplication Application(argc, argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     return 1;
   }
 
+  // Shown, so that the view has the size it has on the screen: at start-up its visible part is
+  // the whole 820 x 820 surface.
   orvela::TF_Main Main;
+  Main.show();
+  QApplication::processEvents();
   FillMaze(*Main.Dokument.Bludiste);
   Window = &Main;
 

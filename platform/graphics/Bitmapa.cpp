@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <utility>
 
 namespace platform {
 
@@ -14,13 +15,71 @@ TBitmapa::TBitmapa(int Width, int Height, TPixel Value)
     return;
   }
   Pixely_.assign(static_cast<std::size_t>(Stride_) * static_cast<std::size_t>(Height_), Value);
+  Data_ = Pixely_.data();
 }
 
-void TBitmapa::Fill(TPixel Value) {
-  TPixel* Prvni = Pixely_.data();
-  std::size_t Pocet = Pixely_.size();
-  // A value of four equal bytes (white, black) is one memset; any other goes in blocks of eight
-  // pixels, a loop of a fixed length that the compiler writes with wide stores.
+TBitmapa TBitmapa::Over(TPixel* Pixely, int Width, int Height, std::ptrdiff_t Stride) {
+  TBitmapa Obraz;
+  if (Pixely == nullptr || Width <= 0 || Height <= 0 || Stride < Width) {
+    return Obraz;
+  }
+  Obraz.Width_ = Width;
+  Obraz.Height_ = Height;
+  Obraz.Stride_ = Stride;
+  Obraz.Data_ = Pixely;
+  return Obraz;
+}
+
+TBitmapa::TBitmapa(const TBitmapa& Other)
+    : Width_(Other.Width_), Height_(Other.Height_), Stride_(Other.Stride_) {
+  if (Other.OwnsPixels()) {
+    Pixely_ = Other.Pixely_;
+  } else {
+    // Foreign pixels are copied row by row into pixels of its own, without the rows' gaps.
+    Stride_ = Width_;
+    Pixely_.resize(static_cast<std::size_t>(Width_) * static_cast<std::size_t>(Height_));
+    for (int Y = 0; Y < Height_; ++Y) {
+      std::memcpy(Pixely_.data() + static_cast<std::ptrdiff_t>(Width_) * Y, Other.Row(Y),
+                  static_cast<std::size_t>(Width_) * sizeof(TPixel));
+    }
+  }
+  Data_ = Pixely_.empty() ? nullptr : Pixely_.data();
+}
+
+TBitmapa::TBitmapa(TBitmapa&& Other) noexcept
+    : Width_(std::exchange(Other.Width_, 0)),
+      Height_(std::exchange(Other.Height_, 0)),
+      Stride_(std::exchange(Other.Stride_, 0)),
+      Pixely_(std::move(Other.Pixely_)),
+      Data_(std::exchange(Other.Data_, nullptr)) {
+  Other.Pixely_.clear();
+}
+
+TBitmapa& TBitmapa::operator=(const TBitmapa& Other) {
+  if (this != &Other) {
+    *this = TBitmapa(Other);
+  }
+  return *this;
+}
+
+TBitmapa& TBitmapa::operator=(TBitmapa&& Other) noexcept {
+  if (this != &Other) {
+    Width_ = std::exchange(Other.Width_, 0);
+    Height_ = std::exchange(Other.Height_, 0);
+    Stride_ = std::exchange(Other.Stride_, 0);
+    Pixely_ = std::move(Other.Pixely_);
+    Other.Pixely_.clear();
+    Data_ = std::exchange(Other.Data_, nullptr);
+  }
+  return *this;
+}
+
+namespace {
+
+// Pocet pixels from Prvni in Value. A value of four equal bytes (white, black) is one memset;
+// any other goes in blocks of eight pixels, a loop of a fixed length that the compiler writes
+// with wide stores.
+void FillPixels(TPixel* Prvni, std::size_t Pocet, TPixel Value) {
   if ((Value & 0xFFu) * 0x01010101u == Value) {
     std::memset(Prvni, static_cast<int>(Value & 0xFFu), Pocet * sizeof(TPixel));
     return;
@@ -30,6 +89,22 @@ void TBitmapa::Fill(TPixel Value) {
     std::fill_n(Prvni, Blok, Value);
   }
   std::fill_n(Prvni, Pocet, Value);
+}
+
+}  // namespace
+
+void TBitmapa::Fill(TPixel Value) {
+  if (IsNull()) {
+    return;
+  }
+  if (Stride_ == Width_) {
+    FillPixels(Data_, static_cast<std::size_t>(Width_) * static_cast<std::size_t>(Height_), Value);
+    return;
+  }
+  // Rows apart: the gaps between them may be another picture's pixels.
+  for (int Y = 0; Y < Height_; ++Y) {
+    FillPixels(Row(Y), static_cast<std::size_t>(Width_), Value);
+  }
 }
 
 TBitmapa TBitmapa::Copy(int X, int Y, int Width, int Height) const {

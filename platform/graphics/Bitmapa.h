@@ -77,11 +77,27 @@ struct TObdelnik {
 // A picture of Width x Height pixels, row by row from the top, each row Stride pixels apart
 // (Stride >= Width); its pixels are its own and stay where they are for its lifetime, unless
 // it is assigned. A buffer of no pixels is null.
+//
+// A picture made by Over() draws on pixels that are not its own (a part of a window's image, a
+// row of another picture): its rows are where they were given and it writes nothing outside
+// them. A copy of it has pixels of its own.
 class TBitmapa {
  public:
   TBitmapa() = default;
   // Width x Height pixels (a negative size counts as 0), every one Value.
   TBitmapa(int Width, int Height, TPixel Value = PixelRgb(0, 0, 0));
+  // The Width x Height pixels whose row Y starts at Pixely + Stride Y (Stride >= Width), drawn
+  // on where they are. They must outlive the picture and its moves.
+  static TBitmapa Over(TPixel* Pixely, int Width, int Height, std::ptrdiff_t Stride);
+
+  TBitmapa(const TBitmapa& Other);
+  TBitmapa(TBitmapa&& Other) noexcept;
+  TBitmapa& operator=(const TBitmapa& Other);
+  TBitmapa& operator=(TBitmapa&& Other) noexcept;
+  ~TBitmapa() = default;
+
+  // Whether the pixels are the picture's own (false for a picture made by Over()).
+  bool OwnsPixels() const { return Data_ == nullptr || Data_ == Pixely_.data(); }
 
   int Width() const { return Width_; }
   int Height() const { return Height_; }
@@ -91,10 +107,10 @@ class TBitmapa {
   }
   bool IsNull() const { return Width_ == 0 || Height_ == 0; }
 
-  TPixel* Data() { return Pixely_.data(); }
-  const TPixel* Data() const { return Pixely_.data(); }
-  TPixel* Row(int Y) { return Pixely_.data() + Stride_ * Y; }
-  const TPixel* Row(int Y) const { return Pixely_.data() + Stride_ * Y; }
+  TPixel* Data() { return Data_; }
+  const TPixel* Data() const { return Data_; }
+  TPixel* Row(int Y) { return Data_ + Stride_ * Y; }
+  const TPixel* Row(int Y) const { return Data_ + Stride_ * Y; }
   // Pixel (X, Y), which must lie inside.
   TPixel Pixel(int X, int Y) const { return Row(Y)[X]; }
   void SetPixel(int X, int Y, TPixel Value) { Row(Y)[X] = Value; }
@@ -111,7 +127,8 @@ class TBitmapa {
   int Width_ = 0;
   int Height_ = 0;
   std::ptrdiff_t Stride_ = 0;
-  std::vector<TPixel> Pixely_;
+  std::vector<TPixel> Pixely_;  // the own pixels; empty when they are foreign
+  TPixel* Data_ = nullptr;      // the first row, own or foreign
 };
 
 }  // namespace platform

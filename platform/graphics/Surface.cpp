@@ -1,5 +1,7 @@
 #include "platform/graphics/Surface.h"
 
+#include <utility>
+
 #include "platform/graphics/Raster.h"
 
 namespace platform {
@@ -47,7 +49,10 @@ TBitmapa& TDirectDrawSurfaceCanvas::Target() {
 
 TDirectDrawSurface::TDirectDrawSurface(int Width, int Height) : Image_(Width, Height, Opaque) {}
 
+TDirectDrawSurface::TDirectDrawSurface(TBitmapa Pixels) : Image_(std::move(Pixels)) {}
+
 void TDirectDrawSurface::Fill(std::uint32_t Value) {
+  ++Zapisy_;
   Image_.Fill(Opaque | (Value & 0x00FFFFFFu));
 }
 

@@ -50,6 +50,9 @@ class TDirectDrawSurfaceCanvas {
 class TDirectDrawSurface {
  public:
   TDirectDrawSurface(int Width, int Height);
+  // A surface over the pixels of Pixels, own or foreign (TBitmapa::Over): drawing on it draws
+  // on them.
+  explicit TDirectDrawSurface(TBitmapa Pixels);
 
   int Width() const { return Image_.Width(); }
   int Height() const { return Image_.Height(); }
@@ -58,10 +61,17 @@ class TDirectDrawSurface {
   // The one canvas of this surface, made on first use and reused.
   TDirectDrawSurfaceCanvas& Canvas();
   const TBitmapa& Image() const { return Image_; }
-  TBitmapa& Pixels() { return Image_; }
+  TBitmapa& Pixels() {
+    ++Zapisy_;
+    return Image_;
+  }
+  // How many times the pixels were handed out for writing or filled: a reader that keeps
+  // something derived from them knows by it that they may have changed.
+  std::uint64_t Zapisy() const { return Zapisy_; }
 
  private:
   TBitmapa Image_;
+  std::uint64_t Zapisy_ = 0;
   std::unique_ptr<TDirectDrawSurfaceCanvas> Canvas_;
 };
 

@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QMouseEvent>
+#include <QPaintEngine>
 #include <QPaintEvent>
 #include <QPainter>
 #include <QRegion>
@@ -13,6 +14,7 @@
 #include <cstdint>
 #include <utility>
 
+#include "platform/graphics/Prenos.h"
 #include "platform/widgets/QtObraz.h"
 
 namespace platform {
@@ -272,7 +274,7 @@ void TDXDraw::paintEvent(QPaintEvent* Event) {
   for (const QRect& Mimo : QRegion(Oblast).subtracted(QRegion(Kresba))) {
     Painter.fillRect(Mimo, Pozadi);
   }
-  if (Kresba.isEmpty()) {
+  if (Kresba.isEmpty() || PaintDirectly(Painter, Event->region(), Kresba)) {
     return;
   }
   const qreal Pomer = viewport()->devicePixelRatioF();
@@ -304,6 +306,68 @@ void TDXDraw::paintEvent(QPaintEvent* Event) {
   QImage Obraz = WrapImage(std::as_const(Zvetseny_->Image()));
   Obraz.setDevicePixelRatio(Meritko);
   Painter.drawImage(Kresba.topLeft(), Obraz);
+}
+
+bool TDXDraw::PaintDirectly(QPainter& Painter, const QRegion& Oblast, const QRect& Kresba) {
+  // The image behind the painter: the window's backing store, or the image a widget is
+  // rendered into. Only a 32-bit one of our pixels' layout, not shared with another image.
+  QPaintEngine* Engine = Painter.paintEngine();
+  if (Engine == nullptr || Engine->type() != QPaintEngine::Raster) {
+    return false;
+  }
+  QPaintDevice* Zarizeni = Engine->paintDevice();
+  if (Zarizeni == nullptr || Zarizeni->devType() != QInternal::Image) {
+    return false;
+  }
+  auto& Obraz = *static_cast<QImage*>(Zarizeni);
+  const QImage::Format Format = Obraz.format();
+  if ((Format != QImage::Format_RGB32 && Format != QImage::Format_ARGB32 &&
+       Format != QImage::Format_ARGB32_Premultiplied) ||
+      !Obraz.isDetached()) {
+    return false;
+  }
+  // The widget's pixels map to the image's by a whole ratio and a whole offset.
+  const QTransform T = Painter.deviceTransform();
+  const qreal Pomer = viewport()->devicePixelRatioF();
+  const int Nasobek = static_cast<int>(std::lround(Pomer));
+  if (T.type() > QTransform::TxScale || T.m11() != Nasobek || T.m22() != Nasobek || Nasobek < 1 ||
+      T.dx() != std::round(T.dx()) || T.dy() != std::round(T.dy())) {
+    return false;
+  }
+  const TMrizkaZvetseni M = Mrizka();
+  const bool Surovy = M.Roztec == M.Modul && Nasobek == 1;
+  if (!Surovy && !Kreslic_) {
+    return false;
+  }
+  const QPoint Odsazeni(static_cast<int>(T.dx()), static_cast<int>(T.dy()));
+  // Only where the painter may paint: the repainted region, less whatever covers the widget.
+  QRegion Smi = T.map(Oblast & Kresba) & QRect(QPoint(0, 0), Obraz.size());
+  const QRegion Klip = Engine->systemClip();
+  if (!Klip.isEmpty()) {
+    Smi &= Klip;
+  }
+  const QPoint Posun = ScrollOffset();
+  if (Surovy && OpakovaneZapisy_ != Surface_.Zapisy()) {
+    Opakovane_ = OpakovaneRadky(Surface_.Image());
+    OpakovaneZapisy_ = Surface_.Zapisy();
+  }
+  uchar* Bity = Obraz.bits();
+  const auto Radek = static_cast<std::ptrdiff_t>(Obraz.bytesPerLine() / sizeof(TPixel));
+  for (const QRect& Cast : Smi) {
+    auto* Prvni = reinterpret_cast<TPixel*>(Bity + Cast.y() * Obraz.bytesPerLine()) + Cast.x();
+    TBitmapa Cil = TBitmapa::Over(Prvni, Cast.width(), Cast.height(), Radek);
+    // The device pixel of the scene drawn at the device's pitch that lands on Cast's corner.
+    const QPoint Scena = Cast.topLeft() - Odsazeni + Posun * Nasobek;
+    if (Surovy) {
+      CopyRadky(Cil, Surface_.Image(), {Scena.x(), Scena.y(), Cast.width(), Cast.height()},
+                Opakovane_);
+    } else {
+      TDirectDrawSurface Plocha(std::move(Cil));
+      Kreslic_(Plocha, TBod{Scena.x(), Scena.y()}, M.Roztec * Nasobek);
+    }
+  }
+  ++DirectPaints_;
+  return true;
 }
 
 }  // namespace platform

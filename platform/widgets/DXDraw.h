@@ -25,8 +25,10 @@
 #include <QPointF>
 #include <QRect>
 #include <QSize>
+#include <cstdint>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "platform/graphics/Bitmapa.h"
 #include "platform/graphics/Surface.h"
@@ -56,6 +58,9 @@ class TDXDraw : public QAbstractScrollArea {
   // Copies the whole back surface to the screen.
   void Present();
   int Presents() const { return Presents_; }  // how many times Present() ran, for tests
+  // How many repaints drew straight into the image behind the painter (the window's backing
+  // store, an image the widget is rendered into) rather than through a picture of their own.
+  int DirectPaints() const { return DirectPaints_; }
 
   // The surface's grid: cells of Modul pixels, drawn zoomed at pitches MinRoztec..MaxRoztec
   // (10, 3 and 80 at the start).
@@ -137,9 +142,14 @@ class TDXDraw : public QAbstractScrollArea {
 
  private:
   void UpdateScrollBars();
+  // Draws the area Kresba (widget pixels inside the zoomed surface) straight into the image the
+  // painter paints on, when that is a 32-bit image in memory seen at a whole device pixel ratio;
+  // false, having drawn nothing, when it is not.
+  bool PaintDirectly(QPainter& Painter, const QRegion& Oblast, const QRect& Kresba);
 
   TDirectDrawSurface Surface_;
   int Presents_ = 0;
+  int DirectPaints_ = 0;
   int Zoom_ = 100;
   int Modul_ = 10;
   int MinRoztec_ = 3;
@@ -147,8 +157,12 @@ class TDXDraw : public QAbstractScrollArea {
   TKreslic Kreslic_;
   QSize Obsah_;
   QSize Okno_;
-  // The repainted area's pixels at another pitch, reused between repaints of one size.
+  // The repainted area's pixels at another pitch, reused between repaints of one size, when
+  // they cannot be drawn where the painter paints.
   std::unique_ptr<TDirectDrawSurface> Zvetseny_;
+  // Which of the surface's rows repeat the row above, as of the surface's count of writes.
+  std::vector<std::uint8_t> Opakovane_;
+  std::uint64_t OpakovaneZapisy_ = ~std::uint64_t{0};
 };
 
 }  // namespace platform
