@@ -10,15 +10,20 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
+#include "ui/Jazyk.h"
+
 namespace orvela {
 
 namespace {
 
-// Where the README and its pictures lie among the program's resources (ui/CMakeLists.txt).
+// Where the README, the manuals in other languages and their pictures lie among the program's
+// resources (ui/CMakeLists.txt): the repository's README.md and docs/.
 const QString Zdroje = QStringLiteral(":/prirucka");
+const QString ZdrojeDokumentace = Zdroje + QStringLiteral("/docs");
 
-QString ReadmeText() {
-  QFile Soubor(Zdroje + QStringLiteral("/README.md"));
+// The text of a resource, empty when the program holds none of that name.
+QString TextZdroje(const QString& Jmeno) {
+  QFile Soubor(Jmeno);
   if (!Soubor.open(QIODevice::ReadOnly)) {
     return QString();
   }
@@ -56,6 +61,15 @@ QString UzivatelskeCasti(const QString& Readme) {
   return Zbyva;
 }
 
+QString PriruckaVJazyce(const QString& Kod) {
+  const QString Vlastni =
+      TextZdroje(ZdrojeDokumentace + QStringLiteral("/prirucka.%1.md").arg(Kod));
+  if (!Vlastni.isEmpty()) {
+    return Vlastni;
+  }
+  return UzivatelskeCasti(TextZdroje(Zdroje + QStringLiteral("/README.md")));
+}
+
 TF_Prirucka::TF_Prirucka(QWidget* Parent) : QWidget(Parent, Qt::Window) {
   setObjectName(QStringLiteral("F_Prirucka"));
   setWindowTitle(tr("Prirucka"));
@@ -64,11 +78,21 @@ TF_Prirucka::TF_Prirucka(QWidget* Parent) : QWidget(Parent, Qt::Window) {
   M_Prirucka = new QTextBrowser(this);
   M_Prirucka->setObjectName(QStringLiteral("M_Prirucka"));
   M_Prirucka->setOpenExternalLinks(true);
-  M_Prirucka->setSearchPaths({Zdroje});
-  M_Prirucka->setMarkdown(UzivatelskeCasti(ReadmeText()));
+  // The README names its pictures docs/NAME.png, the manuals beside them NAME.png.
+  M_Prirucka->setSearchPaths({Zdroje, ZdrojeDokumentace});
+  ShowJazyk();
   auto* Rozvrzeni = new QVBoxLayout(this);
   Rozvrzeni->setContentsMargins(0, 0, 0, 0);
   Rozvrzeni->addWidget(M_Prirucka);
+}
+
+void TF_Prirucka::ShowJazyk() {
+  const QString Kod = Jazyk();
+  if (Kod == ZobrazenyJazyk) {
+    return;
+  }
+  ZobrazenyJazyk = Kod;
+  M_Prirucka->setMarkdown(PriruckaVJazyce(Kod));
 }
 
 void TF_Prirucka::ShowPrirucka() {
@@ -110,6 +134,7 @@ void TF_Prirucka::changeEvent(QEvent* Event) {
   QWidget::changeEvent(Event);
   if (Event->type() == QEvent::LanguageChange) {
     setWindowTitle(tr("Prirucka"));
+    ShowJazyk();
   }
 }
 

@@ -1,5 +1,6 @@
 // The manual: the README's sections for the users of the application, rendered, in a window of
-// its own that "Napoveda" > "Prirucka" (F1) shows.
+// its own that "Napoveda" > "Prirucka" (F1) shows; in Czech, the same sections translated
+// (docs/prirucka.cs.md).
 #pragma once
 
 #include <QString>
@@ -20,13 +21,18 @@ QStringList VyvojarskeCasti();
 // up to the next "## " heading; the lines inside code fences are never headings.
 QString UzivatelskeCasti(const QString& Readme);
 
+// The manual's Markdown in the language Kod, read from the program's resources: the language's
+// own manual, docs/prirucka.KOD.md ("cs": the Czech one), when the program holds one, else the
+// README's user sections, in English. Each names its pictures relative to its own folder.
+QString PriruckaVJazyce(const QString& Kod);
+
 class TF_Prirucka : public QWidget {
   Q_OBJECT
  public:
   explicit TF_Prirucka(QWidget* Parent = nullptr);
 
-  // The manual, read from the README compiled into the program; its pictures come from there
-  // too.
+  // The manual in the language of the moment (PriruckaVJazyce), compiled into the program with
+  // its pictures; a language switch shows the other language's manual at once, from its top.
   QTextBrowser* M_Prirucka = nullptr;
 
   // Shows the window without making it modal, or brings it to the front when it is shown.
@@ -34,6 +40,11 @@ class TF_Prirucka : public QWidget {
 
  protected:
   void changeEvent(QEvent* Event) override;
+
+ private:
+  // Shows the manual of the language of the moment unless it is the one shown.
+  void ShowJazyk();
+  QString ZobrazenyJazyk;
 };
 
 // Adds the menu "Napoveda" (MM_Napoveda) with "Prirucka" (MI_Prirucka, F1) after the last menu
