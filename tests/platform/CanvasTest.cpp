@@ -385,4 +385,37 @@ TEST(Canvas, TargetIsTheSurfacesOwnPixels) {
   EXPECT_EQ(Surface.Image().Pixel(2, 3), platform::PixelRgb(1, 2, 3));
 }
 
+// A surface over a part of a larger picture (the window's image, for one): it draws, fills and
+// clips within that part alone, the pixels between its rows stay as they were, and a copy of it
+// has pixels of its own.
+TEST(Canvas, OverForeignPixelsDrawsWithinThemAlone) {
+  platform::TBitmapa Velky(9, 6, White);
+  TDirectDrawSurface Surface(platform::TBitmapa::Over(Velky.Row(1) + 2, 5, 4, Velky.Stride()));
+  EXPECT_FALSE(Surface.Image().OwnsPixels());
+  EXPECT_EQ(Surface.Width(), 5);
+  EXPECT_EQ(Surface.Height(), 4);
+  Surface.Fill(0x000000);
+  auto& Canvas = Surface.Canvas();
+  Canvas.SetPenColor(platform::TBarva(255, 0, 0));
+  Canvas.SetBrushColor(platform::TBarva(255, 0, 0));
+  Canvas.Rectangle(3, 2, 40, 40);
+  Canvas.MoveTo(-5, 0);
+  Canvas.LineTo(50, 0);
+  Canvas.Release();
+  EXPECT_EQ(
+      PictureOf(Velky, {{White, '.'}, {Black, '#'}, {Red, 'R'}}),
+      (TPicture{".........", "..RRRRR..", "..#####..", "..###RR..", "..###RR..", "........."}));
+
+  platform::TBitmapa Kopie = Surface.Image();
+  EXPECT_TRUE(Kopie.OwnsPixels());
+  EXPECT_EQ(Kopie.Stride(), 5);
+  EXPECT_EQ(Kopie, Surface.Image());
+  Kopie.Fill(platform::PixelRgb(0, 0, 255));
+  EXPECT_EQ(Velky.Pixel(2, 2), Black) << "a copy's fill leaves the foreign pixels alone";
+  // A move keeps the pixels where they are.
+  platform::TBitmapa Presun = std::move(Surface.Pixels());
+  EXPECT_EQ(Presun.Data(), Velky.Row(1) + 2);
+  EXPECT_TRUE(Surface.Image().IsNull());
+}
+
 }  // namespace
