@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
+#include <QSize>
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstdlib>
@@ -27,6 +28,7 @@
 namespace {
 
 orvela::TF_Main* Window = nullptr;
+QSize StartupSize;  // the window's size when it opened
 
 void FillMaze(orvela::TBludiste& Maze) {
   Maze.NewBludiste({orvela::MaxRozmer, orvela::MaxRozmer});
@@ -97,7 +99,8 @@ void BM_Present(benchmark::State& State) {
 BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);
 
 // The zoom of the zoomed repaints: Arg 0 at 400 % scrolled to the middle, 1 at the level that
-// "Prizpusobit oknu" picks for the window's real size.
+// "Prizpusobit oknu" picks for the window on a 1366 x 768 screen (at the start-up size the maze
+// fits at 100 %, which is no zoom).
 const char* const ZoomNames[2] = {"400%", "fitted"};
 void SetZoomOf(int Which) {
   platform::TDXDraw& View = *Window->DXD_Main;
@@ -106,8 +109,16 @@ void SetZoomOf(int Which) {
     View.horizontalScrollBar()->setValue(View.horizontalScrollBar()->maximum() / 2);
     View.verticalScrollBar()->setValue(View.verticalScrollBar()->maximum() / 2);
   } else {
+    Window->resize(1366, 700);
+    QApplication::processEvents();
     Window->Pohled->ZoomFit();
   }
+}
+// Back to 100 % at the start-up size.
+void ResetZoom() {
+  Window->resize(StartupSize);
+  QApplication::processEvents();
+  Window->DXD_Main->SetZoom(100, QPoint(0, 0));
 }
 std::string ZoomLabel(int Which, QSize Size) {
   return std::string(ZoomNames[Which]) + ", pitch " + std::to_string(Window->DXD_Main->Roztec()) +
@@ -129,7 +140,7 @@ void BM_ZoomPresent(benchmark::State& State) {
     benchmark::DoNotOptimize(Screen.constBits());
   }
   State.SetLabel(ZoomLabel(Which, Screen.size()));
-  View.SetZoom(100, QPoint(0, 0));
+  ResetZoom();
   ZoomPixels[Which] = Screen.width() * Screen.height();
 }
 BENCHMARK(BM_ZoomPresent)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
@@ -146,7 +157,7 @@ void BM_ZoomFill(benchmark::State& State) {
     benchmark::DoNotOptimize(Area.Data());
   }
   State.SetLabel(ZoomLabel(Which, Size));
-  View.SetZoom(100, QPoint(0, 0));
+  ResetZoom();
 }
 BENCHMARK(BM_ZoomFill)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
@@ -269,6 +280,7 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
   FillMaze(*Main.Dokument.Bludiste);
   Window = &Main;
+  StartupSize = Main.size();
 
   TRatioReporter Reporter;
   benchmark::RunSpecifiedBenchmarks(&Reporter);
