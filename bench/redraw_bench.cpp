@@ -9,10 +9,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
-#include <QImage>
 #include <QScrollBar>
 #include <QSize>
 #include <QTemporaryDir>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -82,19 +82,25 @@ void BM_Fill(benchmark::State& State) {
 }
 BENCHMARK(BM_Fill)->Unit(benchmark::kMicrosecond);
 
-// The view's whole repaint at 100 %: its visible part drawn into an image, as the screen gets it.
+// The view's whole repaint at 100 %: its visible part painted into the window's backing store,
+// as the screen gets it. A repaint that did not go straight into the backing store is an error.
 int PresentPixels = 0;
 void BM_Present(benchmark::State& State) {
   platform::TDXDraw& View = *Window->DXD_Main;
   Window->Prekreslit(false);
   View.SetZoom(100, QPoint(0, 0));
-  QImage Screen(View.viewport()->size(), QImage::Format_RGB32);
+  const int Predtim = View.DirectPaints();
+  std::int64_t Kolikrat = 0;
   for (auto _ : State) {
-    View.viewport()->render(&Screen);
-    benchmark::DoNotOptimize(Screen.constBits());
+    View.viewport()->repaint();
+    ++Kolikrat;
   }
-  PresentPixels = Screen.width() * Screen.height();
-  State.SetLabel(std::to_string(Screen.width()) + " x " + std::to_string(Screen.height()));
+  if (View.DirectPaints() - Predtim != Kolikrat) {
+    State.SkipWithError("a repaint went through a picture of the view's own");
+  }
+  const QSize Size = View.viewport()->size();
+  PresentPixels = Size.width() * Size.height();
+  State.SetLabel(std::to_string(Size.width()) + " x " + std::to_string(Size.height()));
 }
 BENCHMARK(BM_Present)->Unit(benchmark::kMicrosecond);
 
@@ -126,22 +132,27 @@ std::string ZoomLabel(int Which, QSize Size) {
 }
 
 // The view's whole repaint of the fullest 80 x 80 maze zoomed: its visible area (the viewport
-// less the scroll bars) drawn at the level's pitch into an image, as the screen gets it. The
-// label gives the level, the pitch and the area's size.
+// less the scroll bars) drawn at the level's pitch into the window's backing store, as the screen
+// gets it. The label gives the level, the pitch and the area's size.
 std::map<int, int> ZoomPixels;
 void BM_ZoomPresent(benchmark::State& State) {
   const int Which = static_cast<int>(State.range(0));
   platform::TDXDraw& View = *Window->DXD_Main;
   Window->Prekreslit(false);
   SetZoomOf(Which);
-  QImage Screen(View.viewport()->size(), QImage::Format_RGB32);
+  const int Predtim = View.DirectPaints();
+  std::int64_t Kolikrat = 0;
   for (auto _ : State) {
-    View.viewport()->render(&Screen);
-    benchmark::DoNotOptimize(Screen.constBits());
+    View.viewport()->repaint();
+    ++Kolikrat;
   }
-  State.SetLabel(ZoomLabel(Which, Screen.size()));
+  if (View.DirectPaints() - Predtim != Kolikrat) {
+    State.SkipWithError("a repaint went through a picture of the view's own");
+  }
+  const QSize Size = View.viewport()->size();
+  State.SetLabel(ZoomLabel(Which, Size));
   ResetZoom();
-  ZoomPixels[Which] = Screen.width() * Screen.height();
+  ZoomPixels[Which] = Size.width() * Size.height();
 }
 BENCHMARK(BM_ZoomPresent)->DenseRange(0, 1)->Unit(benchmark::kMicrosecond);
 
