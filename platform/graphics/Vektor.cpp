@@ -6,6 +6,7 @@
 #include <dlfcn.h>
 
 #include <algorithm>
+#include <cstddef>
 #include <cstring>
 #include <memory>
 
@@ -145,6 +146,23 @@ void Dokonci(cairo_surface_t* Surface, bool Nakresleno, std::string& Bytes) {
   }
 }
 
+// cairo numbers the surfaces it makes in a process and names an SVG picture's group after its
+// surface ("surface7"): the group is named as in a process's first picture, so that a picture
+// has the same bytes however many were made before it (the window makes many, the tool one).
+void NameGroupAsTheFirst(std::string& Bytes) {
+  const std::string Skupina = "<g id=\"surface";
+  const std::size_t Od = Bytes.find(Skupina);
+  if (Od == std::string::npos) {
+    return;
+  }
+  const std::size_t Cislo = Od + Skupina.size();
+  const std::size_t Konec = Bytes.find('"', Cislo);
+  if (Konec != std::string::npos) {
+    Bytes.erase(Cislo, Konec - Cislo);
+    Bytes.insert(Cislo, 1, '1');
+  }
+}
+
 }  // namespace
 
 std::string EncodeSvg(const TObrazTvaru& Obraz, int Meritko) {
@@ -158,6 +176,7 @@ std::string EncodeSvg(const TObrazTvaru& Obraz, int Meritko) {
   Cairo().svg_surface_set_document_unit(Surface.get(), CAIRO_SVG_UNIT_PX);
   const bool Nakresleno = Kresli(Surface.get(), Obraz, Meritko);
   Dokonci(Surface.get(), Nakresleno, Bytes);
+  NameGroupAsTheFirst(Bytes);
   return Bytes;
 }
 

@@ -197,13 +197,14 @@ TEST_F(ExportTest, TheAnimationIsTheToolsWithoutTheOverlays) {
 
 // The export dialogs' options, "Jen bludiste" and the scale, set by the user in the dialog: the
 // picture and the animation are byte for byte what orvela-cli render and animate write with
-// --crop and --scale; the options stay for the next export.
+// --crop and --scale (a PNG pixel for pixel); the options stay for the next export, which writes
+// the same bytes again.
 struct TMoznosti {
   const char* Nazev;
   const char* Soubor;
   bool JenBludiste;
   int Meritko;
-  const char* Pripona;  // png or gif
+  const char* Pripona;  // png, svg or gif
 };
 
 void PrintTo(const TMoznosti& M, std::ostream* Out) {
@@ -289,6 +290,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TMoznosti{"small_crop_3", "small.txt", true, 3, "png"},
                       TMoznosti{"scouts_whole_2", "scouts.txt", false, 2, "png"},
                       TMoznosti{"scouts_crop_8", "scouts.txt", true, 8, "png"},
+                      TMoznosti{"small_whole_1_svg", "small.txt", false, 1, "svg"},
+                      TMoznosti{"scouts_crop_3_svg", "scouts.txt", true, 3, "svg"},
                       TMoznosti{"scouts_crop_2_gif", "scouts.txt", true, 2, "gif"},
                       TMoznosti{"scouts_whole_2_gif", "scouts.txt", false, 2, "gif"}),
     [](const auto& Info) { return std::string(Info.param.Nazev); });
