@@ -5,7 +5,10 @@
 
 #include <csetjmp>
 #include <cstddef>
+#include <cstdint>
 #include <cstring>
+#include <memory>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -23,12 +26,14 @@ void WriteBytes(png_structp Png, png_bytep Data, png_size_t Length) {
 void Flush(png_structp) {}
 
 // The rows to write and how: palette indices with their palette, packed Bitu bits an index,
-// or RGB triples.
+// or RGB triples. Data holds each different row once, Delka bytes each; Radek gives each row
+// of the picture, from the top, its row in Data.
 struct TRadky {
   bool Paleta = false;
   int Bitu = 8;
   std::vector<png_color> Barvy;
-  std::vector<png_byte> Data;
+  std::unique_ptr<png_byte[]> Data;
+  std::vector<std::uint32_t> Radek;
   std::size_t Delka = 0;  // bytes a row
 };
 
@@ -73,93 +78,152 @@ int BituIndexu(std::size_t Barev) {
   return Barev <= 2 ? 1 : Barev <= 4 ? 2 : Barev <= 16 ? 4 : 8;
 }
 
-// Packs each row of Radky's 8-bit indices into Radky.Bitu bits an index, the first pixel in the
-// highest bits, in place: a packed row never reaches past the indices still to be read.
-// Stejny[Y]: row Y's indices are row Y - 1's, whose packed bytes are copied.
-void Zabal(TRadky& Radky, std::size_t Sirka, std::size_t Vyska, const std::vector<bool>& Stejny) {
-  const auto Bitu = static_cast<std::size_t>(Radky.Bitu);
-  const std::size_t Delka = (Sirka * Bitu + 7) / 8;
-  png_byte* const Data = Radky.Data.data();
-  for (std::size_t Y = 0; Y < Vyska; ++Y) {
+// Packs Radku rows of Sirka 8-bit indices at Data into Bitu bits an index, the first pixel in
+// the highest bits, in place: a packed row never reaches past the indices still to be read.
+// The bytes a packed row.
+template <std::size_t Bitu>
+std::size_t Zabal(png_byte* const Data, std::size_t Sirka, std::size_t Radku) {
+  constexpr std::size_t NaBajt = 8 / Bitu;
+  const std::size_t Delka = (Sirka + NaBajt - 1) / NaBajt;
+  const std::size_t Celych = Sirka / NaBajt;
+  for (std::size_t Y = 0; Y < Radku; ++Y) {
     png_byte* const Cil = Data + Y * Delka;
-    if (Stejny[Y]) {
-      std::memcpy(Cil, Cil - Delka, Delka);
-      continue;
-    }
     const png_byte* const Zdroj = Data + Y * Sirka;
-    for (std::size_t B = 0; B < Delka; ++B) {
+    for (std::size_t B = 0; B < Celych; ++B) {
       unsigned Bajt = 0;
-      for (std::size_t K = 0; K < 8 / Bitu; ++K) {
-        const std::size_t X = B * (8 / Bitu) + K;
-        Bajt = (Bajt << Bitu) | (X < Sirka ? Zdroj[X] : 0u);
+      for (std::size_t K = 0; K < NaBajt; ++K) {
+        Bajt = (Bajt << Bitu) | Zdroj[B * NaBajt + K];
       }
       Cil[B] = static_cast<png_byte>(Bajt);
     }
+    if (Celych < Delka) {
+      unsigned Bajt = 0;
+      for (std::size_t K = 0; K < NaBajt; ++K) {
+        const std::size_t X = Celych * NaBajt + K;
+        Bajt = (Bajt << Bitu) | (X < Sirka ? Zdroj[X] : 0u);
+      }
+      Cil[Celych] = static_cast<png_byte>(Bajt);
+    }
   }
-  Radky.Delka = Delka;
-  Radky.Data.resize(Delka * Vyska);
+  return Delka;
 }
 
-// The picture's colours in the order first met, or false when there are more than 256; the
-// rows as indices into them, packed into the fewest bits that index the palette. A row equal
-// to the row above (most rows of a maze picture) is copied, not looked up pixel by pixel.
-bool Indexy(const TBitmapa& Obraz, TRadky& Radky) {
-  TTabulkaBarev Tabulka;
-  Radky.Delka = static_cast<std::size_t>(Obraz.Width());
-  Radky.Data.resize(Radky.Delka * static_cast<std::size_t>(Obraz.Height()));
-  png_byte* Cil = Radky.Data.data();
-  // The sizes in locals: a store of a byte may alias any of the picture's fields.
-  const int Sirka = Obraz.Width();
-  const int Vyska = Obraz.Height();
-  const std::size_t BajtuRadku = static_cast<std::size_t>(Sirka) * sizeof(TPixel);
-  std::vector<bool> Stejny(static_cast<std::size_t>(Vyska), false);
-  TPixel Posledni = Obraz.Row(0)[0] & 0x00FFFFFFu;
-  png_byte Index = 0;
-  if (!Tabulka.Index(Posledni, Radky.Barvy, Index)) {
-    return false;
+// The picture's colours in the order first met, row by row, and its rows as 8-bit indices
+// into them, band by band: a row equal to the row above (most rows of a maze picture) is
+// neither looked up pixel by pixel nor kept again. Only the different rows are kept, so a
+// picture given in bands is never held whole.
+class TIndexy {
+ public:
+  TIndexy(int Sirka, int Vyska, TRadky& Radky)
+      : Sirka_(static_cast<std::size_t>(Sirka)), Radky_(Radky), Predchozi_(Sirka_) {
+    Radky_.Delka = Sirka_;
+    // Room for every row, not touched: only the pages of the rows kept are ever used.
+    Radky_.Data =
+        std::make_unique_for_overwrite<png_byte[]>(Sirka_ * static_cast<std::size_t>(Vyska));
+    Radky_.Radek.reserve(static_cast<std::size_t>(Vyska));
   }
-  for (int Y = 0; Y < Vyska; ++Y) {
-    const TPixel* Radek = Obraz.Row(Y);
-    if (Y > 0 && std::memcmp(Radek, Obraz.Row(Y - 1), BajtuRadku) == 0) {
-      std::memcpy(Cil, Cil - Sirka, static_cast<std::size_t>(Sirka));
-      Cil += Sirka;
-      Stejny[static_cast<std::size_t>(Y)] = true;
-      continue;
-    }
-    for (int X = 0; X < Sirka; ++X) {
-      const TPixel C = Radek[X] & 0x00FFFFFFu;
-      if (C != Posledni) {
-        Posledni = C;
-        if (!Tabulka.Index(C, Radky.Barvy, Index)) {
+
+  // The first Pocet rows of Pas; false when the picture has more than 256 colours.
+  bool Pridej(const TBitmapa& Pas, int Pocet) {
+    const std::size_t BajtuRadku = Sirka_ * sizeof(TPixel);
+    for (int Y = 0; Y < Pocet; ++Y) {
+      const TPixel* const Radek = Pas.Row(Y);
+      const TPixel* const Nad = Y > 0                  ? Pas.Row(Y - 1)
+                                : Radky_.Radek.empty() ? nullptr
+                                                       : Predchozi_.data();
+      if (Nad != nullptr && std::memcmp(Radek, Nad, BajtuRadku) == 0) {
+        Radky_.Radek.push_back(Radky_.Radek.back());
+        continue;
+      }
+      Radky_.Radek.push_back(static_cast<std::uint32_t>(Ulozenych_));
+      png_byte* Cil = Radky_.Data.get() + Ulozenych_ * Sirka_;
+      ++Ulozenych_;
+      if (Ulozenych_ == 1) {
+        // The first pixel's colour is the palette's first.
+        Posledni_ = Radek[0] & 0x00FFFFFFu;
+        if (!Tabulka_.Index(Posledni_, Radky_.Barvy, Index_)) {
           return false;
         }
       }
-      *Cil++ = Index;
+      for (std::size_t X = 0; X < Sirka_; ++X) {
+        const TPixel C = Radek[X] & 0x00FFFFFFu;
+        if (C != Posledni_) {
+          // The two latest colours at hand: a maze picture's row mostly alternates two.
+          std::swap(Posledni_, Druha_);
+          std::swap(Index_, IndexDruhe_);
+          if (C != Posledni_) {
+            Posledni_ = C;
+            if (!Tabulka_.Index(C, Radky_.Barvy, Index_)) {
+              return false;
+            }
+          }
+        }
+        *Cil++ = Index_;
+      }
+    }
+    if (Pocet > 0) {
+      std::memcpy(Predchozi_.data(), Pas.Row(Pocet - 1), BajtuRadku);
+    }
+    return true;
+  }
+
+  // The palette's depth, and the rows packed to it.
+  void Finish() {
+    Radky_.Paleta = true;
+    Radky_.Bitu = BituIndexu(Radky_.Barvy.size());
+    png_byte* const Data = Radky_.Data.get();
+    switch (Radky_.Bitu) {
+      case 1:
+        Radky_.Delka = Zabal<1>(Data, Sirka_, Ulozenych_);
+        break;
+      case 2:
+        Radky_.Delka = Zabal<2>(Data, Sirka_, Ulozenych_);
+        break;
+      case 4:
+        Radky_.Delka = Zabal<4>(Data, Sirka_, Ulozenych_);
+        break;
+      default:
+        break;
     }
   }
-  Radky.Paleta = true;
-  Radky.Bitu = BituIndexu(Radky.Barvy.size());
-  if (Radky.Bitu < 8) {
-    Zabal(Radky, static_cast<std::size_t>(Sirka), static_cast<std::size_t>(Vyska), Stejny);
-  }
-  return true;
-}
 
-void Trojice(const TBitmapa& Obraz, TRadky& Radky) {
+ private:
+  static constexpr TPixel Zadna = 0xFFFFFFFFu;  // no colour: the colours are 24-bit
+
+  std::size_t Sirka_;
+  TRadky& Radky_;
+  std::vector<TPixel> Predchozi_;  // the last row of the band before
+  std::size_t Ulozenych_ = 0;      // the different rows kept
+  TTabulkaBarev Tabulka_;
+  TPixel Posledni_ = Zadna;
+  png_byte Index_ = 0;
+  TPixel Druha_ = Zadna;
+  png_byte IndexDruhe_ = 0;
+};
+
+// The rows as RGB triples, each row its own.
+void Trojice(int Sirka, int Vyska, const TPasy& Pasy, TRadky& Radky) {
   Radky.Paleta = false;
   Radky.Bitu = 8;
   Radky.Barvy.clear();
-  Radky.Delka = 3 * static_cast<std::size_t>(Obraz.Width());
-  Radky.Data.resize(Radky.Delka * static_cast<std::size_t>(Obraz.Height()));
-  png_byte* Cil = Radky.Data.data();
-  for (int Y = 0; Y < Obraz.Height(); ++Y) {
-    const TPixel* Radek = Obraz.Row(Y);
-    for (int X = 0; X < Obraz.Width(); ++X) {
-      *Cil++ = static_cast<png_byte>(CervenaPixelu(Radek[X]));
-      *Cil++ = static_cast<png_byte>(ZelenaPixelu(Radek[X]));
-      *Cil++ = static_cast<png_byte>(ModraPixelu(Radek[X]));
+  Radky.Radek.clear();
+  Radky.Delka = 3 * static_cast<std::size_t>(Sirka);
+  const std::size_t Bajtu = Radky.Delka * static_cast<std::size_t>(Vyska);
+  Radky.Data = std::make_unique_for_overwrite<png_byte[]>(Bajtu);
+  png_byte* Cil = Radky.Data.get();
+  png_byte* const Konec = Cil + Bajtu;
+  Pasy([&](const TBitmapa& Pas, int Pocet) {
+    for (int Y = 0; Y < Pocet && Cil != Konec; ++Y) {
+      const TPixel* Radek = Pas.Row(Y);
+      Radky.Radek.push_back(static_cast<std::uint32_t>(Radky.Radek.size()));
+      for (int X = 0; X < Sirka; ++X) {
+        *Cil++ = static_cast<png_byte>(CervenaPixelu(Radek[X]));
+        *Cil++ = static_cast<png_byte>(ZelenaPixelu(Radek[X]));
+        *Cil++ = static_cast<png_byte>(ModraPixelu(Radek[X]));
+      }
     }
-  }
+    return true;
+  });
 }
 
 // Writes the file into Vystup; false when libpng fails. Only C calls between setjmp and the
@@ -193,17 +257,38 @@ bool Zakoduj(png_structp Png, png_infop Info, int Width, int Height, TRadky& Rad
 
 }  // namespace
 
-std::string EncodePng(const TBitmapa& Obraz) {
-  if (Obraz.IsNull()) {
+std::string EncodePng(int Sirka, int Vyska, const TPasy& Pasy) {
+  if (Sirka <= 0 || Vyska <= 0) {
     return {};
   }
   TRadky Radky;
-  if (!Indexy(Obraz, Radky)) {
-    Trojice(Obraz, Radky);
+  bool Paleta = true;
+  {
+    TIndexy Indexy(Sirka, Vyska, Radky);
+    const bool Cele = Pasy([&](const TBitmapa& Pas, int Pocet) {
+      if (Pas.Width() != Sirka || Pocet < 0 || Pocet > Pas.Height() ||
+          Radky.Radek.size() + static_cast<std::size_t>(Pocet) > static_cast<std::size_t>(Vyska)) {
+        return false;
+      }
+      Paleta = Indexy.Pridej(Pas, Pocet);
+      return Paleta;
+    });
+    if (Paleta && !Cele) {
+      return {};
+    }
+    if (Paleta) {
+      Indexy.Finish();
+    }
   }
-  std::vector<png_bytep> Ukazatele(static_cast<std::size_t>(Obraz.Height()));
+  if (!Paleta) {
+    Trojice(Sirka, Vyska, Pasy, Radky);
+  }
+  if (Radky.Radek.size() != static_cast<std::size_t>(Vyska)) {
+    return {};
+  }
+  std::vector<png_bytep> Ukazatele(static_cast<std::size_t>(Vyska));
   for (std::size_t Y = 0; Y < Ukazatele.size(); ++Y) {
-    Ukazatele[Y] = Radky.Data.data() + Y * Radky.Delka;
+    Ukazatele[Y] = Radky.Data.get() + Radky.Radek[Y] * Radky.Delka;
   }
   std::string Vystup;
   png_structp Png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -211,10 +296,17 @@ std::string EncodePng(const TBitmapa& Obraz) {
     return {};
   }
   png_infop Info = png_create_info_struct(Png);
-  const bool Ok = Info != nullptr &&
-                  Zakoduj(Png, Info, Obraz.Width(), Obraz.Height(), Radky, Ukazatele, &Vystup);
+  const bool Ok = Info != nullptr && Zakoduj(Png, Info, Sirka, Vyska, Radky, Ukazatele, &Vystup);
   png_destroy_write_struct(&Png, Info != nullptr ? &Info : nullptr);
   return Ok ? Vystup : std::string();
+}
+
+std::string EncodePng(const TBitmapa& Obraz) {
+  if (Obraz.IsNull()) {
+    return {};
+  }
+  return EncodePng(Obraz.Width(), Obraz.Height(),
+                   [&Obraz](const TPouzijPas& Pouzij) { return Pouzij(Obraz, Obraz.Height()); });
 }
 
 }  // namespace platform
