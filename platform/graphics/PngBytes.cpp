@@ -201,19 +201,28 @@ class TIndexy {
   png_byte IndexDruhe_ = 0;
 };
 
-// The rows as RGB triples, each row its own.
-void Trojice(int Sirka, int Vyska, const TPasy& Pasy, TRadky& Radky) {
+// Whether a band of Pocet rows of Pas goes on a picture of Sirka x Vyska pixels after Radku
+// rows.
+bool PasPasuje(const TBitmapa& Pas, int Pocet, int Sirka, int Vyska, std::size_t Radku) {
+  return Pas.Width() == Sirka && Pocet >= 0 && Pocet <= Pas.Height() &&
+         Radku + static_cast<std::size_t>(Pocet) <= static_cast<std::size_t>(Vyska);
+}
+
+// The rows as RGB triples, each row its own; false when the bands do not make up the picture.
+bool Trojice(int Sirka, int Vyska, const TPasy& Pasy, TRadky& Radky) {
   Radky.Paleta = false;
   Radky.Bitu = 8;
   Radky.Barvy.clear();
   Radky.Radek.clear();
   Radky.Delka = 3 * static_cast<std::size_t>(Sirka);
-  const std::size_t Bajtu = Radky.Delka * static_cast<std::size_t>(Vyska);
-  Radky.Data = std::make_unique_for_overwrite<png_byte[]>(Bajtu);
+  Radky.Data =
+      std::make_unique_for_overwrite<png_byte[]>(Radky.Delka * static_cast<std::size_t>(Vyska));
   png_byte* Cil = Radky.Data.get();
-  png_byte* const Konec = Cil + Bajtu;
-  Pasy([&](const TBitmapa& Pas, int Pocet) {
-    for (int Y = 0; Y < Pocet && Cil != Konec; ++Y) {
+  const bool Cele = Pasy([&](const TBitmapa& Pas, int Pocet) {
+    if (!PasPasuje(Pas, Pocet, Sirka, Vyska, Radky.Radek.size())) {
+      return false;
+    }
+    for (int Y = 0; Y < Pocet; ++Y) {
       const TPixel* Radek = Pas.Row(Y);
       Radky.Radek.push_back(static_cast<std::uint32_t>(Radky.Radek.size()));
       for (int X = 0; X < Sirka; ++X) {
@@ -224,6 +233,7 @@ void Trojice(int Sirka, int Vyska, const TPasy& Pasy, TRadky& Radky) {
     }
     return true;
   });
+  return Cele && Radky.Radek.size() == static_cast<std::size_t>(Vyska);
 }
 
 // Writes the file into Vystup; false when libpng fails. Only C calls between setjmp and the
@@ -266,24 +276,21 @@ std::string EncodePng(int Sirka, int Vyska, const TPasy& Pasy) {
   {
     TIndexy Indexy(Sirka, Vyska, Radky);
     const bool Cele = Pasy([&](const TBitmapa& Pas, int Pocet) {
-      if (Pas.Width() != Sirka || Pocet < 0 || Pocet > Pas.Height() ||
-          Radky.Radek.size() + static_cast<std::size_t>(Pocet) > static_cast<std::size_t>(Vyska)) {
+      if (!PasPasuje(Pas, Pocet, Sirka, Vyska, Radky.Radek.size())) {
         return false;
       }
       Paleta = Indexy.Pridej(Pas, Pocet);
       return Paleta;
     });
-    if (Paleta && !Cele) {
+    if (Paleta && (!Cele || Radky.Radek.size() != static_cast<std::size_t>(Vyska))) {
       return {};
     }
     if (Paleta) {
       Indexy.Finish();
     }
   }
-  if (!Paleta) {
-    Trojice(Sirka, Vyska, Pasy, Radky);
-  }
-  if (Radky.Radek.size() != static_cast<std::size_t>(Vyska)) {
+  // More than 256 colours: the bands once more, as RGB.
+  if (!Paleta && !Trojice(Sirka, Vyska, Pasy, Radky)) {
     return {};
   }
   std::vector<png_bytep> Ukazatele(static_cast<std::size_t>(Vyska));
