@@ -3,6 +3,7 @@
 #include <png.h>
 #include <zlib.h>
 
+#include <algorithm>
 #include <csetjmp>
 #include <cstddef>
 #include <cstdint>
@@ -78,6 +79,12 @@ int BituIndexu(std::size_t Barev) {
   return Barev <= 2 ? 1 : Barev <= 4 ? 2 : Barev <= 16 ? 4 : 8;
 }
 
+// The indices Z[0..K] packed into one byte of Bitu bits each, the first in the highest bits.
+template <std::size_t Bitu, std::size_t... K>
+png_byte Bajt(const png_byte* Z, std::index_sequence<K...>) {
+  return static_cast<png_byte>(((static_cast<unsigned>(Z[K]) << (8 - Bitu * (K + 1))) | ...));
+}
+
 // Packs Radku rows of Sirka 8-bit indices at Data into Bitu bits an index, the first pixel in
 // the highest bits, in place: a packed row never reaches past the indices still to be read.
 // The bytes a packed row.
@@ -90,19 +97,13 @@ std::size_t Zabal(png_byte* const Data, std::size_t Sirka, std::size_t Radku) {
     png_byte* const Cil = Data + Y * Delka;
     const png_byte* const Zdroj = Data + Y * Sirka;
     for (std::size_t B = 0; B < Celych; ++B) {
-      unsigned Bajt = 0;
-      for (std::size_t K = 0; K < NaBajt; ++K) {
-        Bajt = (Bajt << Bitu) | Zdroj[B * NaBajt + K];
-      }
-      Cil[B] = static_cast<png_byte>(Bajt);
+      Cil[B] = Bajt<Bitu>(Zdroj + B * NaBajt, std::make_index_sequence<NaBajt>());
     }
     if (Celych < Delka) {
-      unsigned Bajt = 0;
-      for (std::size_t K = 0; K < NaBajt; ++K) {
-        const std::size_t X = Celych * NaBajt + K;
-        Bajt = (Bajt << Bitu) | (X < Sirka ? Zdroj[X] : 0u);
-      }
-      Cil[Celych] = static_cast<png_byte>(Bajt);
+      // The last pixels and zero bits after them.
+      png_byte Konec[NaBajt] = {};
+      std::copy(Zdroj + Celych * NaBajt, Zdroj + Sirka, Konec);
+      Cil[Celych] = Bajt<Bitu>(Konec, std::make_index_sequence<NaBajt>());
     }
   }
   return Delka;
@@ -138,31 +139,31 @@ class TIndexy {
       Radky_.Radek.push_back(static_cast<std::uint32_t>(Ulozenych_));
       png_byte* Cil = Radky_.Data.get() + Ulozenych_ * Sirka_;
       ++Ulozenych_;
-      if (Ulozenych_ == 1) {
-        // The first pixel's colour is the palette's first.
-        Posledni_ = Radek[0] & 0x00FFFFFFu;
-        if (!Tabulka_.Index(Posledni_, Radky_.Barvy, Index_)) {
-          return false;
-        }
-      }
-      for (std::size_t X = 0; X < Sirka_; ++X) {
-        const TPixel C = Radek[X] & 0x00FFFFFFu;
-        if (C != Posledni_) {
-          // The two latest colours at hand: a maze picture's row mostly alternates two.
-          std::swap(Posledni_, Druha_);
-          std::swap(Index_, IndexDruhe_);
-          if (C != Posledni_) {
-            Posledni_ = C;
-            if (!Tabulka_.Index(C, Radky_.Barvy, Index_)) {
-              return false;
-            }
-          }
-        }
-        *Cil++ = Index_;
+      if (!IndexyRadku(Radek, Cil)) {
+        return false;
       }
     }
     if (Pocet > 0) {
       std::memcpy(Predchozi_.data(), Pas.Row(Pocet - 1), BajtuRadku);
+    }
+    return true;
+  }
+
+  // Row's indices into Cil; false when the palette is full. Each pixel's colour is looked up
+  // first in a small table of the colours met, one place for each, which holds all of a maze
+  // picture's few: no branch on the colour, which changes every few pixels.
+  bool IndexyRadku(const TPixel* const Radek, png_byte* Cil) {
+    const std::size_t Sirka = Sirka_;
+    for (std::size_t X = 0; X < Sirka; ++X) {
+      const TPixel C = Radek[X] & 0x00FFFFFFu;
+      TZnama& Z = Znama_[(C * 0x9E3779B1u) >> (32 - BituZnamych)];
+      if (Z.Barva != C) [[unlikely]] {
+        if (!Tabulka_.Index(C, Radky_.Barvy, Z.Index)) {
+          return false;
+        }
+        Z.Barva = C;
+      }
+      Cil[X] = Z.Index;
     }
     return true;
   }
@@ -189,16 +190,18 @@ class TIndexy {
 
  private:
   static constexpr TPixel Zadna = 0xFFFFFFFFu;  // no colour: the colours are 24-bit
+  static constexpr int BituZnamych = 6;
+  struct TZnama {
+    TPixel Barva = Zadna;
+    png_byte Index = 0;
+  };
 
   std::size_t Sirka_;
   TRadky& Radky_;
   std::vector<TPixel> Predchozi_;  // the last row of the band before
   std::size_t Ulozenych_ = 0;      // the different rows kept
   TTabulkaBarev Tabulka_;
-  TPixel Posledni_ = Zadna;
-  png_byte Index_ = 0;
-  TPixel Druha_ = Zadna;
-  png_byte IndexDruhe_ = 0;
+  TZnama Znama_[std::size_t{1} << BituZnamych];
 };
 
 // Whether a band of Pocet rows of Pas goes on a picture of Sirka x Vyska pixels after Radku
