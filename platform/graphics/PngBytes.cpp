@@ -85,43 +85,72 @@ png_byte Bajt(const png_byte* Z, std::index_sequence<K...>) {
   return static_cast<png_byte>(((static_cast<unsigned>(Z[K]) << (8 - Bitu * (K + 1))) | ...));
 }
 
-// Packs Radku rows of Sirka 8-bit indices at Data into Bitu bits an index, the first pixel in
-// the highest bits, in place: a packed row never reaches past the indices still to be read.
-// The bytes a packed row.
-template <std::size_t Bitu>
-std::size_t Zabal(png_byte* const Data, std::size_t Sirka, std::size_t Radku) {
-  constexpr std::size_t NaBajt = 8 / Bitu;
-  const std::size_t Delka = (Sirka + NaBajt - 1) / NaBajt;
-  const std::size_t Celych = Sirka / NaBajt;
-  for (std::size_t Y = 0; Y < Radku; ++Y) {
-    png_byte* const Cil = Data + Y * Delka;
-    const png_byte* const Zdroj = Data + Y * Sirka;
-    for (std::size_t B = 0; B < Celych; ++B) {
-      Cil[B] = Bajt<Bitu>(Zdroj + B * NaBajt, std::make_index_sequence<NaBajt>());
-    }
-    if (Celych < Delka) {
-      // The last pixels and zero bits after them.
-      png_byte Konec[NaBajt] = {};
-      std::copy(Zdroj + Celych * NaBajt, Zdroj + Sirka, Konec);
-      Cil[Celych] = Bajt<Bitu>(Konec, std::make_index_sequence<NaBajt>());
-    }
-  }
-  return Delka;
+// The bytes of a row of Sirka indices of Bitu bits.
+std::size_t DelkaRadku(std::size_t Sirka, int Bitu) {
+  return (Sirka * static_cast<std::size_t>(Bitu) + 7) / 8;
 }
 
-// The picture's colours in the order first met, row by row, and its rows as 8-bit indices
-// into them, band by band: a row equal to the row above (most rows of a maze picture) is
-// neither looked up pixel by pixel nor kept again. Only the different rows are kept, so a
-// picture given in bands is never held whole.
+// Sirka 8-bit indices at Zdroj packed into Bitu bits each at Cil, the first pixel in the highest
+// bits, the bits past the last pixel zero.
+template <std::size_t Bitu>
+void ZabalRadek(const png_byte* const Zdroj, std::size_t Sirka, png_byte* const Cil) {
+  constexpr std::size_t NaBajt = 8 / Bitu;
+  const std::size_t Celych = Sirka / NaBajt;
+  for (std::size_t B = 0; B < Celych; ++B) {
+    Cil[B] = Bajt<Bitu>(Zdroj + B * NaBajt, std::make_index_sequence<NaBajt>());
+  }
+  if (Celych * NaBajt < Sirka) {
+    png_byte Konec[NaBajt] = {};
+    std::copy(Zdroj + Celych * NaBajt, Zdroj + Sirka, Konec);
+    Cil[Celych] = Bajt<Bitu>(Konec, std::make_index_sequence<NaBajt>());
+  }
+}
+
+void ZabalRadek(const png_byte* const Zdroj, std::size_t Sirka, int Bitu, png_byte* const Cil) {
+  switch (Bitu) {
+    case 1:
+      ZabalRadek<1>(Zdroj, Sirka, Cil);
+      break;
+    case 2:
+      ZabalRadek<2>(Zdroj, Sirka, Cil);
+      break;
+    case 4:
+      ZabalRadek<4>(Zdroj, Sirka, Cil);
+      break;
+    default:
+      std::memcpy(Cil, Zdroj, Sirka);
+      break;
+  }
+}
+
+// The Sirka indices of Bitu bits at Zdroj as 8-bit indices at Cil.
+void RozbalRadek(const png_byte* const Zdroj, std::size_t Sirka, int Bitu, png_byte* const Cil) {
+  const auto B = static_cast<std::size_t>(Bitu);
+  const std::size_t NaBajt = 8 / B;
+  const unsigned Maska = (1u << B) - 1;
+  for (std::size_t X = 0; X < Sirka; ++X) {
+    Cil[X] = static_cast<png_byte>((Zdroj[X / NaBajt] >> (8 - B * (X % NaBajt + 1))) & Maska);
+  }
+}
+
+// The picture's colours in the order first met, row by row, and its rows as indices into them,
+// band by band: a row equal to the row above (most rows of a maze picture) is neither looked up
+// pixel by pixel nor kept again. Only the different rows are kept, packed in the fewest bits
+// that index the colours met so far (the rows kept are packed afresh when a colour more needs
+// a bit more), so a picture given in bands is never held whole.
 class TIndexy {
  public:
   TIndexy(int Sirka, int Vyska, TRadky& Radky)
-      : Sirka_(static_cast<std::size_t>(Sirka)), Radky_(Radky), Predchozi_(Sirka_) {
-    Radky_.Delka = Sirka_;
+      : Sirka_(static_cast<std::size_t>(Sirka)),
+        Vyska_(static_cast<std::size_t>(Vyska)),
+        Radky_(Radky),
+        Predchozi_(Sirka_),
+        Indexy_(Sirka_) {
+    Radky_.Bitu = 1;
+    Radky_.Delka = DelkaRadku(Sirka_, Radky_.Bitu);
     // Room for every row, not touched: only the pages of the rows kept are ever used.
-    Radky_.Data =
-        std::make_unique_for_overwrite<png_byte[]>(Sirka_ * static_cast<std::size_t>(Vyska));
-    Radky_.Radek.reserve(static_cast<std::size_t>(Vyska));
+    Radky_.Data = std::make_unique_for_overwrite<png_byte[]>(Radky_.Delka * Vyska_);
+    Radky_.Radek.reserve(Vyska_);
   }
 
   // The first Pocet rows of Pas; false when the picture has more than 256 colours.
@@ -136,12 +165,17 @@ class TIndexy {
         Radky_.Radek.push_back(Radky_.Radek.back());
         continue;
       }
-      Radky_.Radek.push_back(static_cast<std::uint32_t>(Ulozenych_));
-      png_byte* Cil = Radky_.Data.get() + Ulozenych_ * Sirka_;
-      ++Ulozenych_;
-      if (!IndexyRadku(Radek, Cil)) {
+      if (!IndexyRadku(Radek, Indexy_.data())) {
         return false;
       }
+      const int Bitu = BituIndexu(Radky_.Barvy.size());
+      if (Bitu > Radky_.Bitu) {
+        Rozsir(Bitu);
+      }
+      Radky_.Radek.push_back(static_cast<std::uint32_t>(Ulozenych_));
+      ZabalRadek(Indexy_.data(), Sirka_, Radky_.Bitu,
+                 Radky_.Data.get() + Ulozenych_ * Radky_.Delka);
+      ++Ulozenych_;
     }
     if (Pocet > 0) {
       std::memcpy(Predchozi_.data(), Pas.Row(Pocet - 1), BajtuRadku);
@@ -149,6 +183,10 @@ class TIndexy {
     return true;
   }
 
+  // The rows are then the palette's indices in the fewest bits that index it.
+  void Finish() { Radky_.Paleta = true; }
+
+ private:
   // Row's indices into Cil; false when the palette is full. Each pixel's colour is looked up
   // first in a small table of the colours met, one place for each, which holds all of a maze
   // picture's few: no branch on the colour, which changes every few pixels.
@@ -168,27 +206,20 @@ class TIndexy {
     return true;
   }
 
-  // The palette's depth, and the rows packed to it.
-  void Finish() {
-    Radky_.Paleta = true;
-    Radky_.Bitu = BituIndexu(Radky_.Barvy.size());
-    png_byte* const Data = Radky_.Data.get();
-    switch (Radky_.Bitu) {
-      case 1:
-        Radky_.Delka = Zabal<1>(Data, Sirka_, Ulozenych_);
-        break;
-      case 2:
-        Radky_.Delka = Zabal<2>(Data, Sirka_, Ulozenych_);
-        break;
-      case 4:
-        Radky_.Delka = Zabal<4>(Data, Sirka_, Ulozenych_);
-        break;
-      default:
-        break;
+  // The rows kept packed afresh in Bitu bits an index, into room for every row at that depth.
+  void Rozsir(int Bitu) {
+    const std::size_t Delka = DelkaRadku(Sirka_, Bitu);
+    auto Data = std::make_unique_for_overwrite<png_byte[]>(Delka * Vyska_);
+    std::vector<png_byte> Rozbaleny(Sirka_);
+    for (std::size_t R = 0; R < Ulozenych_; ++R) {
+      RozbalRadek(Radky_.Data.get() + R * Radky_.Delka, Sirka_, Radky_.Bitu, Rozbaleny.data());
+      ZabalRadek(Rozbaleny.data(), Sirka_, Bitu, Data.get() + R * Delka);
     }
+    Radky_.Data = std::move(Data);
+    Radky_.Bitu = Bitu;
+    Radky_.Delka = Delka;
   }
 
- private:
   static constexpr TPixel Zadna = 0xFFFFFFFFu;  // no colour: the colours are 24-bit
   static constexpr int BituZnamych = 6;
   struct TZnama {
@@ -197,8 +228,10 @@ class TIndexy {
   };
 
   std::size_t Sirka_;
+  std::size_t Vyska_;
   TRadky& Radky_;
   std::vector<TPixel> Predchozi_;  // the last row of the band before
+  std::vector<png_byte> Indexy_;   // the row being looked up, 8 bits an index
   std::size_t Ulozenych_ = 0;      // the different rows kept
   TTabulkaBarev Tabulka_;
   TZnama Znama_[std::size_t{1} << BituZnamych];
