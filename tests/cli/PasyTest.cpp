@@ -132,14 +132,16 @@ INSTANTIATE_TEST_SUITE_P(
         TPasyCase{"RoutesCropScale2", "scouts.txt", THledani::Cesta, -1, false, true, 2, true}),
     [](const testing::TestParamInfo<TPasyCase>& Info) { return std::string(Info.param.Name); });
 
-// Count colours over a 37 x 23 picture, pixel I of a row (I * 7 + row) % Count, some rows
-// repeating the row above: cut into bands of every height, the file equals the whole picture's.
+// Count colours over a 300 x 23 picture, more of them row by row (row Y's pixel X colour
+// (7 X + Y) % K, K = 2 + Y Count / 10 up to Count), so that the rows met first need fewer bits
+// an index than the later ones; rows 2, 7, 12, ... repeat the row above.
 TBitmapa Barevny(int Count) {
-  TBitmapa Obraz(37, 23);
+  TBitmapa Obraz(300, 23);
   for (int Y = 0; Y < Obraz.Height(); ++Y) {
-    const int Vzor = Y % 5 == 2 ? Y - 1 : Y;  // rows 2, 7, 12, ... repeat the row above
+    const int Vzor = Y % 5 == 2 ? Y - 1 : Y;
+    const int K = std::min(Count, 2 + Vzor * Count / 10);
     for (int X = 0; X < Obraz.Width(); ++X) {
-      const int I = (X * 7 + Vzor) % Count;
+      const int I = (X * 7 + Vzor) % K;
       Obraz.SetPixel(X, Y, PixelRgb(I % 256, I / 256 * 40, 9));
     }
   }
@@ -162,13 +164,19 @@ platform::TPasy Pasy(const TBitmapa& Obraz, int Radku) {
 
 TEST(EncodePngOfBands, EveryCutGivesTheFileOfTheWholePicture) {
   // 1-, 2-, 4- and 8-bit palettes, and true colour.
-  for (const int Barev : {2, 3, 9, 200, 700}) {
+  struct TBarvy {
+    int Barev;
+    int Bitu;
+  };
+  for (const TBarvy B : {TBarvy{2, 1}, {3, 2}, {9, 4}, {200, 8}, {700, 8}}) {
+    const int Barev = B.Barev;
     const TBitmapa Obraz = Barevny(Barev);
     const std::string Cely = platform::EncodePng(Obraz);
     const testing_support::TPng Zpet = testing_support::DecodePng(Cely);
     ASSERT_EQ(Zpet.Error, "");
     EXPECT_EQ(Zpet.Obraz, Obraz) << Barev << " colours";
     ASSERT_EQ(Zpet.Paleta, Barev <= 256) << Barev << " colours";
+    EXPECT_EQ(Zpet.BitDepth, B.Bitu) << Barev << " colours";
     for (const int Radku : {1, 2, 5, 22, 23, 40}) {
       EXPECT_TRUE(platform::EncodePng(Obraz.Width(), Obraz.Height(), Pasy(Obraz, Radku)) == Cely)
           << Barev << " colours in bands of " << Radku << " rows";
