@@ -6,7 +6,8 @@
 // Then the real orvela-cli end to end, each run a new process from its start to its exit, its
 // processor time (user and system, the loading of its libraries included) read from the
 // system when it ends: an empty C++ program, check of one file and render of the same file
-// (file after file of the 1,000 above, so that none is read warm), and animate --spread of
+// (file after file of the 1,000 above, so that none is read warm, the same files for both),
+// render to standard output, which leaves out the writer of files, and animate --spread of
 // examples/serpentine.txt with and without --trail. After the runs it prints the ratios with
 // their targets.
 #include <benchmark/benchmark.h>
@@ -239,6 +240,16 @@ void BM_RenderEndToEnd(benchmark::State& State) {
   });
 }
 
+// The same render with the picture on standard output (/dev/null): the difference to the above
+// is the writer of files' part (ReplaceFile: the folder's leftovers looked for, the file and the
+// folder synced, the name given).
+void BM_RenderToStdoutEndToEnd(benchmark::State& State) {
+  const TSoubory& S = Soubory();
+  Procesy(State, [&](std::size_t i) {
+    return std::vector<std::string>{ORVELA_CLI, "render", S.Jmena[i % S.Jmena.size()], "-o", "-"};
+  });
+}
+
 // The frames animate writes for examples/serpentine.txt --spread: the whole and every step.
 int SnimkuHada() {
   auto B = std::make_unique<TBludiste>();
@@ -269,9 +280,18 @@ void Opakovane(benchmark::internal::Benchmark* B) {
   B->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 }
 
-BENCHMARK(BM_EmptyProgram)->Apply(Opakovane);
-BENCHMARK(BM_CheckEndToEnd)->Apply(Opakovane);
-BENCHMARK(BM_RenderEndToEnd)->Apply(Opakovane);
+// The runs that the ratios compare: each repetition the same number of runs, so that check and
+// render read the same files, the first PocetBehu of the 1,000, one file a run.
+constexpr int PocetBehu = 200;
+void StejneSoubory(benchmark::internal::Benchmark* B) {
+  Opakovane(B);
+  B->Iterations(PocetBehu);
+}
+
+BENCHMARK(BM_EmptyProgram)->Apply(StejneSoubory);
+BENCHMARK(BM_CheckEndToEnd)->Apply(StejneSoubory);
+BENCHMARK(BM_RenderEndToEnd)->Apply(StejneSoubory);
+BENCHMARK(BM_RenderToStdoutEndToEnd)->Apply(StejneSoubory);
 BENCHMARK(BM_AnimateSpread)->Arg(0)->Arg(1)->Apply(Opakovane);
 
 }  // namespace
@@ -301,6 +321,14 @@ int main(int argc, char** argv) {
   if (Render > 0 && Check > 0) {
     std::printf("  render of the same file   %7.3f ms: %.2f x check, target 3 x %s\n", Render,
                 Render / Check, orvela_bench::Splneno(Render <= 3 * Check));
+  }
+  const double NaVystup = Ms("BM_RenderToStdoutEndToEnd/");
+  if (NaVystup > 0 && Check > 0) {
+    std::printf("  the same to standard output %5.3f ms: %.2f x check", NaVystup, NaVystup / Check);
+    if (Render > 0) {
+      std::printf(" (the writer of files: %.3f ms)", Render - NaVystup);
+    }
+    std::printf("\n");
   }
   const int Snimku = SnimkuHada();
   const double Bez = Ms("BM_AnimateSpread/0");
