@@ -6,10 +6,10 @@
 // Then the real orvela-cli end to end, each run a new process from its start to its exit, its
 // processor time (user and system, the loading of its libraries included) read from the
 // system when it ends: an empty C++ program, check of one file and render of the same file
-// (file after file of the 1,000 above, so that none is read warm, the same files for both),
-// render to standard output, which leaves out the writer of files, and animate --spread of
-// examples/serpentine.txt with and without --trail. After the runs it prints the ratios with
-// their targets.
+// (file after file, the first 200 of the 1,000 above in each repetition, the same files for
+// both, so that no run reads the file of the run before), render to standard output, which
+// leaves out the writer of files, and animate --spread of examples/serpentine.txt with and
+// without --trail. After the runs it prints the ratios with their targets.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
