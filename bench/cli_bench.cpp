@@ -5,10 +5,11 @@
 //
 // Then the real orvela-cli end to end, each run a new process from its start to its exit, its
 // processor time (user and system, the loading of its libraries included) read from the
-// system when it ends: an empty C++ program, check of one file and render of the same file
-// (file after file of the 1,000 above, so that none is read warm), and animate --spread of
-// examples/serpentine.txt with and without --trail. After the runs it prints the ratios with
-// their targets.
+// system when it ends: in turn, run after run, an empty C++ program, check of one file, render
+// of the same file and render of it to standard output, which leaves out the writer of files
+// (file after file of the 1,000 above, so that no run reads the file of the run before); and
+// animate --spread of examples/serpentine.txt with and without --trail. After the runs it
+// prints the ratios with their targets.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -220,23 +221,66 @@ void Procesy(benchmark::State& State, F&& Prikaz) {
       benchmark::Counter(1e3 * Hodin / static_cast<double>(std::max<std::size_t>(i, 1)));
 }
 
-void BM_EmptyProgram(benchmark::State& State) {
-  Procesy(State, [](std::size_t) { return std::vector<std::string>{ORVELA_PRAZDNY}; });
+// The programs whose runs the ratios compare, one run of each in turn on the same file (the
+// empty program on none), so that a change of the machine's load between them falls on all of
+// them alike: an empty C++ program, check, render, and render to standard output (/dev/null),
+// whose difference to render is the writer of files' part (ReplaceFile: the folder's leftovers
+// looked for, the file and the folder synced, the name given).
+enum TProgram { Prazdny, Check, Render, NaVystup, Programu };
+constexpr const char* JmenaProgramu[Programu] = {"empty_ms", "check_ms", "render_ms", "stdout_ms"};
+
+// Each program's processor times of all its runs over all repetitions, in milliseconds.
+std::vector<double>& Casy(TProgram P) {
+  static std::vector<double> C[Programu];
+  return C[static_cast<int>(P)];
 }
 
-void BM_CheckEndToEnd(benchmark::State& State) {
-  const TSoubory& S = Soubory();
-  Procesy(State, [&](std::size_t i) {
-    return std::vector<std::string>{ORVELA_CLI, "check", S.Jmena[i % S.Jmena.size()]};
-  });
+double Median(std::vector<double> Hodnoty) {
+  if (Hodnoty.empty()) {
+    return 0;
+  }
+  const auto Stred = Hodnoty.begin() + static_cast<std::ptrdiff_t>(Hodnoty.size() / 2);
+  std::nth_element(Hodnoty.begin(), Stred, Hodnoty.end());
+  return *Stred;
 }
 
-void BM_RenderEndToEnd(benchmark::State& State) {
+// Each iteration one run of every program, file after file (the first iterations of the 1,000
+// in each repetition: check and render read the same file, and no run of a program reads the
+// file of its run before). Reported time: the four runs' processor time; counters: each
+// program's median run in this repetition.
+void BM_ToolRuns(benchmark::State& State) {
   const TSoubory& S = Soubory();
   const std::string Obraz = (S.Slozka / "render.png").string();
-  Procesy(State, [&](std::size_t i) {
-    return std::vector<std::string>{ORVELA_CLI, "render", S.Jmena[i % S.Jmena.size()], "-o", Obraz};
-  });
+  std::vector<double> Tyto[Programu];
+  std::size_t i = 0;
+  for (auto _ : State) {
+    const std::string& Soubor = S.Jmena[i++ % S.Jmena.size()];
+    const std::vector<std::string> Prikazy[Programu] = {{ORVELA_PRAZDNY},
+                                                        {ORVELA_CLI, "check", Soubor},
+                                                        {ORVELA_CLI, "render", Soubor, "-o", Obraz},
+                                                        {ORVELA_CLI, "render", Soubor, "-o", "-"}};
+    double Kolo = 0;
+    bool Selhal = false;
+    for (int P = 0; P < Programu; ++P) {
+      const TBeh Beh = Spust(Prikazy[P]);
+      if (Beh.Kod != 0 && Beh.Kod != 1) {
+        Selhal = true;
+        break;
+      }
+      Tyto[P].push_back(1e3 * Beh.Procesor);
+      Kolo += Beh.Procesor;
+    }
+    if (Selhal) {
+      State.SkipWithError("the program failed");
+      break;
+    }
+    State.SetIterationTime(Kolo);
+  }
+  for (int P = 0; P < Programu; ++P) {
+    const auto Program = static_cast<TProgram>(P);
+    State.counters[JmenaProgramu[P]] = Median(Tyto[P]);
+    Casy(Program).insert(Casy(Program).end(), Tyto[P].begin(), Tyto[P].end());
+  }
 }
 
 // The frames animate writes for examples/serpentine.txt --spread: the whole and every step.
@@ -269,9 +313,8 @@ void Opakovane(benchmark::internal::Benchmark* B) {
   B->UseManualTime()->Unit(benchmark::kMillisecond)->Repetitions(3)->ReportAggregatesOnly(true);
 }
 
-BENCHMARK(BM_EmptyProgram)->Apply(Opakovane);
-BENCHMARK(BM_CheckEndToEnd)->Apply(Opakovane);
-BENCHMARK(BM_RenderEndToEnd)->Apply(Opakovane);
+constexpr int KolUTrojice = 200;  // the rounds of BM_ToolRuns a repetition
+BENCHMARK(BM_ToolRuns)->Apply(Opakovane)->Iterations(KolUTrojice);
 BENCHMARK(BM_AnimateSpread)->Arg(0)->Arg(1)->Apply(Opakovane);
 
 }  // namespace
@@ -285,12 +328,17 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks(&Zapisovac);
   benchmark::Shutdown();
 
-  // The processor times of the runs as the benchmarks measured them, in milliseconds.
+  // The processor times of the runs as the benchmarks measured them, in milliseconds: the
+  // tool's runs as the median run of each program over all repetitions.
   const auto Ms = [&](const char* Jmeno) { return Zapisovac.Realny(Jmeno) / 1e6; };
-  const double Prazdny = Ms("BM_EmptyProgram/");
-  const double Check = Ms("BM_CheckEndToEnd/");
-  const double Render = Ms("BM_RenderEndToEnd/");
-  std::printf("\norvela-cli end to end, processor time of one run from its start to its exit:\n");
+  const double Prazdny = Median(Casy(TProgram::Prazdny));
+  const double Check = Median(Casy(TProgram::Check));
+  const double Render = Median(Casy(TProgram::Render));
+  const double NaVystup = Median(Casy(TProgram::NaVystup));
+  std::printf(
+      "\norvela-cli end to end, processor time of one run from its start to its exit "
+      "(the median of %zu runs each):\n",
+      Casy(TProgram::Check).size());
   if (Prazdny > 0) {
     std::printf("  an empty C++ program      %7.3f ms\n", Prazdny);
   }
@@ -301,6 +349,13 @@ int main(int argc, char** argv) {
   if (Render > 0 && Check > 0) {
     std::printf("  render of the same file   %7.3f ms: %.2f x check, target 3 x %s\n", Render,
                 Render / Check, orvela_bench::Splneno(Render <= 3 * Check));
+  }
+  if (NaVystup > 0 && Check > 0) {
+    std::printf("  the same to standard output %5.3f ms: %.2f x check", NaVystup, NaVystup / Check);
+    if (Render > 0) {
+      std::printf(" (the writer of files: %.3f ms)", Render - NaVystup);
+    }
+    std::printf("\n");
   }
   const int Snimku = SnimkuHada();
   const double Bez = Ms("BM_AnimateSpread/0");

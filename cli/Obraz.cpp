@@ -9,6 +9,7 @@
 #include "cli/Prikazy.h"
 #include "maze/FileIo.h"
 #include "platform/graphics/Vektor.h"
+#include "render/Pasy.h"
 #include "render/Trasy.h"
 #include "render/Tvary.h"
 
@@ -89,7 +90,7 @@ std::string Zakoduj(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t 
     case TFormat::Png:
       break;
   }
-  return ObrazekPng(B, Osa, Krok, Snimky(Rezim));
+  return ObrazekPngPoPasech(B, Osa, Krok, Snimky(Rezim));
 }
 
 const char* JmenoFormatu(TFormat Format) {

@@ -8,6 +8,7 @@
 // Pixels are taken as opaque colours: an alpha channel is not kept.
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "platform/graphics/Bitmapa.h"
@@ -16,5 +17,18 @@ namespace platform {
 
 // The PNG file of Obraz; empty for a null picture or when encoding fails.
 std::string EncodePng(const TBitmapa& Obraz);
+
+// One band of a picture's rows: the first Radku rows of Pas, which is as wide as the picture.
+// False stops the bands.
+using TPouzijPas = std::function<bool(const TBitmapa& Pas, int Radku)>;
+// Gives a picture's bands in turn from the top to Pouzij; false when Pouzij stopped them or
+// they could not be made. Called again, it gives the same rows.
+using TPasy = std::function<bool(const TPouzijPas& Pouzij)>;
+
+// The PNG file of the Sirka x Vyska picture that Pasy gives band by band, byte for byte the
+// file of the whole picture: a palette picture is read once and only its different rows are
+// kept (a picture of more colours is read a second time, as RGB rows). Empty when the bands do
+// not make up the picture or encoding fails.
+std::string EncodePng(int Sirka, int Vyska, const TPasy& Pasy);
 
 }  // namespace platform
