@@ -503,13 +503,16 @@ void ReplaceFile(const fs::path& FileName, std::string_view Content) {
 
   const long MaxJmena = ::fpathconf(Slozka.Get(), _PC_NAME_MAX);
   const std::string Zaklad = ZakladDocasneho(Nazev, MaxJmena > 0 ? MaxJmena : 255);
-  UklidDocasne(Slozka.Get(), Zaklad);
 
   std::string Docasny;
   TFd Fd(
       SysOpen(TVolani::OtevreniNoveho, Slozka.Get(), ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666));
   const bool Bezejmenny = Fd.Valid();
   if (!Bezejmenny && (errno == EOPNOTSUPP || errno == EISDIR || errno == EINVAL)) {
+    // Only where the file system has no files without a name can a killed save have left its
+    // temporary behind: there the stale ones of this target go first. Elsewhere the folder,
+    // which may hold thousands of files, is not read at every save.
+    UklidDocasne(Slozka.Get(), Zaklad);
     // A name taken by anything, of anyone, is passed by for another.
     for (int Pokus = 0; Pokus < PokusuONazev && !Fd.Valid(); ++Pokus) {
       Docasny = NahodnyNazev(Zaklad);

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <memory>
@@ -13,6 +14,7 @@
 
 #include "MazeTestFiles.h"
 #include "maze/Blud.h"
+#include "maze/FileIo.h"
 
 namespace orvela {
 namespace {
@@ -421,11 +423,23 @@ TEST_F(SaveFixture, SaveKilledPartWayLeavesNoTemporary) {
 }
 
 // What a save killed between naming its file and the rename left is cleared by the next one.
+// (Where files without a name are made, a killed save leaves none.)
 TEST_F(SaveFixture, NextSaveClearsALeftTemporary) {
   const auto Zbytek = Slozka.Write(".m.txt.5f0e3a9c1b7d.orvela-tmp", "zbytek");
   std::filesystem::last_write_time(
       Zbytek, std::filesystem::file_time_type::clock::now() - std::chrono::hours(1));
+  // On a file system without files without a name, where a killed save leaves its temporary.
+  bool Odmitnuto = false;
+  SetPoruchaVolani([&](TVolani V) {
+    if (V == TVolani::OtevreniNoveho && !Odmitnuto) {
+      Odmitnuto = true;
+      return EOPNOTSUPP;
+    }
+    return 0;
+  });
   B->SaveToFile(Slozka.Path() / "m.txt");
+  SetPoruchaVolani(nullptr);
+  EXPECT_TRUE(Odmitnuto);
   EXPECT_EQ(ReadBytes(Slozka.Path() / "m.txt"), kObsah);
   EXPECT_TRUE(Ostatni({"m.txt"}).empty());
 }

@@ -149,8 +149,13 @@ TEST_P(ReplaceFileFaults, EveryFailedCallKeepsOneWholeFileAndIsReported) {
   const fs::path Jmeno = Slozka.Path() / "m.txt";
   const std::string Stary(3000, 's');
   const std::string Novy(50000, 'n');
-  // A temporary a killed save left an hour ago, so that the clean-up's calls are made too.
+  // A temporary a killed save left an hour ago, so that the clean-up's calls are made too. Only
+  // the way with a temporary name clears it: where files without a name can be made, no save
+  // leaves one, and the folder is not read for them.
   const std::string Zbytek = ".m.txt.0123456789ab.orvela-tmp";
+  const bool Uklizi = C.NovySoubor == EOPNOTSUPP;
+  const std::vector<std::string> Zbyva =
+      Uklizi ? std::vector<std::string>{"m.txt"} : std::vector<std::string>{Zbytek, "m.txt"};
   const auto Pripravit = [&] {
     fs::remove(Jmeno);
     if (C.Existuje) {
@@ -183,11 +188,12 @@ TEST_P(ReplaceFileFaults, EveryFailedCallKeepsOneWholeFileAndIsReported) {
     ASSERT_EQ(Nahrad(Jmeno, Novy), "");
   }
   ASSERT_EQ(ReadBytes(Jmeno), Novy);
-  ASSERT_EQ(Jmena(Slozka.Path()), std::vector<std::string>{"m.txt"});
+  ASSERT_EQ(Jmena(Slozka.Path()), Zbyva);
   const std::vector<TVolani> Volani = Stav.Volani;
   ASSERT_FALSE(Volani.empty());
   const auto Ma = [&](TVolani V) { return std::count(Volani.begin(), Volani.end(), V) > 0; };
-  EXPECT_TRUE(Ma(TVolani::Zapis) && Ma(TVolani::SyncSouboru) && Ma(TVolani::Smazani));
+  EXPECT_TRUE(Ma(TVolani::Zapis) && Ma(TVolani::SyncSouboru));
+  EXPECT_EQ(Ma(TVolani::Smazani), Uklizi);
   EXPECT_EQ(Ma(TVolani::OtevreniCile), C.NovySoubor == EACCES);
   EXPECT_EQ(Ma(TVolani::SyncSlozky), C.NovySoubor != EACCES);
   EXPECT_EQ(Ma(TVolani::Prejmenovani),
@@ -222,10 +228,15 @@ TEST_P(ReplaceFileFaults, EveryFailedCallKeepsOneWholeFileAndIsReported) {
         EXPECT_EQ(Vysledek.find("Soubor \"" + Jmeno.string() + "\" nelze "), 0u) << Vysledek;
         EXPECT_TRUE(Vysledek.ends_with(": " + TextChyby(E))) << Vysledek;
       }
-      // The next save, without faults, leaves the new content and nothing else.
-      EXPECT_EQ(Nahrad(Jmeno, "dalsi"), "");
+      // The next save the same way, without faults, leaves the new content and nothing else
+      // (but the planted temporary, on the ways that do not look for one).
+      Stav = TStav{};
+      {
+        const TPorucha P(Hak);
+        EXPECT_EQ(Nahrad(Jmeno, "dalsi"), "");
+      }
       EXPECT_EQ(ReadBytes(Jmeno), "dalsi");
-      EXPECT_EQ(Jmena(Slozka.Path()), std::vector<std::string>{"m.txt"});
+      EXPECT_EQ(Jmena(Slozka.Path()), Zbyva);
     }
   }
   EXPECT_GT(Nahlaseno, 0);

@@ -8,6 +8,7 @@
 #include <fcntl.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <csignal>
 #include <filesystem>
@@ -112,8 +113,10 @@ TEST(ReplaceFileTemporary, LongNamesSavedAtOnceKeepTheirOwnContent) {
   EXPECT_EQ(Jmena(Slozka.Path()).size(), 2u);
 }
 
-// Temporaries of the writer's own pattern: a killed save's file is cleared by the next save of
-// that target; anything else of the pattern is left alone.
+// Temporaries of the writer's own pattern, where the file system has no files without a name
+// (so that a killed save leaves a named temporary): a killed save's file is cleared by the next
+// save of that target; anything else of the pattern is left alone. Where it has them, no save
+// leaves a temporary, and the folder is not read: even a stale file of the pattern stays.
 struct TZbytek {
   const char* Nazev;
   const char* Jmeno;  // in the folder of the target m.txt
@@ -139,9 +142,48 @@ TEST_P(ReplaceFileLeftovers, OnlyStaleFilesOfThePatternGo) {
   }
   const auto Kdy = fs::file_time_type::clock::now() - std::chrono::seconds(P.Stari);
   fs::last_write_time(Zbytek, Kdy);
-  ASSERT_EQ(Nahrad(Slozka.Path() / "m.txt", "novy"), "");
+  // The file system's answer to a file without a name: none, as on some network file systems.
+  bool Odmitnuto = false;
+  orvela::SetPoruchaVolani([&](orvela::TVolani V) {
+    if (V == orvela::TVolani::OtevreniNoveho && !Odmitnuto) {
+      Odmitnuto = true;
+      return EOPNOTSUPP;
+    }
+    return 0;
+  });
+  const std::string Chyba = Nahrad(Slozka.Path() / "m.txt", "novy");
+  orvela::SetPoruchaVolani(nullptr);
+  ASSERT_EQ(Chyba, "");
   EXPECT_EQ(ReadBytes(Slozka.Path() / "m.txt"), "novy");
   EXPECT_EQ(fs::exists(Zbytek), !P.Uklizen);
+
+  // With files without a name the folder is not listed for temporaries.
+  ASSERT_EQ(Nahrad(Slozka.Path() / "m.txt", "jeste"), "");
+  EXPECT_EQ(ReadBytes(Slozka.Path() / "m.txt"), "jeste");
+  if (!P.Uklizen) {
+    EXPECT_TRUE(fs::exists(Zbytek));
+  }
+}
+
+TEST(ReplaceFileLeftovers, WithFilesWithoutANameTheFolderIsNotRead) {
+  TTempDir Slozka;
+  const fs::path Zbytek = Slozka.Write(".m.txt.0123456789ab.orvela-tmp", "zbytek");
+  fs::last_write_time(Zbytek, fs::file_time_type::clock::now() - std::chrono::hours(1));
+  int Slozek = 0;
+  bool Bezejmenny = true;
+  orvela::SetPoruchaVolani([&](orvela::TVolani V) {
+    Slozek += V == orvela::TVolani::OtevreniSlozky ? 1 : 0;
+    Bezejmenny = Bezejmenny && V != orvela::TVolani::Prejmenovani;
+    return 0;
+  });
+  const std::string Chyba = Nahrad(Slozka.Path() / "m.txt", "novy");
+  orvela::SetPoruchaVolani(nullptr);
+  ASSERT_EQ(Chyba, "");
+  if (!Bezejmenny) {
+    GTEST_SKIP() << "this file system has no files without a name";
+  }
+  EXPECT_EQ(Slozek, 1) << "the folder is opened once, to write in it, and not listed";
+  EXPECT_TRUE(fs::exists(Zbytek));
 }
 
 INSTANTIATE_TEST_SUITE_P(
