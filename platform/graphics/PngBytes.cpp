@@ -285,13 +285,14 @@ bool Zakoduj(png_structp Png, png_infop Info, int Width, int Height, TRadky& Rad
                PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
   if (Radky.Paleta) {
     png_set_PLTE(Png, Info, Radky.Barvy.data(), static_cast<int>(Radky.Barvy.size()));
-    // Most rows of a maze picture repeat the row above: each byte less the one above it is
-    // then a row of zeros, and the rest repeat the pattern of a cell. zlib's level 2 finds
+    // Most rows of a maze picture repeat the row above, and the rest repeat the pattern of a
+    // cell: unfiltered, zlib finds each repeated row as one match a row back. Its level 2 finds
     // them in a seventh of the time of its default level on the packed indices, for files
-    // about as small (labyrinth.txt's path 3,659 bytes against 3,637 at 8 bits and level 6,
-    // serpentine.txt's 2,547 against 3,348). The indices are known to lie in the palette:
+    // about as small. (Each byte less the one above it, zlib's matches in the rows of zeros
+    // made the files bigger and slower: labyrinth.txt 3,388 bytes against 3,290 unfiltered,
+    // serpentine.txt 2,523 against 2,177.) The indices are known to lie in the palette:
     // libpng need not check each row's.
-    png_set_filter(Png, PNG_FILTER_TYPE_BASE, PNG_FILTER_UP);
+    png_set_filter(Png, PNG_FILTER_TYPE_BASE, PNG_FILTER_NONE);
     png_set_compression_strategy(Png, Z_DEFAULT_STRATEGY);
     png_set_compression_level(Png, 2);
     png_set_check_for_invalid_index(Png, 0);
