@@ -22,24 +22,30 @@ void CopyPixels(TPixel* Do, const TPixel* Z, int Pocet) {
 
 }  // namespace
 
-std::vector<std::uint8_t> OpakovaneRadky(const TBitmapa& Obraz) {
-  std::vector<std::uint8_t> Opakovane(static_cast<std::size_t>(Obraz.Height()), 0);
+std::vector<std::int32_t> StejneRadky(const TBitmapa& Obraz, int Perioda) {
+  std::vector<std::int32_t> Stejne(static_cast<std::size_t>(Obraz.Height()));
   const auto Bajtu = static_cast<std::size_t>(Obraz.Width()) * sizeof(TPixel);
-  for (int Y = 1; Y < Obraz.Height(); ++Y) {
-    Opakovane[static_cast<std::size_t>(Y)] =
-        std::memcmp(Obraz.Row(Y), Obraz.Row(Y - 1), Bajtu) == 0 ? 1 : 0;
+  const auto Rovny = [&](int Y, int Jiny) {
+    return Jiny >= 0 && Jiny < Y && std::memcmp(Obraz.Row(Y), Obraz.Row(Jiny), Bajtu) == 0;
+  };
+  for (int Y = 0; Y < Obraz.Height(); ++Y) {
+    const std::size_t I = static_cast<std::size_t>(Y);
+    Stejne[I] = Rovny(Y, Y - 1)         ? Stejne[I - 1]
+                : Rovny(Y, Y - Perioda) ? Stejne[static_cast<std::size_t>(Y - Perioda)]
+                                        : Y;
   }
-  return Opakovane;
+  return Stejne;
 }
 
 void CopyRadky(TBitmapa& Cil, const TBitmapa& Zdroj, TObdelnik Odkud,
-               const std::vector<std::uint8_t>& Opakovane) {
-  const bool Znamo = Opakovane.size() == static_cast<std::size_t>(Zdroj.Height());
+               const std::vector<std::int32_t>& Stejne) {
+  const bool Znamo = Stejne.size() == static_cast<std::size_t>(Zdroj.Height());
   for (int R = 0; R < Odkud.Vyska; ++R) {
     const int Y = Odkud.Y + R;
-    TPixel* Do = Cil.Row(R);
-    const bool Opakuje = R > 0 && Znamo && Opakovane[static_cast<std::size_t>(Y)] != 0;
-    CopyPixels(Do, Opakuje ? Cil.Row(R - 1) : Zdroj.Row(Y) + Odkud.X, Odkud.Sirka);
+    const int Prvni = Znamo ? Stejne[static_cast<std::size_t>(Y)] : Y;
+    // The row above, just written; else the first of the equal rows, read for each of them.
+    const bool JakoNad = R > 0 && Prvni != Y && Stejne[static_cast<std::size_t>(Y - 1)] == Prvni;
+    CopyPixels(Cil.Row(R), JakoNad ? Cil.Row(R - 1) : Zdroj.Row(Prvni) + Odkud.X, Odkud.Sirka);
   }
 }
 

@@ -348,7 +348,7 @@ bool TDXDraw::PaintDirectly(QPainter& Painter, const QRegion& Oblast, const QRec
   }
   const QPoint Posun = ScrollOffset();
   if (Surovy && OpakovaneZapisy_ != Surface_.Zapisy()) {
-    Opakovane_ = OpakovaneRadky(Surface_.Image());
+    Opakovane_ = StejneRadky(Surface_.Image(), Modul_);
     OpakovaneZapisy_ = Surface_.Zapisy();
   }
   uchar* Bity = Obraz.bits();

@@ -160,8 +160,8 @@ class TDXDraw : public QAbstractScrollArea {
   // The repainted area's pixels at another pitch, reused between repaints of one size, when
   // they cannot be drawn where the painter paints.
   std::unique_ptr<TDirectDrawSurface> Zvetseny_;
-  // Which of the surface's rows repeat the row above, as of the surface's count of writes.
-  std::vector<std::uint8_t> Opakovane_;
+  // The first of the surface's rows equal to each, as of the surface's count of writes.
+  std::vector<std::int32_t> Opakovane_;
   std::uint64_t OpakovaneZapisy_ = ~std::uint64_t{0};
 };
 

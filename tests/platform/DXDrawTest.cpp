@@ -225,6 +225,17 @@ TEST(DXDraw, PaintsTheSurfaceAsItIsNowAfterItsRepeatedRowsChange) {
        }},
       {"the whole surface", [](platform::TDirectDrawSurface& S) { S.Fill(0x00FF00); }},
       {"rows that repeat again", [](platform::TDirectDrawSurface& S) { FillRepeatingRows(S); }},
+      {"rows equal to the rows a cell above",
+       [](platform::TDirectDrawSurface& S) {
+         platform::TBitmapa& Pixels = S.Canvas().Target();
+         for (int Y = 0; Y < Pixels.Height(); ++Y) {
+           for (int X = 0; X < Pixels.Width(); ++X) {
+             Pixels.SetPixel(X, Y, platform::PixelRgb(X, (Y % 10) * 20, Y % 10 < 3 ? 9 : 99));
+           }
+         }
+       }},
+      {"one of them changed",
+       [](platform::TDirectDrawSurface& S) { S.Canvas().Target().SetPixel(5, 45, 0xFF0000FFu); }},
   };
   for (const TChange& Change : Changes) {
     SCOPED_TRACE(Change.Name);
