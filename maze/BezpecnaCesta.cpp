@@ -44,7 +44,7 @@ using TSlovo = std::uint64_t;
 enum TTah { TahNahoru, TahDolu, TahVlevo, TahVpravo, TahCekat };
 
 // The ring keeps the cells of at most this many words, and of two steps at least.
-constexpr std::size_t SlovKruhu = std::size_t{1} << 18;
+constexpr std::size_t SlovKruhu = std::size_t{1} << 16;
 
 // Column c of a bit set is words W * c .. W * c + W - 1; column 0 and column Sirka + 1 are a
 // frame that stays empty. A cell is packed as (column << 8) | row.
@@ -65,9 +65,9 @@ struct TBezpecnaPrace {
   int Orvela = 0;
   int Televizor = 0;
   std::vector<TSlovo> Dosah;  // the cells reached from hers through free cells
-  // Masky: Obsazene, the scouts' cells at the next step, then for each move 0..3 the cells it
-  // may not enter because she would swap cells with a scout; each W * Sloupcu words. Then two
-  // spare words for each scout.
+  // Masky, five words for each word j of a bit set: in 5 * j Obsazene, the scouts' cells at the
+  // next step, in 5 * j + 1 + m the cells move m (0..3) may not enter because she would swap
+  // cells with a scout. Then two spare words for each scout.
   std::vector<TSlovo> Masky;
   std::vector<std::int32_t> Fronta;  // the flood fill's queue
   // The scouts that count: each one's cells over its own least period (-1 a cell as if empty),
@@ -236,10 +236,10 @@ void PrepareHlidky(const TBludisteData& D, int Od, TBezpecnaPrace& P) {
       if (Pak < 0) {
         continue;
       }
-      H.Znacky[f][0] = Znacka(static_cast<std::uint32_t>(Slovo(Pak, P.W)), Pak);
+      H.Znacky[f][0] = Znacka(5 * static_cast<std::uint32_t>(Slovo(Pak, P.W)), Pak);
       if (Ted >= 0 && JsouSousede(Pak, Ted)) {
         const auto Maska = static_cast<std::uint32_t>(1 + TahMezi(Pak, Ted));
-        H.Znacky[f][1] = Znacka(Maska * Slov + static_cast<std::uint32_t>(Slovo(Ted, P.W)), Ted);
+        H.Znacky[f][1] = Znacka(5 * static_cast<std::uint32_t>(Slovo(Ted, P.W)) + Maska, Ted);
       }
     }
   }
@@ -266,43 +266,73 @@ void MarkHlidky(TBezpecnaPrace& P) {
   }
 }
 
-// One step from the states first reached at the current step (V) to those first reached at
-// the next (N, every word written), which leave Vrstva, the next step's layer of Nedosazene.
-// Prvni: the search reaches this layer for the first time, and Dosah is its content before the
-// step. True when N holds a cell.
+// The columns of a bit set that hold cells, as a 128-bit mask in two words.
+struct TSloupce {
+  TSlovo M[2] = {};
+  bool Empty() const { return (M[0] | M[1]) == 0; }
+  int First() const { return M[0] != 0 ? std::countr_zero(M[0]) : 64 + std::countr_zero(M[1]); }
+  int Last() const {
+    return M[1] != 0 ? 127 - std::countl_zero(M[1]) : 63 - std::countl_zero(M[0]);
+  }
+};
+
+// One step from the states first reached at the current step (V, in the columns Sloupce) to
+// those first reached at the next (N, every word written), which leave Vrstva, the next step's
+// layer of Nedosazene. Prvni: the search reaches this layer for the first time, and Dosah is
+// its content before the step. The step works on the columns next to those of V; elsewhere N
+// is empty and the layer stays as it was. Returns N's columns.
 template <int W, bool Prvni>
-bool SpreadKrok(const TBezpecnaPrace& P, const TSlovo* V, TSlovo* N, TSlovo* Vrstva) {
+TSloupce SpreadKrok(const TBezpecnaPrace& P, const TSlovo* V, const TSloupce& Sloupce, TSlovo* N,
+                    TSlovo* Vrstva) {
   const std::size_t Slov = static_cast<std::size_t>(W * P.Sloupcu);
   const TSlovo* const Pred = Prvni ? P.Dosah.data() : Vrstva;
-  const TSlovo* const Obsazene = P.Masky.data();
-  const TSlovo* const Zakaz[4] = {Obsazene + Slov, Obsazene + 2 * Slov, Obsazene + 3 * Slov,
-                                  Obsazene + 4 * Slov};
+  const TSlovo* const Masky = P.Masky.data();
   // She comes into (c, y) from (c, y + 1) moving up, from (c, y - 1) moving down, from column
   // c + 1 moving left, from column c - 1 moving right, or stays; which move it is does not
   // matter here, so the moves are joined.
   const auto Krok = [&](std::size_t j, TSlovo Nahoru, TSlovo Dolu, TSlovo Vlevo, TSlovo Vpravo,
                         TSlovo Cekat) {
-    const TSlovo Vstup = (Nahoru & ~Zakaz[TahNahoru][j]) | (Dolu & ~Zakaz[TahDolu][j]) |
-                         (Vlevo & ~Zakaz[TahVlevo][j]) | (Vpravo & ~Zakaz[TahVpravo][j]) | Cekat;
+    const TSlovo* const M = Masky + 5 * j;
+    const TSlovo Vstup = (Nahoru & ~M[1 + TahNahoru]) | (Dolu & ~M[1 + TahDolu]) |
+                         (Vlevo & ~M[1 + TahVlevo]) | (Vpravo & ~M[1 + TahVpravo]) | Cekat;
     const TSlovo Volne = Pred[j];
-    const TSlovo Dalsi = Vstup & Volne & ~Obsazene[j];
+    const TSlovo Dalsi = Vstup & Volne & ~M[0];
     Vrstva[j] = Volne & ~Dalsi;
     N[j] = Dalsi;
     return Dalsi;
   };
-  TSlovo Nove = 0;
-  for (std::size_t i = W; i < Slov - W; i += W) {
+  // The frame columns stay empty.
+  const int Od = std::max(1, Sloupce.First() - 1);
+  const int Do = std::min(P.Sloupcu - 2, Sloupce.Last() + 1);
+  const auto Zacatek = static_cast<std::size_t>(W * Od);
+  const auto Konec = static_cast<std::size_t>(W * (Do + 1));
+  std::fill_n(N, Zacatek, TSlovo{0});
+  std::fill_n(N + Konec, Slov - Konec, TSlovo{0});
+  if constexpr (Prvni) {
+    std::copy(P.Dosah.begin(), P.Dosah.begin() + static_cast<std::ptrdiff_t>(Zacatek), Vrstva);
+    std::copy(P.Dosah.begin() + static_cast<std::ptrdiff_t>(Konec),
+              P.Dosah.begin() + static_cast<std::ptrdiff_t>(Slov), Vrstva + Konec);
+  }
+  TSlovo Sloupce0 = 0;  // N's columns 0..63
+  TSlovo Sloupce1 = 0;  // and 64..127
+  for (int c = Od; c <= Do; ++c) {
+    const auto i = static_cast<std::size_t>(W * c);
+    TSlovo Nove = 0;
     if constexpr (W == 2) {
-      Nove |=
+      Nove =
           Krok(i, (V[i] >> 1) | (V[i + 1] << 63), V[i] << 1, V[i + 2], V[i - 2], V[i]) |
           Krok(i + 1, V[i + 1] >> 1, (V[i + 1] << 1) | (V[i] >> 63), V[i + 3], V[i - 1], V[i + 1]);
     } else {
-      Nove |= Krok(i, V[i] >> 1, V[i] << 1, V[i + 1], V[i - 1], V[i]);
+      Nove = Krok(i, V[i] >> 1, V[i] << 1, V[i + 1], V[i - 1], V[i]);
+    }
+    const TSlovo Sloupec = TSlovo{Nove != 0} << (c & 63);
+    if (c < 64) {
+      Sloupce0 |= Sloupec;
+    } else {
+      Sloupce1 |= Sloupec;
     }
   }
-  std::fill_n(N, W, TSlovo{0});
-  std::fill_n(N + Slov - W, W, TSlovo{0});
-  return Nove != 0;
+  return TSloupce{{Sloupce0, Sloupce1}};
 }
 
 // Bit set t of the ring.
@@ -330,6 +360,8 @@ std::int32_t SpreadCas(TBezpecnaPrace& P, std::int32_t Do) {
   if (P.Orvela == P.Televizor || Do == 0) {
     return 0;
   }
+  TSloupce Sloupce;
+  Sloupce.M[SloupecBunky(P.Orvela) >> 6] = TSlovo{1} << (SloupecBunky(P.Orvela) & 63);
   int r = 0;
   for (std::int32_t t1 = 1;; ++t1) {
     const int r1 = r + 1 == P.Perioda ? 0 : r + 1;
@@ -340,15 +372,15 @@ std::int32_t SpreadCas(TBezpecnaPrace& P, std::int32_t Do) {
     // The first time the search reaches this step modulo Perioda.
     const bool Prvni = t1 < P.Perioda;
     MarkHlidky<true>(P);
-    const bool Nove = P.W == 2 ? (Prvni ? SpreadKrok<2, true>(P, V, N, Vrstva)
-                                        : SpreadKrok<2, false>(P, V, N, Vrstva))
-                               : (Prvni ? SpreadKrok<1, true>(P, V, N, Vrstva)
-                                        : SpreadKrok<1, false>(P, V, N, Vrstva));
+    Sloupce = P.W == 2 ? (Prvni ? SpreadKrok<2, true>(P, V, Sloupce, N, Vrstva)
+                                : SpreadKrok<2, false>(P, V, Sloupce, N, Vrstva))
+                       : (Prvni ? SpreadKrok<1, true>(P, V, Sloupce, N, Vrstva)
+                                : SpreadKrok<1, false>(P, V, Sloupce, N, Vrstva));
     MarkHlidky<false>(P);
     if ((N[Slovo(P.Televizor, P.W)] & Bit(P.Televizor)) != 0 || t1 == Do) {
       return t1;
     }
-    if (!Nove) {
+    if (Sloupce.Empty()) {
       return -1;
     }
     r = r1;
