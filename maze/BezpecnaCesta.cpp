@@ -65,22 +65,28 @@ struct TBezpecnaPrace {
   int Orvela = 0;
   int Televizor = 0;
   std::vector<TSlovo> Dosah;  // the cells reached from hers through free cells
-  // Masky, five words for each word j of a bit set: in 5 * j Obsazene, the scouts' cells at the
-  // next step, in 5 * j + 1 + m the cells move m (0..3) may not enter because she would swap
-  // cells with a scout. Then two spare words for each scout.
-  std::vector<TSlovo> Masky;
+  // Volne, five words for each word j of a bit set, every bit set but those the scouts clear
+  // for the step being searched: in 5 * j the cells no scout stands on at the next step, in
+  // 5 * j + 1 + m the cells move m (0..3) may enter without her swapping cells with a scout.
+  // Then two spare words for each scout.
+  std::vector<TSlovo> Volne;
   std::vector<std::int32_t> Fronta;  // the flood fill's queue
   // The scouts that count: each one's cells over its own least period (-1 a cell as if empty),
-  // the two bits it sets in Masky for the step from each phase to the next (each a word of
-  // Masky times 64 plus a bit; a bit it does not need lies in one of its spare words, so that
-  // marking takes no branch), and its phase at the step being searched. ChytenaHned: a scout
-  // stands on her cell at step 0.
+  // and its phase at the step being searched. ChytenaHned: a scout stands on her cell at step 0.
   struct THlidka {
     std::int32_t Bunky[2 * MaxTrasa];
-    std::uint32_t Znacky[2 * MaxTrasa][2];
     int Perioda;
   };
   THlidka Hlidky[MaxZvedu] = {};
+  // Znacky[2 * MaxTrasa * k + f]: the two words of Volne scout k clears a bit of for the step
+  // from its phase f to the next, and each word's bits that stay (a bit it does not need lies
+  // in one of its spare words, so that marking takes no branch).
+  struct TZnacka {
+    std::uint32_t Slova[2];
+    TSlovo Masky[2];
+  };
+  TZnacka Znacky[MaxZvedu * 2 * MaxTrasa] = {};
+  int Periody[MaxZvedu] = {};  // Hlidky[k].Perioda side by side
   int Faze[MaxZvedu] = {};
   int FazeOd[MaxZvedu] = {};  // the phases at the step the search starts at
   int Hlidek = 0;
@@ -131,8 +137,8 @@ bool PreparePole(const TBludisteData& D, TPoint Odkud, TBezpecnaPrace& P) {
   const auto Slov = static_cast<std::size_t>(P.W * P.Sloupcu);
   Zvetsi(P.Dosah, Slov);
   std::fill_n(P.Dosah.begin(), Slov, TSlovo{0});
-  Zvetsi(P.Masky, 5 * Slov + 2 * MaxZvedu);
-  std::fill_n(P.Masky.begin(), 5 * Slov + 2 * MaxZvedu, TSlovo{0});
+  Zvetsi(P.Volne, 5 * Slov + 2 * MaxZvedu);
+  std::fill_n(P.Volne.begin(), 5 * Slov + 2 * MaxZvedu, ~TSlovo{0});
 
   // Flood fill through free cells from hers.
   Zvetsi(P.Fronta, static_cast<std::size_t>(MaxRozmer * MaxRozmer));
@@ -216,6 +222,7 @@ void PrepareHlidky(const TBludisteData& D, int Od, TBezpecnaPrace& P) {
   P.Perioda = static_cast<int>(Perioda);
   P.ChytenaHned = false;
   for (int k = 0; k < Pocet; ++k) {
+    P.Periody[k] = P.Hlidky[k].Perioda;
     P.Faze[k] = Od % P.Hlidky[k].Perioda;
     P.FazeOd[k] = P.Faze[k];
     P.ChytenaHned = P.ChytenaHned || P.Hlidky[k].Bunky[P.Faze[k]] == P.Orvela;
@@ -223,46 +230,55 @@ void PrepareHlidky(const TBludisteData& D, int Od, TBezpecnaPrace& P) {
   // Each scout's bits for the step from each of its phases: the cell it enters, and the cell it
   // leaves for the move that would swap cells with it.
   const auto Slov = static_cast<std::uint32_t>(P.W * P.Sloupcu);
-  const auto Znacka = [](std::uint32_t Slovo, int B) {
-    return (Slovo << 6) | static_cast<std::uint32_t>(RadekBunky(B) & 63);
-  };
   for (int k = 0; k < Pocet; ++k) {
     TBezpecnaPrace::THlidka& H = P.Hlidky[k];
     for (int f = 0; f < H.Perioda; ++f) {
       const int Ted = H.Bunky[f];
       const int Pak = H.Bunky[f + 1 == H.Perioda ? 0 : f + 1];
-      H.Znacky[f][0] = (5 * Slov + 2 * static_cast<std::uint32_t>(k)) << 6;
-      H.Znacky[f][1] = (5 * Slov + 2 * static_cast<std::uint32_t>(k) + 1) << 6;
+      TBezpecnaPrace::TZnacka& Z = P.Znacky[2 * MaxTrasa * k + f];
+      for (int m = 0; m < 2; ++m) {
+        Z.Slova[m] = 5 * Slov + 2 * static_cast<std::uint32_t>(k) + static_cast<std::uint32_t>(m);
+        Z.Masky[m] = ~TSlovo{0};
+      }
       if (Pak < 0) {
         continue;
       }
-      H.Znacky[f][0] = Znacka(5 * static_cast<std::uint32_t>(Slovo(Pak, P.W)), Pak);
+      Z.Slova[0] = 5 * static_cast<std::uint32_t>(Slovo(Pak, P.W));
+      Z.Masky[0] = ~Bit(Pak);
       if (Ted >= 0 && JsouSousede(Pak, Ted)) {
-        const auto Maska = static_cast<std::uint32_t>(1 + TahMezi(Pak, Ted));
-        H.Znacky[f][1] = Znacka(5 * static_cast<std::uint32_t>(Slovo(Ted, P.W)) + Maska, Ted);
+        Z.Slova[1] = 5 * static_cast<std::uint32_t>(Slovo(Ted, P.W)) +
+                     static_cast<std::uint32_t>(1 + TahMezi(Pak, Ted));
+        Z.Masky[1] = ~Bit(Ted);
       }
     }
   }
 }
 
-// Sets (Zapnout) the bits of Masky for the step from the scouts' phases to the next, or clears
-// them and moves the phases on.
-template <bool Zapnout>
+// Clears the bits of Volne for the step from the scouts' phases to the next.
 void MarkHlidky(TBezpecnaPrace& P) {
-  TSlovo* const Masky = P.Masky.data();
-  for (int k = 0; k < P.Hlidek; ++k) {
-    const TBezpecnaPrace::THlidka& H = P.Hlidky[k];
-    const int f = P.Faze[k];
-    for (const std::uint32_t Z : H.Znacky[f]) {
-      if constexpr (Zapnout) {
-        Masky[Z >> 6] |= TSlovo{1} << (Z & 63);
-      } else {
-        Masky[Z >> 6] &= ~(TSlovo{1} << (Z & 63));
-      }
-    }
-    if constexpr (!Zapnout) {
-      P.Faze[k] = f + 1 == H.Perioda ? 0 : f + 1;
-    }
+  TSlovo* const Volne = P.Volne.data();
+  const TBezpecnaPrace::TZnacka* const Znacky = P.Znacky;
+  const int* const Faze = P.Faze;
+  for (int k = 0, Hlidek = P.Hlidek; k < Hlidek; ++k) {
+    const TBezpecnaPrace::TZnacka& Z = Znacky[2 * MaxTrasa * k + Faze[k]];
+    Volne[Z.Slova[0]] &= Z.Masky[0];
+    Volne[Z.Slova[1]] &= Z.Masky[1];
+  }
+}
+
+// Sets again the words of Volne the scouts cleared bits of, and moves their phases on. (Every
+// bit of these words was set before.)
+void UnmarkHlidky(TBezpecnaPrace& P) {
+  TSlovo* const Volne = P.Volne.data();
+  const TBezpecnaPrace::TZnacka* const Znacky = P.Znacky;
+  const int* const Periody = P.Periody;
+  int* const Faze = P.Faze;
+  for (int k = 0, Hlidek = P.Hlidek; k < Hlidek; ++k) {
+    const int f = Faze[k];
+    const TBezpecnaPrace::TZnacka& Z = Znacky[2 * MaxTrasa * k + f];
+    Volne[Z.Slova[0]] = ~TSlovo{0};
+    Volne[Z.Slova[1]] = ~TSlovo{0};
+    Faze[k] = f + 1 == Periody[k] ? 0 : f + 1;
   }
 }
 
@@ -286,18 +302,17 @@ TSloupce SpreadKrok(const TBezpecnaPrace& P, const TSlovo* V, const TSloupce& Sl
                     TSlovo* Vrstva) {
   const std::size_t Slov = static_cast<std::size_t>(W * P.Sloupcu);
   const TSlovo* const Pred = Prvni ? P.Dosah.data() : Vrstva;
-  const TSlovo* const Masky = P.Masky.data();
+  const TSlovo* const Volne = P.Volne.data();
   // She comes into (c, y) from (c, y + 1) moving up, from (c, y - 1) moving down, from column
   // c + 1 moving left, from column c - 1 moving right, or stays; which move it is does not
   // matter here, so the moves are joined.
   const auto Krok = [&](std::size_t j, TSlovo Nahoru, TSlovo Dolu, TSlovo Vlevo, TSlovo Vpravo,
                         TSlovo Cekat) {
-    const TSlovo* const M = Masky + 5 * j;
-    const TSlovo Vstup = (Nahoru & ~M[1 + TahNahoru]) | (Dolu & ~M[1 + TahDolu]) |
-                         (Vlevo & ~M[1 + TahVlevo]) | (Vpravo & ~M[1 + TahVpravo]) | Cekat;
-    const TSlovo Volne = Pred[j];
-    const TSlovo Dalsi = Vstup & Volne & ~M[0];
-    Vrstva[j] = Volne & ~Dalsi;
+    const TSlovo* const M = Volne + 5 * j;
+    const TSlovo Vstup = (Nahoru & M[1 + TahNahoru]) | (Dolu & M[1 + TahDolu]) |
+                         (Vlevo & M[1 + TahVlevo]) | (Vpravo & M[1 + TahVpravo]) | Cekat;
+    const TSlovo Dalsi = Vstup & Pred[j] & M[0];
+    Vrstva[j] = Pred[j] ^ Dalsi;
     N[j] = Dalsi;
     return Dalsi;
   };
@@ -363,20 +378,22 @@ std::int32_t SpreadCas(TBezpecnaPrace& P, std::int32_t Do) {
   TSloupce Sloupce;
   Sloupce.M[SloupecBunky(P.Orvela) >> 6] = TSlovo{1} << (SloupecBunky(P.Orvela) & 63);
   int r = 0;
+  std::size_t Ted = 0;  // the ring's bit set of the current step
   for (std::int32_t t1 = 1;; ++t1) {
     const int r1 = r + 1 == P.Perioda ? 0 : r + 1;
+    const std::size_t Pak = Ted + 1 == P.Radku ? 0 : Ted + 1;
     TSlovo* const Vrstva = P.Nedosazene.data() + static_cast<std::size_t>(r1) * Slov;
-    Zvetsi(P.Kruh, std::min<std::size_t>(static_cast<std::size_t>(t1) + 1, P.Radku) * Slov);
-    const TSlovo* const V = Radek(P, t1 - 1);
-    TSlovo* const N = Radek(P, t1);
+    Zvetsi(P.Kruh, (Pak + 1) * Slov);
+    const TSlovo* const V = P.Kruh.data() + Ted * Slov;
+    TSlovo* const N = P.Kruh.data() + Pak * Slov;
     // The first time the search reaches this step modulo Perioda.
     const bool Prvni = t1 < P.Perioda;
-    MarkHlidky<true>(P);
+    MarkHlidky(P);
     Sloupce = P.W == 2 ? (Prvni ? SpreadKrok<2, true>(P, V, Sloupce, N, Vrstva)
                                 : SpreadKrok<2, false>(P, V, Sloupce, N, Vrstva))
                        : (Prvni ? SpreadKrok<1, true>(P, V, Sloupce, N, Vrstva)
                                 : SpreadKrok<1, false>(P, V, Sloupce, N, Vrstva));
-    MarkHlidky<false>(P);
+    UnmarkHlidky(P);
     if ((N[Slovo(P.Televizor, P.W)] & Bit(P.Televizor)) != 0 || t1 == Do) {
       return t1;
     }
@@ -384,6 +401,7 @@ std::int32_t SpreadCas(TBezpecnaPrace& P, std::int32_t Do) {
       return -1;
     }
     r = r1;
+    Ted = Pak;
   }
 }
 
