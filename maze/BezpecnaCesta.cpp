@@ -282,14 +282,12 @@ void UnmarkHlidky(TBezpecnaPrace& P) {
   }
 }
 
-// The columns of a bit set that hold cells, as a 128-bit mask in two words.
+// The columns Levy..Pravy of a bit set, from the first to the last that holds a cell; Levy >
+// Pravy when none does.
 struct TSloupce {
-  TSlovo M[2] = {};
-  bool Empty() const { return (M[0] | M[1]) == 0; }
-  int First() const { return M[0] != 0 ? std::countr_zero(M[0]) : 64 + std::countr_zero(M[1]); }
-  int Last() const {
-    return M[1] != 0 ? 127 - std::countl_zero(M[1]) : 63 - std::countl_zero(M[0]);
-  }
+  int Levy = 0;
+  int Pravy = -1;
+  bool Empty() const { return Levy > Pravy; }
 };
 
 // One step from the states first reached at the current step (V, in the columns Sloupce) to
@@ -314,11 +312,10 @@ TSloupce SpreadKrok(const TBezpecnaPrace& P, const TSlovo* V, const TSloupce& Sl
     const TSlovo Dalsi = Vstup & Pred[j] & M[0];
     Vrstva[j] = Pred[j] ^ Dalsi;
     N[j] = Dalsi;
-    return Dalsi;
   };
   // The frame columns stay empty.
-  const int Od = std::max(1, Sloupce.First() - 1);
-  const int Do = std::min(P.Sloupcu - 2, Sloupce.Last() + 1);
+  const int Od = std::max(1, Sloupce.Levy - 1);
+  const int Do = std::min(P.Sloupcu - 2, Sloupce.Pravy + 1);
   const auto Zacatek = static_cast<std::size_t>(W * Od);
   const auto Konec = static_cast<std::size_t>(W * (Do + 1));
   std::fill_n(N, Zacatek, TSlovo{0});
@@ -328,26 +325,27 @@ TSloupce SpreadKrok(const TBezpecnaPrace& P, const TSlovo* V, const TSloupce& Sl
     std::copy(P.Dosah.begin() + static_cast<std::ptrdiff_t>(Konec),
               P.Dosah.begin() + static_cast<std::ptrdiff_t>(Slov), Vrstva + Konec);
   }
-  TSlovo Sloupce0 = 0;  // N's columns 0..63
-  TSlovo Sloupce1 = 0;  // and 64..127
   for (int c = Od; c <= Do; ++c) {
     const auto i = static_cast<std::size_t>(W * c);
-    TSlovo Nove = 0;
     if constexpr (W == 2) {
-      Nove =
-          Krok(i, (V[i] >> 1) | (V[i + 1] << 63), V[i] << 1, V[i + 2], V[i - 2], V[i]) |
-          Krok(i + 1, V[i + 1] >> 1, (V[i + 1] << 1) | (V[i] >> 63), V[i + 3], V[i - 1], V[i + 1]);
+      Krok(i, (V[i] >> 1) | (V[i + 1] << 63), V[i] << 1, V[i + 2], V[i - 2], V[i]);
+      Krok(i + 1, V[i + 1] >> 1, (V[i + 1] << 1) | (V[i] >> 63), V[i + 3], V[i - 1], V[i + 1]);
     } else {
-      Nove = Krok(i, V[i] >> 1, V[i] << 1, V[i + 1], V[i - 1], V[i]);
-    }
-    const TSlovo Sloupec = TSlovo{Nove != 0} << (c & 63);
-    if (c < 64) {
-      Sloupce0 |= Sloupec;
-    } else {
-      Sloupce1 |= Sloupec;
+      Krok(i, V[i] >> 1, V[i] << 1, V[i + 1], V[i - 1], V[i]);
     }
   }
-  return TSloupce{{Sloupce0, Sloupce1}};
+  const auto Prazdny = [&](int c) {
+    const auto i = static_cast<std::size_t>(W * c);
+    return W == 2 ? (N[i] | N[i + 1]) == 0 : N[i] == 0;
+  };
+  TSloupce Vysledek{Od, Do};
+  while (Vysledek.Levy <= Do && Prazdny(Vysledek.Levy)) {
+    ++Vysledek.Levy;
+  }
+  while (Vysledek.Pravy >= Vysledek.Levy && Prazdny(Vysledek.Pravy)) {
+    --Vysledek.Pravy;
+  }
+  return Vysledek;
 }
 
 // Bit set t of the ring.
@@ -375,8 +373,7 @@ std::int32_t SpreadCas(TBezpecnaPrace& P, std::int32_t Do) {
   if (P.Orvela == P.Televizor || Do == 0) {
     return 0;
   }
-  TSloupce Sloupce;
-  Sloupce.M[SloupecBunky(P.Orvela) >> 6] = TSlovo{1} << (SloupecBunky(P.Orvela) & 63);
+  TSloupce Sloupce{SloupecBunky(P.Orvela), SloupecBunky(P.Orvela)};
   int r = 0;
   std::size_t Ted = 0;  // the ring's bit set of the current step
   for (std::int32_t t1 = 1;; ++t1) {
