@@ -13,15 +13,17 @@
 // reached from her cell through free cells is as if empty.
 //
 // A step's cells are bit sets, one bit a cell, a 64-bit word a column (two words, rows 0..63
-// and 64..79, in a maze of more than 64 rows), and a step works on every column at once. For
-// each step modulo P a layer holds the cells whose states are not reached yet; the states first
-// reached at each step are kept as well, in a ring of the last steps, and the way is read back
-// from them: the first move, in the order above, from a state first reached at the step before.
-// When the ring is too short for the way, the search runs again up to the earliest step it
-// lacks.
+// and 64..79, in a maze of more than 64 rows), and a step works on the columns from the first
+// to the last that hold its states, and one more on each side. For each step modulo P a layer
+// holds the cells whose states are not reached yet, filled when the search first reaches that
+// step; the states first reached at each step are kept as well, in a ring of the last steps,
+// and the way is read back from them: the first move, in the order above, from a state first
+// reached at the step before. When the ring is too short for the way, the search runs again up
+// to the earliest step it lacks. The scouts' cells are prepared for each scout over its own
+// period (16 steps at most) and marked for one step at a time, on the few words they touch.
 //
 // Working storage: a thread_local buffer of the layers (one bit a state: 80 * 80 * 1680 states
-// at most, some 2.2 MB with the frame columns), the ring (at most 2 MB) and a few bit sets,
+// at most, some 2.2 MB with the frame columns), the ring (at most 512 KB) and a few bit sets,
 // allocated as a search first needs them and kept for a thread's later searches. The maze
 // object holds none of it.
 #include <algorithm>
