@@ -72,6 +72,7 @@ struct TBezpecnaPrace {
   // 5 * j + 1 + m the cells move m (0..3) may enter without her swapping cells with a scout.
   // Then two spare words for each scout.
   std::vector<TSlovo> Volne;
+  std::vector<TSlovo> Volnych;       // the free cells
   std::vector<std::int32_t> Fronta;  // the flood fill's queue
   // The scouts that count: each one's cells over its own least period (-1 a cell as if empty),
   // and its phase at the step being searched. ChytenaHned: a scout stands on her cell at step 0.
@@ -142,27 +143,36 @@ bool PreparePole(const TBludisteData& D, TPoint Odkud, TBezpecnaPrace& P) {
   Zvetsi(P.Volne, 5 * Slov + 2 * MaxZvedu);
   std::fill_n(P.Volne.begin(), 5 * Slov + 2 * MaxZvedu, ~TSlovo{0});
 
-  // Flood fill through free cells from hers.
+  // The free cells, then a flood fill through them from hers; a neighbour is put in the queue
+  // without a branch, and the frame columns and the rows outside hold no free cell.
+  Zvetsi(P.Volnych, Slov);
+  std::fill_n(P.Volnych.begin(), Slov, TSlovo{0});
+  for (int x = 0; x < D.Sirka; ++x) {
+    for (int y = 0; y < D.Vyska; ++y) {
+      const int B = Bunka(x + 1, y);
+      P.Volnych[Slovo(B, P.W)] |= D.Pole[x][y] == u'.' ? Bit(B) : 0;
+    }
+  }
   Zvetsi(P.Fronta, static_cast<std::size_t>(MaxRozmer * MaxRozmer));
   std::int32_t* const Fronta = P.Fronta.data();
+  const TSlovo* const Volnych = P.Volnych.data();
+  TSlovo* const Dosah = P.Dosah.data();
   int Hlava = 0;
   int Konec = 0;
   Fronta[Konec++] = P.Orvela;
-  P.Dosah[Slovo(P.Orvela, P.W)] |= Bit(P.Orvela);
+  Dosah[Slovo(P.Orvela, P.W)] |= Bit(P.Orvela);
   while (Hlava < Konec) {
     const int B = Fronta[Hlava++];
-    const int x = SloupecBunky(B) - 1;
     const int y = RadekBunky(B);
-    const int Sousede[4][2] = {{x, y - 1}, {x, y + 1}, {x - 1, y}, {x + 1, y}};
-    for (const auto& S : Sousede) {
-      if (!Uvnitr(S[0], S[1]) || D.Pole[S[0]][S[1]] != u'.') {
-        continue;
-      }
-      const int N = Bunka(S[0] + 1, S[1]);
-      if ((P.Dosah[Slovo(N, P.W)] & Bit(N)) == 0) {
-        P.Dosah[Slovo(N, P.W)] |= Bit(N);
-        Fronta[Konec++] = N;
-      }
+    // A neighbour outside the rows is replaced by B itself, which is reached already.
+    const int Sousede[4] = {y > 0 ? B - 1 : B, y + 1 < D.Vyska ? B + 1 : B, B - (1 << 8),
+                            B + (1 << 8)};
+    for (const int N : Sousede) {
+      const std::size_t i = Slovo(N, P.W);
+      const TSlovo Nova = Volnych[i] & ~Dosah[i] & Bit(N);
+      Dosah[i] |= Nova;
+      Fronta[Konec] = N;
+      Konec += Nova != 0 ? 1 : 0;
     }
   }
   return (P.Dosah[Slovo(P.Televizor, P.W)] & Bit(P.Televizor)) != 0;
