@@ -153,7 +153,8 @@ bool PreparePole(const TBludisteData& D, TPoint Odkud, TBezpecnaPrace& P) {
       P.Volnych[Slovo(B, P.W)] |= D.Pole[x][y] == u'.' ? Bit(B) : 0;
     }
   }
-  Zvetsi(P.Fronta, static_cast<std::size_t>(MaxRozmer * MaxRozmer));
+  // Every cell once, and the place after the last one, which a neighbour not queued is written to.
+  Zvetsi(P.Fronta, static_cast<std::size_t>(MaxRozmer * MaxRozmer) + 1);
   std::int32_t* const Fronta = P.Fronta.data();
   const TSlovo* const Volnych = P.Volnych.data();
   TSlovo* const Dosah = P.Dosah.data();

@@ -190,8 +190,8 @@ TEST(FindBezpecnaCestaTest, AgreesWithThePlainSearchOnRandomMazes) {
 
 // The way itself, point by point, against the plain search that scans every cell at every step,
 // from step 0 and from other steps, with the search keeping the default number of steps or
-// only a few (then a long way is read back by searching again). Small random mazes, and
-// generated levels of more than 64 rows or columns.
+// only a few (then a long way is read back by searching again). Small random mazes, generated
+// levels of more than 64 rows or columns and the open 80 x 80 maze.
 TEST(FindBezpecnaCestaTest, WayPointByPointAgreesWithThePlainSearch) {
   std::mt19937 Gen(2718);
   std::vector<std::unique_ptr<TBludiste>> Bludiste;
@@ -213,6 +213,11 @@ TEST(FindBezpecnaCestaTest, WayPointByPointAgreesWithThePlainSearch) {
       Bludiste.push_back(std::move(B));
     }
   }
+  // The largest maze with every cell free: every cell is queued by the flood fill.
+  auto Otevrene = test::OpenMaze();
+  Otevrene->AddZved(TPoint{40, 40}, u"vvvv>>>>");
+  Otevrene->AddZved(TPoint{78, 79}, u"^^<<");
+  Bludiste.push_back(std::move(Otevrene));
   const int Pameti[] = {0, 2, 5};
   int Cest = 0;
   int Dlouhych = 0;  // ways of more steps than the common period
