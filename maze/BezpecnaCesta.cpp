@@ -5,21 +5,27 @@
 // The scouts' cells repeat with the common period P of their patrols (the least common multiple
 // of each patrol's own period, which divides 2 * DelkaTrasy, so P <= 1680), so a state is the
 // heroine's cell and the step modulo P, counted from the step the search starts at. The states
-// are searched breadth first, one step at a
-// time and no state twice: the cells she may stand on at step t + 1 are reached from those
-// first reached at step t by the moves up, down, left, right and the wait, tried in this order,
-// and each new state keeps the first move that reaches it. The way is the chain of these moves
-// back from the television. Only the scouts that can ever meet her count: a patrol cell that
-// is not free, lies outside the maze or cannot be reached from her cell through free cells is
-// as if empty.
+// are searched breadth first, one step at a time and no state twice: the cells she may stand on
+// at step t + 1 are reached from those first reached at step t by the moves up, down, left,
+// right and the wait, tried in this order, and each new state keeps the first move that reaches
+// it. The way is the chain of these moves back from the television. Only the scouts that can
+// ever meet her count: a patrol cell that is not free, lies outside the maze or cannot be
+// reached from her cell through free cells is as if empty.
 //
-// A step's cells are bit sets, one bit a cell, two 64-bit words a column (rows 0..63, 64..79),
-// and a step works only on the columns next to those it reached, so that the work follows the
-// states searched. A state keeps its move in 3 bits, in three bit planes per step modulo P.
+// A step's cells are bit sets, one bit a cell, a 64-bit word a column (two words, rows 0..63
+// and 64..79, in a maze of more than 64 rows), and a step works on the columns from the first
+// to the last that hold its states, and one more on each side. For each step modulo P a layer
+// holds the cells whose states are not reached yet, filled when the search first reaches that
+// step; the states first reached at each step are kept as well, in a ring of the last steps,
+// and the way is read back from them: the first move, in the order above, from a state first
+// reached at the step before. When the ring is too short for the way, the search runs again up
+// to the earliest step it lacks. The scouts' cells are prepared for each scout over its own
+// period (16 steps at most) and marked for one step at a time, on the few words they touch.
 //
-// Working storage: a thread_local buffer of 3 bits per state (80 * 80 * 1680 states at most,
-// some 6.6 MB with the frame columns) and a few bit sets, allocated by the first search of a
-// thread and kept for its later ones. The maze object holds none of it.
+// Working storage: a thread_local buffer of the layers (one bit a state: 80 * 80 * 1680 states
+// at most, some 2.2 MB with the frame columns), the ring (at most 512 KB) and a few bit sets,
+// allocated as a search first needs them and kept for a thread's later searches. The maze
+// object holds none of it.
 #include <algorithm>
 #include <bit>
 #include <cstdint>
@@ -36,16 +42,14 @@ namespace {
 
 using TSlovo = std::uint64_t;
 
-// Moves in the order they are tried; a state's code is the index of the move that reached it
-// plus 1, or Start for the heroine's cell at step 0 (0: not reached).
+// Moves in the order they are tried.
 enum TTah { TahNahoru, TahDolu, TahVlevo, TahVpravo, TahCekat };
-constexpr int Start = 7;
-static_assert(TahNahoru + 1 == 1 && TahDolu + 1 == 2 && TahVlevo + 1 == 3 && TahVpravo + 1 == 4 &&
-              TahCekat + 1 == 5);
-constexpr int Roviny = 3;  // bits of a code
 
-// Column c of a bit set is words 2c and 2c + 1; column 0 and column Sirka + 1 are a frame that
-// stays empty. A cell is packed as (column << 8) | row.
+// The ring keeps the cells of at most this many words, and of two steps at least.
+constexpr std::size_t SlovKruhu = std::size_t{1} << 16;
+
+// Column c of a bit set is words W * c .. W * c + W - 1; column 0 and column Sirka + 1 are a
+// frame that stays empty. A cell is packed as (column << 8) | row.
 constexpr int Bunka(int Sloupec, int Radek) {
   return (Sloupec << 8) | Radek;
 }
@@ -57,37 +61,48 @@ constexpr int RadekBunky(int B) {
 }
 
 struct TBezpecnaPrace {
-  int Sloupcu = 0;       // columns of a bit set, frame included
-  bool DvaSlova = true;  // rows 64..79 exist: the second word of a column is used
+  int Sloupcu = 0;  // columns of a bit set, frame included
+  int Vyska = 0;    // rows of the maze
+  int W = 2;        // words of a column: 2 when the maze has more than 64 rows
   int Orvela = 0;
   int Televizor = 0;
   std::vector<TSlovo> Dosah;  // the cells reached from hers through free cells
-  // Masky: Obsazene, the scouts' cells at the next step, then for each move 0..3 the cells it
-  // may not enter because she would swap cells with a scout; each 2 * Sloupcu words.
-  std::vector<TSlovo> Masky;
-  std::vector<TSlovo> Vlna;          // the cells first reached at the current step
-  std::vector<TSlovo> Dalsi;         // those of the next step
+  // Volne, five words for each word j of a bit set, every bit set but those the scouts clear
+  // for the step being searched: in 5 * j the cells no scout stands on at the next step, in
+  // 5 * j + 1 + m the cells move m (0..3) may enter without her swapping cells with a scout.
+  // Then two spare words for each scout.
+  std::vector<TSlovo> Volne;
+  std::vector<TSlovo> Volnych;       // the free cells
   std::vector<std::int32_t> Fronta;  // the flood fill's queue
   // The scouts that count: each one's cells over its own least period (-1 a cell as if empty),
-  // the bits it sets in Masky for the step from each phase to the next (Znacek of them, each a
-  // word of Masky times 64 plus a bit), and its phase at the step being searched. ChytenaHned:
-  // a scout stands on her cell at step 0.
+  // and its phase at the step being searched. ChytenaHned: a scout stands on her cell at step 0.
   struct THlidka {
     std::int32_t Bunky[2 * MaxTrasa];
-    std::uint32_t Znacky[2 * MaxTrasa][2];
-    std::uint8_t Znacek[2 * MaxTrasa];
     int Perioda;
   };
   THlidka Hlidky[MaxZvedu] = {};
+  // Znacky[2 * MaxTrasa * k + f]: the two words of Volne scout k clears a bit of for the step
+  // from its phase f to the next, and each word's bits that stay (a bit it does not need lies
+  // in one of its spare words, so that marking takes no branch).
+  struct TZnacka {
+    std::uint32_t Slova[2];
+    TSlovo Masky[2];
+  };
+  TZnacka Znacky[MaxZvedu * 2 * MaxTrasa] = {};
+  int Periody[MaxZvedu] = {};  // Hlidky[k].Perioda side by side
   int Faze[MaxZvedu] = {};
+  int FazeOd[MaxZvedu] = {};  // the phases at the step the search starts at
   int Hlidek = 0;
   int Perioda = 1;
   bool ChytenaHned = false;
-  // Stopy: for each step modulo Perioda, Roviny bit sets of the states' codes, bit i of the
-  // code in plane i. A layer is cleared when the search first reaches its step, so a search
-  // that ends early clears only the layers it used.
-  std::size_t SlovVrstvy = 0;
-  std::vector<TSlovo> Stopy;
+  // Nedosazene: for each step modulo Perioda, the cells whose states are not reached yet, a bit
+  // set a layer. A layer is filled when the search first reaches its step, so a search that
+  // ends early prepares only the layers it used.
+  std::vector<TSlovo> Nedosazene;
+  // Kruh: the cells first reached at step t in bit set t modulo Radku, for the last Radku
+  // steps searched.
+  std::vector<TSlovo> Kruh;
+  std::size_t Radku = 2;
 };
 
 thread_local TBezpecnaPrace Prace;
@@ -99,9 +114,9 @@ void Zvetsi(std::vector<T>& V, std::size_t Potreba) {
   }
 }
 
-// Word and bit of a cell in a bit set.
-constexpr std::size_t Slovo(int B) {
-  return static_cast<std::size_t>(2 * SloupecBunky(B) + (RadekBunky(B) >> 6));
+// Word and bit of a cell in a bit set of W words a column.
+constexpr std::size_t Slovo(int B, int W) {
+  return static_cast<std::size_t>(W * SloupecBunky(B) + (RadekBunky(B) >> 6));
 }
 constexpr TSlovo Bit(int B) {
   return TSlovo{1} << (RadekBunky(B) & 63);
@@ -118,41 +133,50 @@ bool PreparePole(const TBludisteData& D, TPoint Odkud, TBezpecnaPrace& P) {
     return false;
   }
   P.Sloupcu = D.Sirka + 2;
-  P.DvaSlova = D.Vyska > 64;
+  P.Vyska = D.Vyska;
   P.Orvela = Bunka(Odkud.X + 1, Odkud.Y);
   P.Televizor = Bunka(D.TelevizorX + 1, D.TelevizorY);
-  const auto Slov = static_cast<std::size_t>(2 * P.Sloupcu);
-  for (auto* V : {&P.Dosah, &P.Vlna, &P.Dalsi}) {
-    Zvetsi(*V, Slov);
-    std::fill_n(V->begin(), Slov, TSlovo{0});
-  }
-  Zvetsi(P.Masky, 5 * Slov);
-  std::fill_n(P.Masky.begin(), 5 * Slov, TSlovo{0});
+  P.W = D.Vyska > 64 ? 2 : 1;
+  const auto Slov = static_cast<std::size_t>(P.W * P.Sloupcu);
+  Zvetsi(P.Dosah, Slov);
+  std::fill_n(P.Dosah.begin(), Slov, TSlovo{0});
+  Zvetsi(P.Volne, 5 * Slov + 2 * MaxZvedu);
+  std::fill_n(P.Volne.begin(), 5 * Slov + 2 * MaxZvedu, ~TSlovo{0});
 
-  // Flood fill through free cells from hers.
-  Zvetsi(P.Fronta, static_cast<std::size_t>(MaxRozmer * MaxRozmer));
+  // The free cells, then a flood fill through them from hers; a neighbour is put in the queue
+  // without a branch, and the frame columns and the rows outside hold no free cell.
+  Zvetsi(P.Volnych, Slov);
+  std::fill_n(P.Volnych.begin(), Slov, TSlovo{0});
+  for (int x = 0; x < D.Sirka; ++x) {
+    for (int y = 0; y < D.Vyska; ++y) {
+      const int B = Bunka(x + 1, y);
+      P.Volnych[Slovo(B, P.W)] |= D.Pole[x][y] == u'.' ? Bit(B) : 0;
+    }
+  }
+  // Every cell once, and the place after the last one, which a neighbour not queued is written to.
+  Zvetsi(P.Fronta, static_cast<std::size_t>(MaxRozmer * MaxRozmer) + 1);
   std::int32_t* const Fronta = P.Fronta.data();
+  const TSlovo* const Volnych = P.Volnych.data();
+  TSlovo* const Dosah = P.Dosah.data();
   int Hlava = 0;
   int Konec = 0;
   Fronta[Konec++] = P.Orvela;
-  P.Dosah[Slovo(P.Orvela)] |= Bit(P.Orvela);
+  Dosah[Slovo(P.Orvela, P.W)] |= Bit(P.Orvela);
   while (Hlava < Konec) {
     const int B = Fronta[Hlava++];
-    const int x = SloupecBunky(B) - 1;
     const int y = RadekBunky(B);
-    const int Sousede[4][2] = {{x, y - 1}, {x, y + 1}, {x - 1, y}, {x + 1, y}};
-    for (const auto& S : Sousede) {
-      if (!Uvnitr(S[0], S[1]) || D.Pole[S[0]][S[1]] != u'.') {
-        continue;
-      }
-      const int N = Bunka(S[0] + 1, S[1]);
-      if ((P.Dosah[Slovo(N)] & Bit(N)) == 0) {
-        P.Dosah[Slovo(N)] |= Bit(N);
-        Fronta[Konec++] = N;
-      }
+    // A neighbour outside the rows is replaced by B itself, which is reached already.
+    const int Sousede[4] = {y > 0 ? B - 1 : B, y + 1 < D.Vyska ? B + 1 : B, B - (1 << 8),
+                            B + (1 << 8)};
+    for (const int N : Sousede) {
+      const std::size_t i = Slovo(N, P.W);
+      const TSlovo Nova = Volnych[i] & ~Dosah[i] & Bit(N);
+      Dosah[i] |= Nova;
+      Fronta[Konec] = N;
+      Konec += Nova != 0 ? 1 : 0;
     }
   }
-  return (P.Dosah[Slovo(P.Televizor)] & Bit(P.Televizor)) != 0;
+  return (P.Dosah[Slovo(P.Televizor, P.W)] & Bit(P.Televizor)) != 0;
 }
 
 // The move from cell Z that enters the neighbouring cell Na.
@@ -172,8 +196,7 @@ bool JsouSousede(int A, int B) {
   return dX + dY == 1;
 }
 
-// The counted scouts, their common period, their phases at step Od (0..MaxPerioda-1), and the
-// first layer of codes cleared.
+// The counted scouts, their common period and their phases at step Od (0..MaxPerioda-1).
 void PrepareHlidky(const TBludisteData& D, int Od, TBezpecnaPrace& P) {
   int Pocet = 0;
   long Perioda = 1;
@@ -188,7 +211,7 @@ void PrepareHlidky(const TBludisteData& D, int Od, TBezpecnaPrace& P) {
       H.Bunky[k] = -1;
       if (B.X >= 0 && B.X < D.Sirka && B.Y >= 0 && B.Y < D.Vyska) {
         const int N = Bunka(B.X + 1, B.Y);
-        if ((P.Dosah[Slovo(N)] & Bit(N)) != 0) {
+        if ((P.Dosah[Slovo(N, P.W)] & Bit(N)) != 0) {
           H.Bunky[k] = N;
           Potka = true;
         }
@@ -212,220 +235,234 @@ void PrepareHlidky(const TBludisteData& D, int Od, TBezpecnaPrace& P) {
   P.Perioda = static_cast<int>(Perioda);
   P.ChytenaHned = false;
   for (int k = 0; k < Pocet; ++k) {
+    P.Periody[k] = P.Hlidky[k].Perioda;
     P.Faze[k] = Od % P.Hlidky[k].Perioda;
+    P.FazeOd[k] = P.Faze[k];
     P.ChytenaHned = P.ChytenaHned || P.Hlidky[k].Bunky[P.Faze[k]] == P.Orvela;
   }
   // Each scout's bits for the step from each of its phases: the cell it enters, and the cell it
   // leaves for the move that would swap cells with it.
-  const auto Slov = static_cast<std::uint32_t>(2 * P.Sloupcu);
-  const auto Znacka = [](std::uint32_t Slovo, int B) {
-    return (Slovo << 6) | static_cast<std::uint32_t>(RadekBunky(B) & 63);
-  };
+  const auto Slov = static_cast<std::uint32_t>(P.W * P.Sloupcu);
   for (int k = 0; k < Pocet; ++k) {
     TBezpecnaPrace::THlidka& H = P.Hlidky[k];
     for (int f = 0; f < H.Perioda; ++f) {
       const int Ted = H.Bunky[f];
       const int Pak = H.Bunky[f + 1 == H.Perioda ? 0 : f + 1];
-      H.Znacek[f] = 0;
+      TBezpecnaPrace::TZnacka& Z = P.Znacky[2 * MaxTrasa * k + f];
+      for (int m = 0; m < 2; ++m) {
+        Z.Slova[m] = 5 * Slov + 2 * static_cast<std::uint32_t>(k) + static_cast<std::uint32_t>(m);
+        Z.Masky[m] = ~TSlovo{0};
+      }
       if (Pak < 0) {
         continue;
       }
-      H.Znacky[f][H.Znacek[f]++] = Znacka(static_cast<std::uint32_t>(Slovo(Pak)), Pak);
+      Z.Slova[0] = 5 * static_cast<std::uint32_t>(Slovo(Pak, P.W));
+      Z.Masky[0] = ~Bit(Pak);
       if (Ted >= 0 && JsouSousede(Pak, Ted)) {
-        const auto Maska = static_cast<std::uint32_t>(1 + TahMezi(Pak, Ted));
-        H.Znacky[f][H.Znacek[f]++] =
-            Znacka(Maska * Slov + static_cast<std::uint32_t>(Slovo(Ted)), Ted);
+        Z.Slova[1] = 5 * static_cast<std::uint32_t>(Slovo(Ted, P.W)) +
+                     static_cast<std::uint32_t>(1 + TahMezi(Pak, Ted));
+        Z.Masky[1] = ~Bit(Ted);
       }
     }
   }
-  P.SlovVrstvy = static_cast<std::size_t>(Roviny * 2 * P.Sloupcu);
-  Zvetsi(P.Stopy, static_cast<std::size_t>(P.Perioda) * P.SlovVrstvy);
-  std::fill_n(P.Stopy.begin(), P.SlovVrstvy, TSlovo{0});
 }
 
-// Sets (Zapnout) the bits of Masky for the step from the scouts' phases to the next, or clears
-// them and moves the phases on.
-template <bool Zapnout>
+// Clears the bits of Volne for the step from the scouts' phases to the next.
 void MarkHlidky(TBezpecnaPrace& P) {
-  TSlovo* const Masky = P.Masky.data();
-  for (int k = 0; k < P.Hlidek; ++k) {
-    const TBezpecnaPrace::THlidka& H = P.Hlidky[k];
-    const int f = P.Faze[k];
-    for (int m = 0; m < H.Znacek[f]; ++m) {
-      const std::uint32_t Z = H.Znacky[f][m];
-      if constexpr (Zapnout) {
-        Masky[Z >> 6] |= TSlovo{1} << (Z & 63);
-      } else {
-        Masky[Z >> 6] &= ~(TSlovo{1} << (Z & 63));
-      }
-    }
-    if constexpr (!Zapnout) {
-      P.Faze[k] = f + 1 == H.Perioda ? 0 : f + 1;
-    }
+  TSlovo* const Volne = P.Volne.data();
+  const TBezpecnaPrace::TZnacka* const Znacky = P.Znacky;
+  const int* const Faze = P.Faze;
+  for (int k = 0, Hlidek = P.Hlidek; k < Hlidek; ++k) {
+    const TBezpecnaPrace::TZnacka& Z = Znacky[2 * MaxTrasa * k + Faze[k]];
+    Volne[Z.Slova[0]] &= Z.Masky[0];
+    Volne[Z.Slova[1]] &= Z.Masky[1];
   }
 }
 
-// A set of the columns 0..Sloupcu-1 of a bit set, as a 128-bit mask in two words.
+// Sets again the words of Volne the scouts cleared bits of, and moves their phases on. (Every
+// bit of these words was set before.)
+void UnmarkHlidky(TBezpecnaPrace& P) {
+  TSlovo* const Volne = P.Volne.data();
+  const TBezpecnaPrace::TZnacka* const Znacky = P.Znacky;
+  const int* const Periody = P.Periody;
+  int* const Faze = P.Faze;
+  for (int k = 0, Hlidek = P.Hlidek; k < Hlidek; ++k) {
+    const int f = Faze[k];
+    const TBezpecnaPrace::TZnacka& Z = Znacky[2 * MaxTrasa * k + f];
+    Volne[Z.Slova[0]] = ~TSlovo{0};
+    Volne[Z.Slova[1]] = ~TSlovo{0};
+    Faze[k] = f + 1 == Periody[k] ? 0 : f + 1;
+  }
+}
+
+// The columns Levy..Pravy of a bit set, from the first to the last that holds a cell; Levy >
+// Pravy when none does.
 struct TSloupce {
-  TSlovo M[2] = {};
-  void Add(int c) { M[c >> 6] |= TSlovo{1} << (c & 63); }
-  bool Empty() const { return (M[0] | M[1]) == 0; }
+  int Levy = 0;
+  int Pravy = -1;
+  bool Empty() const { return Levy > Pravy; }
 };
 
-// One step, from the states first reached at step r (Vlna, in the columns Sloupce) to those
-// first reached at step r1 (Dalsi), with their codes in layer r1. Returns Dalsi's columns.
-// With DvaSlova false no row lies below 64: every column's second word stays empty, in Vlna,
-// Dalsi, Dosah and the codes alike, and is left out.
-template <bool DvaSlova>
-TSloupce SpreadKrok(TBezpecnaPrace& P, int r1, const TSloupce& Sloupce) {
-  // Each column of Vlna reaches its own column and the two beside it; the frame columns stay
-  // empty.
-  TSlovo Zpracuj[2];
-  Zpracuj[0] = Sloupce.M[0] | (Sloupce.M[0] << 1) | (Sloupce.M[0] >> 1) | (Sloupce.M[1] << 63);
-  Zpracuj[1] = Sloupce.M[1] | (Sloupce.M[1] << 1) | (Sloupce.M[1] >> 1) | (Sloupce.M[0] >> 63);
-  Zpracuj[0] &= ~TSlovo{1};
-  Zpracuj[(P.Sloupcu - 1) >> 6] &= ~(TSlovo{1} << ((P.Sloupcu - 1) & 63));
-  const std::size_t Slov = static_cast<std::size_t>(2 * P.Sloupcu);
-  const TSlovo* const V = P.Vlna.data();
-  TSlovo* const N = P.Dalsi.data();
-  const TSlovo* const Dosah = P.Dosah.data();
-  const TSlovo* const Obsazene = P.Masky.data();
-  const TSlovo* const Zakaz[4] = {Obsazene + Slov, Obsazene + 2 * Slov, Obsazene + 3 * Slov,
-                                  Obsazene + 4 * Slov};
-  TSlovo* const R0 = P.Stopy.data() + static_cast<std::size_t>(r1) * P.SlovVrstvy;
-  TSlovo* const R1 = R0 + Slov;
-  TSlovo* const R2 = R1 + Slov;
-  TSloupce Vysledek;
-  for (int h = 0; h < 2; ++h) {
-    for (TSlovo M = Zpracuj[h]; M != 0; M &= M - 1) {
-      const int c = 64 * h + std::countr_zero(M);
-      const std::size_t i = static_cast<std::size_t>(2 * c);
-      // She comes into (c, y) from (c, y + 1) moving up, from (c, y - 1) moving down, from
-      // column c + 1 moving left, from column c - 1 moving right, or stays; the first of these
-      // moves that may enter a free cell gives its code.
-      const auto Krok = [&](std::size_t j, TSlovo Nahoru, TSlovo Dolu, TSlovo Vlevo, TSlovo Vpravo,
-                            TSlovo Cekat) {
-        TSlovo Volne = Dosah[j] & ~Obsazene[j] & ~(R0[j] | R1[j] | R2[j]);
-        const TSlovo Nah = Nahoru & ~Zakaz[TahNahoru][j] & Volne;
-        Volne &= ~Nah;
-        const TSlovo Dol = Dolu & ~Zakaz[TahDolu][j] & Volne;
-        Volne &= ~Dol;
-        const TSlovo Vle = Vlevo & ~Zakaz[TahVlevo][j] & Volne;
-        Volne &= ~Vle;
-        const TSlovo Vpr = Vpravo & ~Zakaz[TahVpravo][j] & Volne;
-        Volne &= ~Vpr;
-        const TSlovo Cek = Cekat & Volne;
-        // Codes 1 (001) up, 2 (010) down, 3 (011) left, 4 (100) right, 5 (101) wait.
-        R0[j] |= Nah | Vle | Cek;
-        R1[j] |= Dol | Vle;
-        R2[j] |= Vpr | Cek;
-        N[j] = Nah | Dol | Vle | Vpr | Cek;
-        return N[j];
-      };
-      TSlovo Nove = 0;
-      if constexpr (DvaSlova) {
-        Nove = Krok(i, (V[i] >> 1) | (V[i + 1] << 63), V[i] << 1, V[i + 2], V[i - 2], V[i]) |
-               Krok(i + 1, V[i + 1] >> 1, (V[i + 1] << 1) | (V[i] >> 63), V[i + 3], V[i - 1],
-                    V[i + 1]);
-      } else {
-        Nove = Krok(i, V[i] >> 1, V[i] << 1, V[i + 2], V[i - 2], V[i]);
-      }
-      if (Nove != 0) {
-        Vysledek.Add(c);
-      }
+// One step from the states first reached at the current step (V, in the columns Sloupce) to
+// those first reached at the next (N, every word written), which leave Vrstva, the next step's
+// layer of Nedosazene. Prvni: the search reaches this layer for the first time, and Dosah is
+// its content before the step. The step works on the columns next to those of V; elsewhere N
+// is empty and the layer stays as it was. Returns N's columns.
+template <int W, bool Prvni>
+TSloupce SpreadKrok(const TBezpecnaPrace& P, const TSlovo* V, const TSloupce& Sloupce, TSlovo* N,
+                    TSlovo* Vrstva) {
+  const std::size_t Slov = static_cast<std::size_t>(W * P.Sloupcu);
+  const TSlovo* const Pred = Prvni ? P.Dosah.data() : Vrstva;
+  const TSlovo* const Volne = P.Volne.data();
+  // She comes into (c, y) from (c, y + 1) moving up, from (c, y - 1) moving down, from column
+  // c + 1 moving left, from column c - 1 moving right, or stays; which move it is does not
+  // matter here, so the moves are joined.
+  const auto Krok = [&](std::size_t j, TSlovo Nahoru, TSlovo Dolu, TSlovo Vlevo, TSlovo Vpravo,
+                        TSlovo Cekat) {
+    const TSlovo* const M = Volne + 5 * j;
+    const TSlovo Vstup = (Nahoru & M[1 + TahNahoru]) | (Dolu & M[1 + TahDolu]) |
+                         (Vlevo & M[1 + TahVlevo]) | (Vpravo & M[1 + TahVpravo]) | Cekat;
+    const TSlovo Dalsi = Vstup & Pred[j] & M[0];
+    Vrstva[j] = Pred[j] ^ Dalsi;
+    N[j] = Dalsi;
+  };
+  // The frame columns stay empty.
+  const int Od = std::max(1, Sloupce.Levy - 1);
+  const int Do = std::min(P.Sloupcu - 2, Sloupce.Pravy + 1);
+  const auto Zacatek = static_cast<std::size_t>(W * Od);
+  const auto Konec = static_cast<std::size_t>(W * (Do + 1));
+  std::fill_n(N, Zacatek, TSlovo{0});
+  std::fill_n(N + Konec, Slov - Konec, TSlovo{0});
+  if constexpr (Prvni) {
+    std::copy(P.Dosah.begin(), P.Dosah.begin() + static_cast<std::ptrdiff_t>(Zacatek), Vrstva);
+    std::copy(P.Dosah.begin() + static_cast<std::ptrdiff_t>(Konec),
+              P.Dosah.begin() + static_cast<std::ptrdiff_t>(Slov), Vrstva + Konec);
+  }
+  for (int c = Od; c <= Do; ++c) {
+    const auto i = static_cast<std::size_t>(W * c);
+    if constexpr (W == 2) {
+      Krok(i, (V[i] >> 1) | (V[i + 1] << 63), V[i] << 1, V[i + 2], V[i - 2], V[i]);
+      Krok(i + 1, V[i + 1] >> 1, (V[i + 1] << 1) | (V[i] >> 63), V[i + 3], V[i - 1], V[i + 1]);
+    } else {
+      Krok(i, V[i] >> 1, V[i] << 1, V[i + 1], V[i - 1], V[i]);
     }
+  }
+  const auto Prazdny = [&](int c) {
+    const auto i = static_cast<std::size_t>(W * c);
+    return W == 2 ? (N[i] | N[i + 1]) == 0 : N[i] == 0;
+  };
+  TSloupce Vysledek{Od, Do};
+  while (Vysledek.Levy <= Do && Prazdny(Vysledek.Levy)) {
+    ++Vysledek.Levy;
+  }
+  while (Vysledek.Pravy >= Vysledek.Levy && Prazdny(Vysledek.Pravy)) {
+    --Vysledek.Pravy;
   }
   return Vysledek;
 }
 
-// Breadth first over (cell, step modulo Perioda); the step at which she reaches the television,
-// -1 when she never does.
-std::int32_t SpreadCas(TBezpecnaPrace& P) {
+// Bit set t of the ring.
+TSlovo* Radek(TBezpecnaPrace& P, std::int64_t t) {
+  const auto Slov = static_cast<std::size_t>(P.W * P.Sloupcu);
+  return P.Kruh.data() + (static_cast<std::size_t>(t) % P.Radku) * Slov;
+}
+
+// Breadth first over (cell, step modulo Perioda) from the step the search starts at, the
+// states first reached at each step kept in the ring, until she reaches the television or
+// step Do: that step (the ring then holds the steps down to it less Radku - 1), or -1 when
+// she never reaches it.
+std::int32_t SpreadCas(TBezpecnaPrace& P, std::int32_t Do) {
   if (P.ChytenaHned) {
     return -1;
   }
-  const std::size_t Slov = static_cast<std::size_t>(2 * P.Sloupcu);
-  for (int b = 0; b < Roviny; ++b) {
-    P.Stopy[b * Slov + Slovo(P.Orvela)] |= ((Start >> b) & 1) != 0 ? Bit(P.Orvela) : 0;
-  }
-  if (P.Orvela == P.Televizor) {
+  const auto Slov = static_cast<std::size_t>(P.W * P.Sloupcu);
+  std::copy_n(P.FazeOd, P.Hlidek, P.Faze);
+  Zvetsi(P.Nedosazene, static_cast<std::size_t>(P.Perioda) * Slov);
+  std::copy_n(P.Dosah.begin(), Slov, P.Nedosazene.begin());
+  P.Nedosazene[Slovo(P.Orvela, P.W)] &= ~Bit(P.Orvela);
+  Zvetsi(P.Kruh, Slov);
+  std::fill_n(P.Kruh.begin(), Slov, TSlovo{0});
+  P.Kruh[Slovo(P.Orvela, P.W)] = Bit(P.Orvela);
+  if (P.Orvela == P.Televizor || Do == 0) {
     return 0;
   }
-  P.Vlna[Slovo(P.Orvela)] = Bit(P.Orvela);
-  TSloupce Sloupce;
-  Sloupce.Add(SloupecBunky(P.Orvela));
+  TSloupce Sloupce{SloupecBunky(P.Orvela), SloupecBunky(P.Orvela)};
   int r = 0;
-  for (std::int32_t t1 = 1; !Sloupce.Empty(); ++t1) {
+  std::size_t Ted = 0;  // the ring's bit set of the current step
+  for (std::int32_t t1 = 1;; ++t1) {
     const int r1 = r + 1 == P.Perioda ? 0 : r + 1;
-    if (t1 < P.Perioda) {
-      // The first time the search reaches this step modulo Perioda.
-      std::fill_n(P.Stopy.begin() +
-                      static_cast<std::ptrdiff_t>(static_cast<std::size_t>(r1) * P.SlovVrstvy),
-                  P.SlovVrstvy, TSlovo{0});
-    }
-    MarkHlidky<true>(P);
-    const TSloupce Dalsi =
-        P.DvaSlova ? SpreadKrok<true>(P, r1, Sloupce) : SpreadKrok<false>(P, r1, Sloupce);
-    MarkHlidky<false>(P);
-    if ((P.Dalsi[Slovo(P.Televizor)] & Bit(P.Televizor)) != 0) {
+    const std::size_t Pak = Ted + 1 == P.Radku ? 0 : Ted + 1;
+    TSlovo* const Vrstva = P.Nedosazene.data() + static_cast<std::size_t>(r1) * Slov;
+    Zvetsi(P.Kruh, (Pak + 1) * Slov);
+    const TSlovo* const V = P.Kruh.data() + Ted * Slov;
+    TSlovo* const N = P.Kruh.data() + Pak * Slov;
+    // The first time the search reaches this step modulo Perioda.
+    const bool Prvni = t1 < P.Perioda;
+    MarkHlidky(P);
+    Sloupce = P.W == 2 ? (Prvni ? SpreadKrok<2, true>(P, V, Sloupce, N, Vrstva)
+                                : SpreadKrok<2, false>(P, V, Sloupce, N, Vrstva))
+                       : (Prvni ? SpreadKrok<1, true>(P, V, Sloupce, N, Vrstva)
+                                : SpreadKrok<1, false>(P, V, Sloupce, N, Vrstva));
+    UnmarkHlidky(P);
+    if ((N[Slovo(P.Televizor, P.W)] & Bit(P.Televizor)) != 0 || t1 == Do) {
       return t1;
     }
-    // Vlna is cleared where it held cells, then becomes the next step's Dalsi.
-    for (int h = 0; h < 2; ++h) {
-      for (TSlovo M = Sloupce.M[h]; M != 0; M &= M - 1) {
-        const auto i = static_cast<std::size_t>(2 * (64 * h + std::countr_zero(M)));
-        P.Vlna[i] = 0;
-        P.Vlna[i + 1] = 0;
-      }
+    if (Sloupce.Empty()) {
+      return -1;
     }
-    std::swap(P.Vlna, P.Dalsi);
-    Sloupce = Dalsi;
     r = r1;
+    Ted = Pak;
   }
-  return -1;
 }
 
-// Follows the codes back from the television at step Kroku into the result.
-void TraceCesta(const TBezpecnaPrace& P, std::int32_t Kroku, TBezpecnaCesta& Vysledek) {
+// True when some counted scout stands on cell Na at step t and on cell Z at step t + 1 (steps
+// counted from the search's start): she may not move from Z into Na between them.
+bool JeVymena(const TBezpecnaPrace& P, int Z, int Na, std::int32_t t) {
+  for (int k = 0; k < P.Hlidek; ++k) {
+    const TBezpecnaPrace::THlidka& H = P.Hlidky[k];
+    const int f = static_cast<int>((P.FazeOd[k] + static_cast<std::int64_t>(t)) % H.Perioda);
+    if (H.Bunky[f] == Na && H.Bunky[f + 1 == H.Perioda ? 0 : f + 1] == Z) {
+      return true;
+    }
+  }
+  return false;
+}
+
+// The way back from the television at step Kroku, which the search just reached: the state at
+// step t came by the first move, in the order of the search, from a state first reached at step
+// t - 1 that the scouts let through. A step the ring no longer holds is searched again.
+void TraceCesta(TBezpecnaPrace& P, std::int32_t Kroku, TBezpecnaCesta& Vysledek) {
   Vysledek.Kroku = Kroku;
   Vysledek.Body.resize(static_cast<std::size_t>(Kroku) + 1);
-  const std::size_t Slov = static_cast<std::size_t>(2 * P.Sloupcu);
+  std::int32_t Posledni = Kroku;  // the last step searched; the ring holds Radku up to it
   int B = P.Televizor;
-  int r = static_cast<int>(Kroku % P.Perioda);
   for (std::int32_t t = Kroku; t >= 0; --t) {
     Vysledek.Body[static_cast<std::size_t>(t)] = TPoint{SloupecBunky(B) - 1, RadekBunky(B)};
     if (t == 0) {
       break;
     }
-    const TSlovo* const Vrstva = P.Stopy.data() + static_cast<std::size_t>(r) * P.SlovVrstvy;
-    int Kod = 0;
-    for (int b = 0; b < Roviny; ++b) {
-      Kod |= (Vrstva[b * Slov + Slovo(B)] & Bit(B)) != 0 ? 1 << b : 0;
+    if (static_cast<std::int64_t>(Posledni) - (t - 1) >= static_cast<std::int64_t>(P.Radku)) {
+      Posledni = SpreadCas(P, t - 1);
     }
-    // Back against the move that reached B.
-    switch (Kod - 1) {
-      case TahNahoru:
-        B += 1;
+    const TSlovo* const Pred = Radek(P, t - 1);
+    const int y = RadekBunky(B);
+    const int Odkud[5] = {y + 1 < P.Vyska ? B + 1 : -1, y > 0 ? B - 1 : -1, B + (1 << 8),
+                          B - (1 << 8), B};
+    for (int Tah = TahNahoru; Tah <= TahCekat; ++Tah) {
+      const int Z = Odkud[Tah];
+      if (Z >= 0 && (Pred[Slovo(Z, P.W)] & Bit(Z)) != 0 &&
+          (Tah == TahCekat || !JeVymena(P, Z, B, t - 1))) {
+        B = Z;
         break;
-      case TahDolu:
-        B -= 1;
-        break;
-      case TahVlevo:
-        B += 1 << 8;
-        break;
-      case TahVpravo:
-        B -= 1 << 8;
-        break;
-      default:
-        break;
+      }
     }
-    r = r == 0 ? P.Perioda - 1 : r - 1;
   }
 }
 
 }  // namespace
 
-TBezpecnaCesta FindBezpecnaCestaOd(const TBludisteData& D, TPoint Odkud, std::int64_t Krok) {
+TBezpecnaCesta FindBezpecnaCestaOd(const TBludisteData& D, TPoint Odkud, std::int64_t Krok,
+                                   int KrokuVPameti) {
   TBezpecnaCesta Vysledek;
   TBezpecnaPrace& P = Prace;
   if (!PreparePole(D, Odkud, P)) {
@@ -434,11 +471,18 @@ TBezpecnaCesta FindBezpecnaCestaOd(const TBludisteData& D, TPoint Odkud, std::in
   // Every patrol's period divides MaxPerioda.
   const auto Od = static_cast<int>(((Krok % MaxPerioda) + MaxPerioda) % MaxPerioda);
   PrepareHlidky(D, Od, P);
-  const std::int32_t Kroku = SpreadCas(P);
-  if (Kroku >= 0) {
-    TraceCesta(P, Kroku, Vysledek);
+  const auto Slov = static_cast<std::size_t>(P.W * P.Sloupcu);
+  P.Radku = KrokuVPameti >= 2 ? static_cast<std::size_t>(KrokuVPameti)
+                              : std::max<std::size_t>(2, SlovKruhu / Slov);
+  const std::int32_t Nejmene = SpreadCas(P, -1);
+  if (Nejmene >= 0) {
+    TraceCesta(P, Nejmene, Vysledek);
   }
   return Vysledek;
+}
+
+TBezpecnaCesta FindBezpecnaCestaOd(const TBludisteData& D, TPoint Odkud, std::int64_t Krok) {
+  return FindBezpecnaCestaOd(D, Odkud, Krok, 0);
 }
 
 TBezpecnaCesta TBludiste::FindBezpecnaCesta() const {

@@ -22,4 +22,10 @@ inline constexpr int MaxPerioda = 1680;
 // not '.', or when the sizes lie outside 1..80. The heroine's own cell in D is not looked at.
 TBezpecnaCesta FindBezpecnaCestaOd(const TBludisteData& D, TPoint Odkud, std::int64_t Krok);
 
+// The same way, found while the cells of only the last KrokuVPameti steps searched are kept
+// (2 or more; below 2, as many as some 512 KB hold): a way longer than that is read back by
+// searching again up to the steps no longer kept. The answer does not depend on it.
+TBezpecnaCesta FindBezpecnaCestaOd(const TBludisteData& D, TPoint Odkud, std::int64_t Krok,
+                                   int KrokuVPameti);
+
 }  // namespace orvela

@@ -8,6 +8,7 @@
 #include <queue>
 #include <sstream>
 #include <tuple>
+#include <utility>
 
 namespace orvela::test {
 namespace {
@@ -311,6 +312,122 @@ std::int64_t BfsBezpecna(const TBludisteData& D, std::int64_t Horizont) {
     Ted = Pak;
   }
   return -1;
+}
+
+TBezpecnaCesta BfsBezpecnaCesta(const TBludisteData& D, TPoint Odkud, std::int64_t Krok) {
+  const TPoint Tv{D.TelevizorX, D.TelevizorY};
+  if (D.Sirka < 1 || D.Sirka > MaxRozmer || D.Vyska < 1 || D.Vyska > MaxRozmer ||
+      !Volna(D, Odkud) || !Volna(D, Tv)) {
+    return {};
+  }
+  const auto Index = [&](TPoint P) { return static_cast<std::size_t>(P.Y * D.Sirka + P.X); };
+  const std::size_t Bunek = static_cast<std::size_t>(D.Sirka * D.Vyska);
+  // The cells reached from Odkud through free cells.
+  std::vector<bool> Dosah(Bunek, false);
+  std::deque<TPoint> Fronta{Odkud};
+  Dosah[Index(Odkud)] = true;
+  while (!Fronta.empty()) {
+    const TPoint P = Fronta.front();
+    Fronta.pop_front();
+    for (const TPoint N : Sousede(P)) {
+      if (Volna(D, N) && !Dosah[Index(N)]) {
+        Dosah[Index(N)] = true;
+        Fronta.push_back(N);
+      }
+    }
+  }
+  const auto Pocita = [&](TPoint P) { return Volna(D, P) && Dosah[Index(P)]; };
+  // The period of the cells that count.
+  const int Zvedu = std::clamp(D.PocetZvedu, 0, MaxZvedu);
+  std::int64_t Perioda = 1;
+  for (int i = 0; i < Zvedu; ++i) {
+    const int L = std::clamp(D.Zvedove[i].DelkaTrasy, 0, MaxTrasa);
+    const int Kolo = L > 0 ? 2 * L : 1;
+    std::vector<std::int64_t> Bunky;
+    for (int k = 0; k < Kolo; ++k) {
+      const TPoint P = ZvedVCase(D.Zvedove[i], k);
+      Bunky.push_back(Pocita(P) ? static_cast<std::int64_t>(Index(P)) : -1);
+    }
+    if (std::all_of(Bunky.begin(), Bunky.end(), [](std::int64_t B) { return B < 0; })) {
+      continue;
+    }
+    for (int p = 1; p <= Kolo; ++p) {
+      bool Opakuje = Kolo % p == 0;
+      for (int k = 0; Opakuje && k < Kolo; ++k) {
+        Opakuje = Bunky[static_cast<std::size_t>(k)] == Bunky[static_cast<std::size_t>(k % p)];
+      }
+      if (Opakuje) {
+        Perioda = std::lcm(Perioda, std::int64_t{p});
+        break;
+      }
+    }
+  }
+  const std::int64_t Od = ((Krok % 1680) + 1680) % 1680;
+  const auto Kde = [&](std::int64_t t) {
+    std::vector<TPoint> Z;
+    for (int i = 0; i < Zvedu; ++i) {
+      Z.push_back(ZvedVCase(D.Zvedove[i], Od + t));
+    }
+    return Z;
+  };
+  const std::vector<TPoint> Zacatek = Kde(0);
+  if (std::find(Zacatek.begin(), Zacatek.end(), Odkud) != Zacatek.end()) {
+    return {};
+  }
+  // Odkudy[t]: the cells first reached at step t, each with the cell it came from.
+  std::vector<std::vector<std::pair<TPoint, TPoint>>> Odkudy{{{Odkud, Odkud}}};
+  std::vector<bool> Navstiveno(Bunek * static_cast<std::size_t>(Perioda), false);
+  Navstiveno[Index(Odkud)] = true;
+  for (std::int64_t t = 0; !Odkudy.back().empty(); ++t) {
+    const auto& Vlna = Odkudy.back();
+    if (std::any_of(Vlna.begin(), Vlna.end(), [&](const auto& S) { return S.first == Tv; })) {
+      TBezpecnaCesta C;
+      C.Kroku = static_cast<std::int32_t>(t);
+      C.Body.resize(static_cast<std::size_t>(t) + 1);
+      TPoint P = Tv;
+      for (std::int64_t k = t; k >= 0; --k) {
+        C.Body[static_cast<std::size_t>(k)] = P;
+        for (const auto& S : Odkudy[static_cast<std::size_t>(k)]) {
+          if (S.first == P) {
+            P = S.second;
+            break;
+          }
+        }
+      }
+      return C;
+    }
+    std::vector<bool> VeVlne(Bunek, false);
+    for (const auto& S : Vlna) {
+      VeVlne[Index(S.first)] = true;
+    }
+    const std::vector<TPoint> Ted = Kde(t);
+    const std::vector<TPoint> Pak = Kde(t + 1);
+    const std::size_t Vrstva = static_cast<std::size_t>((t + 1) % Perioda) * Bunek;
+    std::vector<std::pair<TPoint, TPoint>> Dalsi;
+    for (int y = 0; y < D.Vyska; ++y) {
+      for (int x = 0; x < D.Sirka; ++x) {
+        const TPoint N{x, y};
+        if (!Pocita(N) || Navstiveno[Vrstva + Index(N)] ||
+            std::find(Pak.begin(), Pak.end(), N) != Pak.end()) {
+          continue;
+        }
+        const TPoint Zdroje[5] = {{x, y + 1}, {x, y - 1}, {x + 1, y}, {x - 1, y}, {x, y}};
+        for (const TPoint Z : Zdroje) {
+          bool Vymena = false;
+          for (std::size_t i = 0; i < Ted.size() && !(Z == N); ++i) {
+            Vymena = Vymena || (Ted[i] == N && Pak[i] == Z);
+          }
+          if (Uvnitr(D, Z) && VeVlne[Index(Z)] && !Vymena) {
+            Navstiveno[Vrstva + Index(N)] = true;
+            Dalsi.emplace_back(N, Z);
+            break;
+          }
+        }
+      }
+    }
+    Odkudy.push_back(std::move(Dalsi));
+  }
+  return {};
 }
 
 std::int64_t HorizontBezpecne(const TBludisteData& D) {

@@ -55,6 +55,17 @@ std::int64_t Perioda(const TBludisteData& D);
 // she is not there by then or the sizes or positions are out of range.
 std::int64_t BfsBezpecna(const TBludisteData& D, std::int64_t Horizont);
 
+// The way itself, from Odkud at step Krok (scouts at their cells of step Krok + t), by a plain
+// search over (cell, step modulo the period) that scans every cell at every step: a cell's
+// state at step t + 1 comes from a cell of those first reached at step t by the first of the
+// moves up (from the cell below), down (from above), left (from the right), right (from the
+// left) and the wait that is not caught. The period is the least common multiple of each
+// scout's least period of the cells that count (free, inside, reached from Odkud through free
+// cells; the others as if empty), over the scouts with such a cell. The empty answer when
+// there is no way, a scout stands on Odkud at step Krok, or the cells or sizes are out of
+// range.
+TBezpecnaCesta BfsBezpecnaCesta(const TBludisteData& D, TPoint Odkud, std::int64_t Krok);
+
 // A horizon beyond any shortest way: cells * Perioda + 1.
 std::int64_t HorizontBezpecne(const TBludisteData& D);
 

@@ -10,8 +10,10 @@
 #include <vector>
 
 #include "AnalyzaOracles.h"
+#include "maze/BezpecnaCesta.h"
 #include "maze/Blud.h"
 #include "maze/Hlidky.h"
+#include "maze/Uroven.h"
 #include "tests/support/maze/Oracles.h"
 
 namespace orvela {
@@ -186,7 +188,61 @@ TEST(FindBezpecnaCestaTest, AgreesWithThePlainSearchOnRandomMazes) {
   EXPECT_GT(Zamcene, 10) << Zdrzene;
 }
 
-// Each search clears only the layers of codes it reaches: a search after one that used all
+// The way itself, point by point, against the plain search that scans every cell at every step,
+// from step 0 and from other steps, with the search keeping the default number of steps or
+// only a few (then a long way is read back by searching again). Small random mazes, generated
+// levels of more than 64 rows or columns and the open 80 x 80 maze.
+TEST(FindBezpecnaCestaTest, WayPointByPointAgreesWithThePlainSearch) {
+  std::mt19937 Gen(2718);
+  std::vector<std::unique_ptr<TBludiste>> Bludiste;
+  for (int i = 0; i < 300; ++i) {
+    Bludiste.push_back(i % 3 == 2 ? test::NahodneBludiste(Gen, 8, 6, 8)
+                                  : test::NahodneBludiste(Gen, 5, 4, 4));
+  }
+  const struct {
+    TPoint Rozmer;
+    int Zvedu;
+  } Urovne[] = {{{20, 70}, 12}, {{70, 20}, 12}, {{66, 66}, 10}, {{30, 80}, 20}};
+  for (const auto& U : Urovne) {
+    for (std::uint64_t Seed = 1; Seed <= 2; ++Seed) {
+      auto B = std::make_unique<TBludiste>();
+      TZadaniUrovne Zadani;
+      Zadani.Zvedu = U.Zvedu;
+      Zadani.Braid = 60;
+      GenerateUroven(*B, U.Rozmer, Seed, Zadani);
+      Bludiste.push_back(std::move(B));
+    }
+  }
+  // The largest maze with every cell free: every cell is queued by the flood fill.
+  auto Otevrene = test::OpenMaze();
+  Otevrene->AddZved(TPoint{40, 40}, u"vvvv>>>>");
+  Otevrene->AddZved(TPoint{78, 79}, u"^^<<");
+  Bludiste.push_back(std::move(Otevrene));
+  const int Pameti[] = {0, 2, 5};
+  int Cest = 0;
+  int Dlouhych = 0;  // ways of more steps than the common period
+  int Znovu = 0;     // ways read back by searching again
+  for (std::size_t i = 0; i < Bludiste.size(); ++i) {
+    const TBludiste& B = *Bludiste[i];
+    const std::int64_t Krok = i % 2 == 0 ? 0 : static_cast<std::int64_t>(Gen() % 4000) - 2000;
+    SCOPED_TRACE("maze " + std::to_string(i) + " from step " + std::to_string(Krok));
+    const TPoint Odkud{B.OrvelaX, B.OrvelaY};
+    const TBezpecnaCesta Ocekavana = test::BfsBezpecnaCesta(B, Odkud, Krok);
+    for (const int Pamet : Pameti) {
+      const TBezpecnaCesta C = FindBezpecnaCestaOd(B, Odkud, Krok, Pamet);
+      ASSERT_EQ(C.Kroku, Ocekavana.Kroku) << "keeping " << Pamet;
+      ASSERT_EQ(Text(C.Body), Text(Ocekavana.Body)) << "keeping " << Pamet;
+      Znovu += Pamet > 0 && C.Kroku >= Pamet ? 1 : 0;
+    }
+    Cest += Ocekavana.Kroku > 0 ? 1 : 0;
+    Dlouhych += Ocekavana.Kroku >= test::Perioda(B) && test::Perioda(B) > 1 ? 1 : 0;
+  }
+  EXPECT_GT(Cest, 100) << Dlouhych << " " << Znovu;
+  EXPECT_GT(Dlouhych, 8);
+  EXPECT_GT(Znovu, 100);
+}
+
+// Each search prepares only the layers it reaches: a search after one that used all
 // 1680 of them (the corridor's way takes 1677 steps) still finds its own way, on mazes of all
 // sizes and periods.
 TEST(FindBezpecnaCestaTest, AfterASearchThatUsedEveryLayer) {
