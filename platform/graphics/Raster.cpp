@@ -60,6 +60,79 @@ int64_t RoundedShare(int64_t I, int64_t M, int64_t N) {
   return static_cast<int64_t>(Whole + (2 * Rest >= static_cast<uint64_t>(N) ? 1 : 0));
 }
 
+// Rows [Y1, Y2) and columns [X1, X2) cut to W x H, in *Pas; false when nothing is left.
+template <typename TPasT>
+inline __attribute__((always_inline)) bool Orez(int64_t X1, int64_t Y1, int64_t X2, int64_t Y2,
+                                                int W, int H, TPasT* Pas) {
+  X1 = std::max<int64_t>(X1, 0);
+  Y1 = std::max<int64_t>(Y1, 0);
+  X2 = std::min<int64_t>(X2, W);
+  Y2 = std::min<int64_t>(Y2, H);
+  if (X1 >= X2 || Y1 >= Y2) {
+    return false;
+  }
+  *Pas =
+      TPasT{static_cast<int>(Y1), static_cast<int>(Y2), static_cast<int>(X1), static_cast<int>(X2)};
+  return true;
+}
+
+// Each rectangle and line of Tvar cut to W x H, handed to Pridej.
+template <typename TPasT, typename TPridej>
+void ProPasy(const TTvar& Tvar, int W, int H, TPridej&& Pridej) {
+  TPasT Pas{};
+  if (Tvar.Druh == TTvar::TDruh::Plocha) {
+    for (const TObdelnik& O : Tvar.Obdelniky) {
+      if (Orez(O.X, O.Y, int64_t{O.X} + O.Sirka, int64_t{O.Y} + O.Vyska, W, H, &Pas)) {
+        Pridej(Pas);
+      }
+    }
+    return;
+  }
+  for (const TCara& C : Tvar.Cary) {
+    const bool Ok = C.Svisla ? Orez(C.Poloha, C.Od, int64_t{C.Poloha} + 1, C.Do, W, H, &Pas)
+                             : Orez(C.Od, C.Poloha, C.Do, int64_t{C.Poloha} + 1, W, H, &Pas);
+    if (Ok) {
+      Pridej(Pas);
+    }
+  }
+}
+
+// The pixels Tvar covers within W x H, at most Strop (then Strop + 1).
+int64_t Pokryva(const TTvar& Tvar, int W, int H, int64_t Strop) {
+  struct TRozsah {
+    int Y1;
+    int Y2;
+    int X1;
+    int X2;
+  };
+  int64_t Pixelu = 0;
+  ProPasy<TRozsah>(Tvar, W, H, [&](const TRozsah& R) {
+    if (Pixelu <= Strop) {
+      Pixelu += int64_t{R.Y2 - R.Y1} * (R.X2 - R.X1);
+    }
+  });
+  return std::min(Pixelu, Strop + 1);
+}
+
+// The strips that still cover row Y kept, in Konce (the rows they end at) and the columns Sloupce
+// alongside; the first row one of the kept ends at (H when none is kept).
+template <typename... TSloupce>
+int ZbylaKonci(int Y, int H, std::vector<int>& Konce, TSloupce&... Sloupce) {
+  std::size_t Zustava = 0;
+  int Nejdriv = H;
+  for (std::size_t K = 0; K < Konce.size(); ++K) {
+    if (Konce[K] > Y) {
+      Konce[Zustava] = Konce[K];
+      ((Sloupce[Zustava] = Sloupce[K]), ...);
+      Nejdriv = std::min(Nejdriv, Konce[K]);
+      ++Zustava;
+    }
+  }
+  Konce.resize(Zustava);
+  (Sloupce.resize(Zustava), ...);
+  return Nejdriv;
+}
+
 }  // namespace
 
 TPixelView ViewOf(TBitmapa& Image) {
@@ -188,6 +261,120 @@ void RepeatRadek(const TPixelView& View, int Zdroj, int Y1, int Y2) {
     if (Y != Zdroj) {
       std::memcpy(View.Row(Y), Vzor, Bajtu);
     }
+  }
+}
+
+void TMalirTvaru::Draw(const TPixelView& View, const TObrazTvaru& Obraz) {
+  const int W = std::min(View.Width, Obraz.Sirka);
+  const int H = std::min(View.Height, Obraz.Vyska);
+  if (W <= 0 || H <= 0) {
+    return;
+  }
+  // The areas at the end that cover few pixels are drawn over the bands, one by one.
+  std::size_t Pasmove = Obraz.Tvary.size();
+  const int64_t Strop = int64_t{W} * H / 8;
+  int64_t Nahore = 0;
+  while (Pasmove > 0 && Obraz.Tvary[Pasmove - 1].Druh == TTvar::TDruh::Plocha) {
+    Nahore += Pokryva(Obraz.Tvary[Pasmove - 1], W, H, Strop);
+    if (Nahore > Strop) {
+      break;
+    }
+    --Pasmove;
+  }
+
+  // The bands' shapes as strips cut to the picture, each shape's ordered by their first row, and
+  // the rows where a band begins.
+  Pasy_.clear();
+  Vrstvy_.clear();
+  Hrany_.assign(static_cast<std::size_t>(H) + 1, 0);
+  Hrany_[0] = 1;
+  Hrany_[static_cast<std::size_t>(H)] = 1;
+  for (std::size_t I = 0; I < Pasmove; ++I) {
+    TVrstva Vrstva;
+    Vrstva.Barva = Obraz.Tvary[I].Barva.Pixel();
+    Vrstva.Od = Pasy_.size();
+    ProPasy<TPas>(Obraz.Tvary[I], W, H, [&](const TPas& Pas) {
+      Pasy_.push_back(Pas);
+      Hrany_[static_cast<std::size_t>(Pas.Y1)] = 1;
+      Hrany_[static_cast<std::size_t>(Pas.Y2)] = 1;
+    });
+    Vrstva.Do = Pasy_.size();
+    if (Vrstva.Od == Vrstva.Do) {
+      continue;
+    }
+    const auto Prvni = Pasy_.begin() + static_cast<std::ptrdiff_t>(Vrstva.Od);
+    const auto PoradiRadku = [](const TPas& A, const TPas& B) { return A.Y1 < B.Y1; };
+    if (!std::is_sorted(Prvni, Pasy_.end(), PoradiRadku)) {
+      std::sort(Prvni, Pasy_.end(), PoradiRadku);
+    }
+    Vrstva.Dalsi = Vrstva.Od;
+    Vrstvy_.push_back(Vrstva);
+  }
+  if (Aktivni_.size() < Vrstvy_.size()) {
+    Aktivni_.resize(Vrstvy_.size());
+  }
+  for (std::size_t L = 0; L < Vrstvy_.size(); ++L) {
+    TAktivni& A = Aktivni_[L];
+    A.BodyX.clear();
+    A.BodyKonec.clear();
+    A.UsekyX1.clear();
+    A.UsekyX2.clear();
+    A.UsekyKonec.clear();
+    A.BodyDo = A.UsekyDo = H;
+  }
+
+  const TPixel Pozadi = Obraz.Pozadi.Pixel();
+  const std::size_t Bajtu = static_cast<std::size_t>(W) * sizeof(TPixel);
+  int Y = 0;
+  while (Y < H) {
+    const void* Hrana =
+        std::memchr(&Hrany_[static_cast<std::size_t>(Y) + 1], 1, static_cast<std::size_t>(H - Y));
+    const int Konec = static_cast<int>(static_cast<const unsigned char*>(Hrana) - Hrany_.data());
+    TPixel* Radek = View.Row(Y);
+    FillPixels(Radek, W, Pozadi);
+    for (std::size_t L = 0; L < Vrstvy_.size(); ++L) {
+      TVrstva& Vrstva = Vrstvy_[L];
+      TAktivni& A = Aktivni_[L];
+      if (A.BodyDo <= Y) {
+        A.BodyDo = ZbylaKonci(Y, H, A.BodyKonec, A.BodyX);
+      }
+      if (A.UsekyDo <= Y) {
+        A.UsekyDo = ZbylaKonci(Y, H, A.UsekyKonec, A.UsekyX1, A.UsekyX2);
+      }
+      for (; Vrstva.Dalsi < Vrstva.Do && Pasy_[Vrstva.Dalsi].Y1 <= Y; ++Vrstva.Dalsi) {
+        const TPas& Pas = Pasy_[Vrstva.Dalsi];
+        if (Pas.X2 - Pas.X1 == 1) {
+          A.BodyX.push_back(Pas.X1);
+          A.BodyKonec.push_back(Pas.Y2);
+          A.BodyDo = std::min(A.BodyDo, Pas.Y2);
+        } else {
+          A.UsekyX1.push_back(Pas.X1);
+          A.UsekyX2.push_back(Pas.X2);
+          A.UsekyKonec.push_back(Pas.Y2);
+          A.UsekyDo = std::min(A.UsekyDo, Pas.Y2);
+        }
+      }
+      const TPixel Barva = Vrstva.Barva;
+      for (std::size_t K = 0; K < A.UsekyX1.size(); ++K) {
+        FillPixels(Radek + A.UsekyX1[K], A.UsekyX2[K] - A.UsekyX1[K], Barva);
+      }
+      for (const int X : A.BodyX) {
+        Radek[X] = Barva;
+      }
+    }
+    for (int R = Y + 1; R < Konec; ++R) {
+      std::memcpy(View.Row(R), Radek, Bajtu);
+    }
+    Y = Konec;
+  }
+
+  for (std::size_t I = Pasmove; I < Obraz.Tvary.size(); ++I) {
+    const TPixel Barva = Obraz.Tvary[I].Barva.Pixel();
+    ProPasy<TPas>(Obraz.Tvary[I], W, H, [&](const TPas& Pas) {
+      for (int R = Pas.Y1; R < Pas.Y2; ++R) {
+        FillPixels(View.Row(R) + Pas.X1, Pas.X2 - Pas.X1, Barva);
+      }
+    });
   }
 }
 

@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "platform/graphics/Bitmapa.h"
+#include "platform/graphics/Tvary.h"
 
 namespace platform::raster {
 
@@ -41,5 +43,54 @@ void DrawBody(const TPixelView& View, int Y, int X0, int Krok, int Pocet, TPixel
 
 // Rows Y1 <= y < Y2 made copies of row Zdroj (which must lie inside the image), row by row.
 void RepeatRadek(const TPixelView& View, int Zdroj, int Y1, int Y2);
+
+// The raster of a picture of shapes (Tvary.h), exact: the pixels 0 <= x < min(Sirka, Width),
+// 0 <= y < min(Vyska, Height) of View take the picture's background, then each shape's colour
+// where its rectangles and lines lie, shape by shape in order; a line is the pixels it covers
+// (Od <= t < Do of its column or row). Pixels outside that area are left as they are.
+//
+// The picture is drawn in bands of rows in which no rectangle or line begins or ends: each
+// band's first row painted shape by shape, the rest of the band copies of it. The shapes at the
+// end that cover few pixels (areas only, together at most an eighth of the picture) are drawn
+// one by one over the bands instead, so that an icon's rows do not break the bands up. Either
+// way every pixel is the one painting the shapes in order gives.
+//
+// The painter keeps its working memory from one drawing to the next: drawing pictures of the
+// same kind again allocates nothing.
+class TMalirTvaru {
+ public:
+  void Draw(const TPixelView& View, const TObrazTvaru& Obraz);
+
+ private:
+  // A rectangle or a line cut to the picture: rows Y1 <= y < Y2, columns X1 <= x < X2.
+  struct TPas {
+    int Y1;
+    int Y2;
+    int X1;
+    int X2;
+  };
+  struct TVrstva {
+    TPixel Barva = 0;
+    std::size_t Od = 0;  // its strips in Pasy_, ordered by their first row
+    std::size_t Do = 0;
+    std::size_t Dalsi = 0;  // the first strip not yet reached
+  };
+  // The strips of one layer over the current row: those one pixel wide as their columns, the
+  // others as their spans; each with the row it ends at, and the first row one of them ends at.
+  struct TAktivni {
+    std::vector<int> BodyX;
+    std::vector<int> BodyKonec;
+    int BodyDo = 0;
+    std::vector<int> UsekyX1;
+    std::vector<int> UsekyX2;
+    std::vector<int> UsekyKonec;
+    int UsekyDo = 0;
+  };
+
+  std::vector<TPas> Pasy_;
+  std::vector<TVrstva> Vrstvy_;
+  std::vector<TAktivni> Aktivni_;     // per layer
+  std::vector<unsigned char> Hrany_;  // per row, whether a band begins there
+};
 
 }  // namespace platform::raster
