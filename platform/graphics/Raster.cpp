@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
+#include <tuple>
 
 namespace platform::raster {
 
@@ -60,77 +61,46 @@ int64_t RoundedShare(int64_t I, int64_t M, int64_t N) {
   return static_cast<int64_t>(Whole + (2 * Rest >= static_cast<uint64_t>(N) ? 1 : 0));
 }
 
-// Rows [Y1, Y2) and columns [X1, X2) cut to W x H, in *Pas; false when nothing is left.
-template <typename TPasT>
-inline __attribute__((always_inline)) bool Orez(int64_t X1, int64_t Y1, int64_t X2, int64_t Y2,
-                                                int W, int H, TPasT* Pas) {
+// Rows [Y1, Y2) and columns [X1, X2) cut to W x H and handed to Pridej(Y1, Y2, X1, X2), when
+// anything is left.
+template <typename TPridej>
+void Orez(int64_t X1, int64_t Y1, int64_t X2, int64_t Y2, int W, int H, TPridej& Pridej) {
   X1 = std::max<int64_t>(X1, 0);
   Y1 = std::max<int64_t>(Y1, 0);
   X2 = std::min<int64_t>(X2, W);
   Y2 = std::min<int64_t>(Y2, H);
-  if (X1 >= X2 || Y1 >= Y2) {
-    return false;
+  if (X1 < X2 && Y1 < Y2) {
+    Pridej(static_cast<int>(Y1), static_cast<int>(Y2), static_cast<int>(X1), static_cast<int>(X2));
   }
-  *Pas =
-      TPasT{static_cast<int>(Y1), static_cast<int>(Y2), static_cast<int>(X1), static_cast<int>(X2)};
-  return true;
 }
 
-// Each rectangle and line of Tvar cut to W x H, handed to Pridej.
-template <typename TPasT, typename TPridej>
+// Each rectangle and line of Tvar cut to W x H, handed to Pridej(Y1, Y2, X1, X2).
+template <typename TPridej>
 void ProPasy(const TTvar& Tvar, int W, int H, TPridej&& Pridej) {
-  TPasT Pas{};
   if (Tvar.Druh == TTvar::TDruh::Plocha) {
     for (const TObdelnik& O : Tvar.Obdelniky) {
-      if (Orez(O.X, O.Y, int64_t{O.X} + O.Sirka, int64_t{O.Y} + O.Vyska, W, H, &Pas)) {
-        Pridej(Pas);
-      }
+      Orez(O.X, O.Y, int64_t{O.X} + O.Sirka, int64_t{O.Y} + O.Vyska, W, H, Pridej);
     }
     return;
   }
   for (const TCara& C : Tvar.Cary) {
-    const bool Ok = C.Svisla ? Orez(C.Poloha, C.Od, int64_t{C.Poloha} + 1, C.Do, W, H, &Pas)
-                             : Orez(C.Od, C.Poloha, C.Do, int64_t{C.Poloha} + 1, W, H, &Pas);
-    if (Ok) {
-      Pridej(Pas);
+    if (C.Svisla) {
+      Orez(C.Poloha, C.Od, int64_t{C.Poloha} + 1, C.Do, W, H, Pridej);
+    } else {
+      Orez(C.Od, C.Poloha, C.Do, int64_t{C.Poloha} + 1, W, H, Pridej);
     }
   }
 }
 
 // The pixels Tvar covers within W x H, at most Strop (then Strop + 1).
 int64_t Pokryva(const TTvar& Tvar, int W, int H, int64_t Strop) {
-  struct TRozsah {
-    int Y1;
-    int Y2;
-    int X1;
-    int X2;
-  };
   int64_t Pixelu = 0;
-  ProPasy<TRozsah>(Tvar, W, H, [&](const TRozsah& R) {
+  ProPasy(Tvar, W, H, [&](int Y1, int Y2, int X1, int X2) {
     if (Pixelu <= Strop) {
-      Pixelu += int64_t{R.Y2 - R.Y1} * (R.X2 - R.X1);
+      Pixelu += int64_t{Y2 - Y1} * (X2 - X1);
     }
   });
   return std::min(Pixelu, Strop + 1);
-}
-
-// The strips that still cover row Y kept, in Konce (the rows they end at) and the columns Sloupce
-// alongside; the first row one of the kept ends at (H when none is kept).
-template <typename... TSloupce>
-int ZbylaKonci(int Y, int H, std::vector<int>& Konce, TSloupce&... Sloupce) {
-  std::size_t Zustava = 0;
-  int Nejdriv = H;
-  for (std::size_t K = 0; K < Konce.size(); ++K) {
-    if (Konce[K] > Y) {
-      Konce[Zustava] = Konce[K];
-      ((Sloupce[Zustava] = Sloupce[K]), ...);
-      Nejdriv = std::min(Nejdriv, Konce[K]);
-      ++Zustava;
-    }
-  }
-  Konce.resize(Zustava);
-  (Sloupce.resize(Zustava), ...);
-  return Nejdriv;
 }
 
 }  // namespace
@@ -284,43 +254,65 @@ void TMalirTvaru::Draw(const TPixelView& View, const TObrazTvaru& Obraz) {
 
   // The bands' shapes as strips cut to the picture, each shape's ordered by their first row, and
   // the rows where a band begins.
-  Pasy_.clear();
   Vrstvy_.clear();
   Hrany_.assign(static_cast<std::size_t>(H) + 1, 0);
   Hrany_[0] = 1;
   Hrany_[static_cast<std::size_t>(H)] = 1;
+  const auto PoradiRadku = [](const TPas& A, const TPas& B) { return A.Y1 < B.Y1; };
+  const auto Seradit = [&](TPas* Prvni, TPas* Konec) {
+    if (!std::is_sorted(Prvni, Konec, PoradiRadku)) {
+      std::sort(Prvni, Konec, PoradiRadku);
+    }
+  };
+  // Room for every strip first, so that each is written where it goes.
+  std::size_t Nejvic = 0;
+  for (std::size_t I = 0; I < Pasmove; ++I) {
+    Nejvic += Obraz.Tvary[I].Obdelniky.size() + Obraz.Tvary[I].Cary.size();
+  }
+  if (Pasy_.size() < Nejvic) {
+    Pasy_.resize(Nejvic);
+    Sloupce_.resize(Nejvic);
+  }
+  std::size_t Pasu = 0;
+  std::size_t Sloupcu = 0;
   for (std::size_t I = 0; I < Pasmove; ++I) {
     TVrstva Vrstva;
     Vrstva.Barva = Obraz.Tvary[I].Barva.Pixel();
-    Vrstva.Od = Pasy_.size();
-    ProPasy<TPas>(Obraz.Tvary[I], W, H, [&](const TPas& Pas) {
-      Pasy_.push_back(Pas);
-      Hrany_[static_cast<std::size_t>(Pas.Y1)] = 1;
-      Hrany_[static_cast<std::size_t>(Pas.Y2)] = 1;
+    Vrstva.Od = Pasu;
+    Vrstva.SloupceOd = Sloupcu;
+    TPas* const Pasy = Pasy_.data();
+    TPas* const Sloupce = Sloupce_.data();
+    ProPasy(Obraz.Tvary[I], W, H, [&](int Y1, int Y2, int X1, int X2) {
+      if (X2 - X1 == 1) {
+        Sloupce[Sloupcu++] = TPas{Y1, Y2, X1, X2};
+      } else {
+        Pasy[Pasu++] = TPas{Y1, Y2, X1, X2};
+      }
     });
-    Vrstva.Do = Pasy_.size();
-    if (Vrstva.Od == Vrstva.Do) {
+    Vrstva.Do = Pasu;
+    Vrstva.SloupceDo = Sloupcu;
+    unsigned char* const Hrany = Hrany_.data();
+    for (const auto& [Prvni, Od, Do] : {std::tuple(Pasy, Vrstva.Od, Vrstva.Do),
+                                        std::tuple(Sloupce, Vrstva.SloupceOd, Vrstva.SloupceDo)}) {
+      for (std::size_t K = Od; K < Do; ++K) {
+        Hrany[Prvni[K].Y1] = 1;
+        Hrany[Prvni[K].Y2] = 1;
+      }
+      Seradit(Prvni + Od, Prvni + Do);
+    }
+    if (Vrstva.Od == Vrstva.Do && Vrstva.SloupceOd == Vrstva.SloupceDo) {
       continue;
     }
-    const auto Prvni = Pasy_.begin() + static_cast<std::ptrdiff_t>(Vrstva.Od);
-    const auto PoradiRadku = [](const TPas& A, const TPas& B) { return A.Y1 < B.Y1; };
-    if (!std::is_sorted(Prvni, Pasy_.end(), PoradiRadku)) {
-      std::sort(Prvni, Pasy_.end(), PoradiRadku);
-    }
-    Vrstva.Dalsi = Vrstva.Od;
+    Vrstva.Zacatek = Vrstva.Dalsi = Vrstva.Od;
+    Vrstva.DalsiSloupec = Vrstva.SloupceOd;
+    Vrstva.Konec = Vrstva.KonecRad = H;
     Vrstvy_.push_back(Vrstva);
   }
-  if (Aktivni_.size() < Vrstvy_.size()) {
-    Aktivni_.resize(Vrstvy_.size());
+  if (Rady_.size() < Vrstvy_.size()) {
+    Rady_.resize(Vrstvy_.size());
   }
   for (std::size_t L = 0; L < Vrstvy_.size(); ++L) {
-    TAktivni& A = Aktivni_[L];
-    A.BodyX.clear();
-    A.BodyKonec.clear();
-    A.UsekyX1.clear();
-    A.UsekyX2.clear();
-    A.UsekyKonec.clear();
-    A.BodyDo = A.UsekyDo = H;
+    Rady_[L].clear();
   }
 
   const TPixel Pozadi = Obraz.Pozadi.Pixel();
@@ -334,32 +326,61 @@ void TMalirTvaru::Draw(const TPixelView& View, const TObrazTvaru& Obraz) {
     FillPixels(Radek, W, Pozadi);
     for (std::size_t L = 0; L < Vrstvy_.size(); ++L) {
       TVrstva& Vrstva = Vrstvy_[L];
-      TAktivni& A = Aktivni_[L];
-      if (A.BodyDo <= Y) {
-        A.BodyDo = ZbylaKonci(Y, H, A.BodyKonec, A.BodyX);
-      }
-      if (A.UsekyDo <= Y) {
-        A.UsekyDo = ZbylaKonci(Y, H, A.UsekyKonec, A.UsekyX1, A.UsekyX2);
+      if (Vrstva.Konec <= Y) {
+        // The strips that ended give their places to the first ones.
+        int Konci = H;
+        for (std::size_t K = Vrstva.Zacatek; K < Vrstva.Dalsi; ++K) {
+          if (Pasy_[K].Y2 <= Y) {
+            Pasy_[K] = Pasy_[Vrstva.Zacatek++];
+          } else {
+            Konci = std::min(Konci, Pasy_[K].Y2);
+          }
+        }
+        Vrstva.Konec = Konci;
       }
       for (; Vrstva.Dalsi < Vrstva.Do && Pasy_[Vrstva.Dalsi].Y1 <= Y; ++Vrstva.Dalsi) {
-        const TPas& Pas = Pasy_[Vrstva.Dalsi];
-        if (Pas.X2 - Pas.X1 == 1) {
-          A.BodyX.push_back(Pas.X1);
-          A.BodyKonec.push_back(Pas.Y2);
-          A.BodyDo = std::min(A.BodyDo, Pas.Y2);
-        } else {
-          A.UsekyX1.push_back(Pas.X1);
-          A.UsekyX2.push_back(Pas.X2);
-          A.UsekyKonec.push_back(Pas.Y2);
-          A.UsekyDo = std::min(A.UsekyDo, Pas.Y2);
+        Vrstva.Konec = std::min(Vrstva.Konec, Pasy_[Vrstva.Dalsi].Y2);
+      }
+      std::vector<TRada>& Rady = Rady_[L];
+      if (Vrstva.KonecRad <= Y) {
+        int Konci = H;
+        std::erase_if(Rady, [Y](const TRada& R) { return R.Y2 <= Y; });
+        for (const TRada& R : Rady) {
+          Konci = std::min(Konci, R.Y2);
         }
+        Vrstva.KonecRad = Konci;
+      }
+      for (; Vrstva.DalsiSloupec < Vrstva.SloupceDo && Sloupce_[Vrstva.DalsiSloupec].Y1 <= Y;
+           ++Vrstva.DalsiSloupec) {
+        // A column continues the last row of columns when it ends with them and keeps their
+        // step.
+        const TPas& S = Sloupce_[Vrstva.DalsiSloupec];
+        Vrstva.KonecRad = std::min(Vrstva.KonecRad, S.Y2);
+        if (!Rady.empty() && Rady.back().Y2 == S.Y2) {
+          TRada& R = Rady.back();
+          const int Krok = S.X1 - (R.X0 + (R.Pocet - 1) * R.Krok);
+          if (R.Pocet == 1 && Krok > 0) {
+            R.Krok = Krok;
+            R.Pocet = 2;
+            continue;
+          }
+          if (Krok == R.Krok) {
+            ++R.Pocet;
+            continue;
+          }
+        }
+        Rady.push_back(TRada{S.X1, 1, 1, S.Y2});
       }
       const TPixel Barva = Vrstva.Barva;
-      for (std::size_t K = 0; K < A.UsekyX1.size(); ++K) {
-        FillPixels(Radek + A.UsekyX1[K], A.UsekyX2[K] - A.UsekyX1[K], Barva);
+      for (std::size_t K = Vrstva.Zacatek; K < Vrstva.Dalsi; ++K) {
+        const TPas& Pas = Pasy_[K];
+        FillPixels(Radek + Pas.X1, Pas.X2 - Pas.X1, Barva);
       }
-      for (const int X : A.BodyX) {
-        Radek[X] = Barva;
+      for (const TRada& R : Rady) {
+        TPixel* Bod = Radek + R.X0;
+        for (int K = 0; K < R.Pocet; ++K, Bod += R.Krok) {
+          *Bod = Barva;
+        }
       }
     }
     for (int R = Y + 1; R < Konec; ++R) {
@@ -370,9 +391,9 @@ void TMalirTvaru::Draw(const TPixelView& View, const TObrazTvaru& Obraz) {
 
   for (std::size_t I = Pasmove; I < Obraz.Tvary.size(); ++I) {
     const TPixel Barva = Obraz.Tvary[I].Barva.Pixel();
-    ProPasy<TPas>(Obraz.Tvary[I], W, H, [&](const TPas& Pas) {
-      for (int R = Pas.Y1; R < Pas.Y2; ++R) {
-        FillPixels(View.Row(R) + Pas.X1, Pas.X2 - Pas.X1, Barva);
+    ProPasy(Obraz.Tvary[I], W, H, [&](int Y1, int Y2, int X1, int X2) {
+      for (int R = Y1; R < Y2; ++R) {
+        FillPixels(View.Row(R) + X1, X2 - X1, Barva);
       }
     });
   }

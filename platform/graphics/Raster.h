@@ -69,28 +69,36 @@ class TMalirTvaru {
     int X1;
     int X2;
   };
+  // Columns of one pixel that begin and end at the same rows, Pocet of them, the first at X0 and
+  // each next one Krok further right.
+  struct TRada {
+    int X0;
+    int Krok;
+    int Pocet;
+    int Y2;
+  };
+  // One shape drawn in the bands. Its strips one pixel wide are Sloupce_[SloupceOd, SloupceDo),
+  // the others Pasy_[Od, Do), each ordered by their first row. Those over the current row are
+  // Pasy_[Zacatek, Dalsi) in any order, the first of them to end at row Konec, and the columns
+  // up to DalsiSloupec in Rady_ of the layer, the first to end at row KonecRad.
   struct TVrstva {
     TPixel Barva = 0;
-    std::size_t Od = 0;  // its strips in Pasy_, ordered by their first row
+    std::size_t Od = 0;
     std::size_t Do = 0;
-    std::size_t Dalsi = 0;  // the first strip not yet reached
-  };
-  // The strips of one layer over the current row: those one pixel wide as their columns, the
-  // others as their spans; each with the row it ends at, and the first row one of them ends at.
-  struct TAktivni {
-    std::vector<int> BodyX;
-    std::vector<int> BodyKonec;
-    int BodyDo = 0;
-    std::vector<int> UsekyX1;
-    std::vector<int> UsekyX2;
-    std::vector<int> UsekyKonec;
-    int UsekyDo = 0;
+    std::size_t Zacatek = 0;
+    std::size_t Dalsi = 0;
+    int Konec = 0;
+    std::size_t SloupceOd = 0;
+    std::size_t SloupceDo = 0;
+    std::size_t DalsiSloupec = 0;
+    int KonecRad = 0;
   };
 
   std::vector<TPas> Pasy_;
+  std::vector<TPas> Sloupce_;
   std::vector<TVrstva> Vrstvy_;
-  std::vector<TAktivni> Aktivni_;     // per layer
-  std::vector<unsigned char> Hrany_;  // per row, whether a band begins there
+  std::vector<std::vector<TRada>> Rady_;  // per layer
+  std::vector<unsigned char> Hrany_;      // per row, whether a band begins there
 };
 
 }  // namespace platform::raster
