@@ -174,7 +174,15 @@ void TRenderer::PopisBludiste(platform::TObrazTvaru& Obraz, const TBludisteData&
   const auto [FirstColumn, EndColumn] = Dosah(OX, OX + Sirka, Columns);
   const auto [FirstRow, EndRow] = Dosah(OY, OY + Vyska, Rows);
   platform::TTvar& Zdi = Skladba.Novy(platform::TTvar::TDruh::Plocha, BarvaZdi);
+  // Room for the most runs the rows can hold, each written in its place, the rest cut off.
+  std::vector<platform::TObdelnik>& Behy = Zdi.Obdelniky;
+  Behy.resize(static_cast<std::size_t>(std::max(EndRow - FirstRow, 0)) *
+              static_cast<std::size_t>((std::max(EndColumn - FirstColumn, 0) + 1) / 2));
+  platform::TObdelnik* Beh = Behy.data();
+  // The rows' and columns' pixels fit in int: the cells reach the surface.
+  const int Vlevo = static_cast<int>(int64_t{P} * FirstColumn - OX);
   for (int Y = FirstRow; Y < EndRow; ++Y) {
+    const int Nahore = static_cast<int>(int64_t{P} * Y + 1 - OY);
     int X = FirstColumn;
     while (X < EndColumn) {
       if (Data.Pole[X][Y] != u'X') {
@@ -185,11 +193,11 @@ void TRenderer::PopisBludiste(platform::TObrazTvaru& Obraz, const TBludisteData&
       while (X < EndColumn && Data.Pole[X][Y] == u'X') {
         ++X;
       }
-      Zdi.Obdelniky.push_back(platform::TObdelnik{VInt(int64_t{P} * First + 1 - OX),
-                                                  VInt(int64_t{P} * Y + 1 - OY),
-                                                  P * (X - First) - 1, P - 1});
+      *Beh++ = platform::TObdelnik{Vlevo + P * (First - FirstColumn) + 1, Nahore,
+                                   P * (X - First) - 1, P - 1};
     }
   }
+  Behy.resize(static_cast<std::size_t>(Beh - Behy.data()));
 
   // The grid lines of any size as far as the surface reaches (a line past its edge is cut
   // away), so that no pixel coordinate overflows: the vertical line I over the rows 0..P Vyska

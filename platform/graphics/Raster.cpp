@@ -4,7 +4,6 @@
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
-#include <tuple>
 
 namespace platform::raster {
 
@@ -259,11 +258,6 @@ void TMalirTvaru::Draw(const TPixelView& View, const TObrazTvaru& Obraz) {
   Hrany_[0] = 1;
   Hrany_[static_cast<std::size_t>(H)] = 1;
   const auto PoradiRadku = [](const TPas& A, const TPas& B) { return A.Y1 < B.Y1; };
-  const auto Seradit = [&](TPas* Prvni, TPas* Konec) {
-    if (!std::is_sorted(Prvni, Konec, PoradiRadku)) {
-      std::sort(Prvni, Konec, PoradiRadku);
-    }
-  };
   // Room for every strip first, so that each is written where it goes.
   std::size_t Nejvic = 0;
   for (std::size_t I = 0; I < Pasmove; ++I) {
@@ -282,23 +276,61 @@ void TMalirTvaru::Draw(const TPixelView& View, const TObrazTvaru& Obraz) {
     Vrstva.SloupceOd = Sloupcu;
     TPas* const Pasy = Pasy_.data();
     TPas* const Sloupce = Sloupce_.data();
-    ProPasy(Obraz.Tvary[I], W, H, [&](int Y1, int Y2, int X1, int X2) {
-      if (X2 - X1 == 1) {
-        Sloupce[Sloupcu++] = TPas{Y1, Y2, X1, X2};
-      } else {
-        Pasy[Pasu++] = TPas{Y1, Y2, X1, X2};
+    // The counts in locals, so that the loops keep them in registers.
+    std::size_t NovychPasu = Pasu;
+    std::size_t NovychSloupcu = Sloupcu;
+    int PosledniPasu = 0;  // the first rows of the last strips, while they come in order
+    int PosledniSloupcu = 0;
+    bool Serazene = true;
+    const auto Zapis = [&](int64_t X1, int64_t Y1, int64_t X2, int64_t Y2) {
+      X1 = std::max<int64_t>(X1, 0);
+      Y1 = std::max<int64_t>(Y1, 0);
+      X2 = std::min<int64_t>(X2, W);
+      Y2 = std::min<int64_t>(Y2, H);
+      if (X1 < X2 && Y1 < Y2) {
+        const TPas Pas{static_cast<int>(Y1), static_cast<int>(Y2), static_cast<int>(X1),
+                       static_cast<int>(X2)};
+        if (X2 - X1 == 1) {
+          Serazene = Serazene && Pas.Y1 >= PosledniSloupcu;
+          PosledniSloupcu = Pas.Y1;
+          Sloupce[NovychSloupcu++] = Pas;
+        } else {
+          Serazene = Serazene && Pas.Y1 >= PosledniPasu;
+          PosledniPasu = Pas.Y1;
+          Pasy[NovychPasu++] = Pas;
+        }
       }
-    });
+    };
+    const TTvar& Tvar = Obraz.Tvary[I];
+    if (Tvar.Druh == TTvar::TDruh::Plocha) {
+      for (const TObdelnik& O : Tvar.Obdelniky) {
+        Zapis(O.X, O.Y, int64_t{O.X} + O.Sirka, int64_t{O.Y} + O.Vyska);
+      }
+    } else {
+      for (const TCara& C : Tvar.Cary) {
+        if (C.Svisla) {
+          Zapis(C.Poloha, C.Od, int64_t{C.Poloha} + 1, C.Do);
+        } else {
+          Zapis(C.Od, C.Poloha, C.Do, int64_t{C.Poloha} + 1);
+        }
+      }
+    }
+    Pasu = NovychPasu;
+    Sloupcu = NovychSloupcu;
     Vrstva.Do = Pasu;
     Vrstva.SloupceDo = Sloupcu;
     unsigned char* const Hrany = Hrany_.data();
-    for (const auto& [Prvni, Od, Do] : {std::tuple(Pasy, Vrstva.Od, Vrstva.Do),
-                                        std::tuple(Sloupce, Vrstva.SloupceOd, Vrstva.SloupceDo)}) {
-      for (std::size_t K = Od; K < Do; ++K) {
-        Hrany[Prvni[K].Y1] = 1;
-        Hrany[Prvni[K].Y2] = 1;
-      }
-      Seradit(Prvni + Od, Prvni + Do);
+    for (std::size_t K = Vrstva.Od; K < Vrstva.Do; ++K) {
+      Hrany[Pasy[K].Y1] = 1;
+      Hrany[Pasy[K].Y2] = 1;
+    }
+    for (std::size_t K = Vrstva.SloupceOd; K < Vrstva.SloupceDo; ++K) {
+      Hrany[Sloupce[K].Y1] = 1;
+      Hrany[Sloupce[K].Y2] = 1;
+    }
+    if (!Serazene) {
+      std::sort(Pasy + Vrstva.Od, Pasy + Vrstva.Do, PoradiRadku);
+      std::sort(Sloupce + Vrstva.SloupceOd, Sloupce + Vrstva.SloupceDo, PoradiRadku);
     }
     if (Vrstva.Od == Vrstva.Do && Vrstva.SloupceOd == Vrstva.SloupceDo) {
       continue;
