@@ -15,12 +15,15 @@
 // releases it and presents the surface when its command has drawn all it draws.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <vector>
 
 #include "maze/Blud.h"
 #include "platform/graphics/Bitmapa.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/graphics/Surface.h"
+#include "platform/graphics/Tvary.h"
 
 namespace orvela {
 
@@ -86,12 +89,25 @@ class TRenderer {
   // From now on the surface's pixel (0, 0) shows the scene's pixel Pocatek.
   void SetPocatek(platform::TBod Pocatek);
 
-  // The whole maze of Data: the surface filled white, the grid lines in black (at pitch P, for
+  // The whole maze of Data, described as shapes (PopisBludiste) and drawn by the raster of
+  // shapes: the surface filled white, the grid lines in black (at pitch P, for
   // each I in 0..Sirka the column P I over the rows 0..P Vyska - 1, for each J in 0..Vyska the
   // row P J over the columns 0..P Sirka - 1), the walls ('X') as red squares, the heroine's and
   // the television's icons, then each scout's icon on its start cell (at the cell's grid
-  // corner). Row by row: each cell row's inside drawn once and copied to its other rows.
+  // corner).
   void DrawBludiste(platform::TDirectDrawSurface& Surface, const TBludisteData& Data) const;
+  // Obraz made the shapes of DrawBludiste's picture on a Sirka x Vyska surface, the memory of
+  // its shapes reused: a Sirka x Vyska picture of white, then one area of the walls (each run of
+  // walls in a row one rectangle, over the grid lines between its cells), one shape of the grid
+  // lines (the vertical ones from left to right, then the horizontal ones from the top), with
+  // Figury the heroine's and the television's icons, then the scouts' icons. Only the cells and
+  // lines that reach the surface are in it, and only the icons that do.
+  void PopisBludiste(platform::TObrazTvaru& Obraz, const TBludisteData& Data, int Sirka, int Vyska,
+                     bool Figury) const;
+  // Icon Index placed as DrawIkona places it, appended to Obraz as one area per colour of its
+  // pixels' runs along its rows; nothing when it lies off the Sirka x Vyska surface.
+  void PopisIkonu(platform::TObrazTvaru& Obraz, TPoint Cell, int Posun, int Index, int Sirka,
+                  int Vyska) const;
   // Count cells' squares in Colour.
   void DrawBunky(platform::TDirectDrawSurfaceCanvas& Canvas, const TPoint* Cells, int Count,
                  platform::TBarva Colour) const;
@@ -113,8 +129,17 @@ class TRenderer {
   const platform::TImageList& Icons() const { return Icons_; }
 
  private:
+  // The icons as shapes at (0, 0): per colour of an icon's visible pixels, one area of their
+  // runs.
+  using TIkonyTvaru = std::array<std::vector<platform::TTvar>, 3>;
+  // Shapes made one after another in a picture, each reusing the memory of the one it replaces.
+  class TSkladba;
+
+  void AddIkona(TSkladba& Skladba, TPoint Cell, int Posun, int Index, int Sirka, int Vyska) const;
+
   TMrizka Mrizka_;
   platform::TImageList Icons_;
+  TIkonyTvaru IkonyTvaru_;
 };
 
 }  // namespace orvela

@@ -3,10 +3,12 @@
 // that vector files and the printer draw it without steps. Drawn at 100 % without
 // antialiasing, the shapes give DrawScena's pixels.
 //
-// The shapes, in painting order: the walls, one rectangle per run of walls in a row; the grid
-// lines; the scouts' icons; the cells of the timeline's step (its trail first in lighter tints,
-// each run of one colour one shape); the heroine's and the television's icons. An icon is one
-// area, its visible pixels merged into runs along each row.
+// The shapes, in painting order: the renderer's description of the maze at that pitch
+// (TRenderer::PopisBludiste, which its raster draws too) without the figures: the walls, one
+// rectangle per run of walls in a row; the grid lines; the scouts' icons; the cells of the
+// timeline's step (its trail first in lighter tints, each run of one colour one shape); the
+// heroine's and the television's icons. An icon is one area, its visible pixels merged into runs
+// along each row.
 #pragma once
 
 #include <cstdint>

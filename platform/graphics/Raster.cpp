@@ -60,6 +60,48 @@ int64_t RoundedShare(int64_t I, int64_t M, int64_t N) {
   return static_cast<int64_t>(Whole + (2 * Rest >= static_cast<uint64_t>(N) ? 1 : 0));
 }
 
+// Rows [Y1, Y2) and columns [X1, X2) cut to W x H and handed to Pridej(Y1, Y2, X1, X2), when
+// anything is left.
+template <typename TPridej>
+void Orez(int64_t X1, int64_t Y1, int64_t X2, int64_t Y2, int W, int H, TPridej& Pridej) {
+  X1 = std::max<int64_t>(X1, 0);
+  Y1 = std::max<int64_t>(Y1, 0);
+  X2 = std::min<int64_t>(X2, W);
+  Y2 = std::min<int64_t>(Y2, H);
+  if (X1 < X2 && Y1 < Y2) {
+    Pridej(static_cast<int>(Y1), static_cast<int>(Y2), static_cast<int>(X1), static_cast<int>(X2));
+  }
+}
+
+// Each rectangle and line of Tvar cut to W x H, handed to Pridej(Y1, Y2, X1, X2).
+template <typename TPridej>
+void ProPasy(const TTvar& Tvar, int W, int H, TPridej&& Pridej) {
+  if (Tvar.Druh == TTvar::TDruh::Plocha) {
+    for (const TObdelnik& O : Tvar.Obdelniky) {
+      Orez(O.X, O.Y, int64_t{O.X} + O.Sirka, int64_t{O.Y} + O.Vyska, W, H, Pridej);
+    }
+    return;
+  }
+  for (const TCara& C : Tvar.Cary) {
+    if (C.Svisla) {
+      Orez(C.Poloha, C.Od, int64_t{C.Poloha} + 1, C.Do, W, H, Pridej);
+    } else {
+      Orez(C.Od, C.Poloha, C.Do, int64_t{C.Poloha} + 1, W, H, Pridej);
+    }
+  }
+}
+
+// The pixels Tvar covers within W x H, at most Strop (then Strop + 1).
+int64_t Pokryva(const TTvar& Tvar, int W, int H, int64_t Strop) {
+  int64_t Pixelu = 0;
+  ProPasy(Tvar, W, H, [&](int Y1, int Y2, int X1, int X2) {
+    if (Pixelu <= Strop) {
+      Pixelu += int64_t{Y2 - Y1} * (X2 - X1);
+    }
+  });
+  return std::min(Pixelu, Strop + 1);
+}
+
 }  // namespace
 
 TPixelView ViewOf(TBitmapa& Image) {
@@ -188,6 +230,204 @@ void RepeatRadek(const TPixelView& View, int Zdroj, int Y1, int Y2) {
     if (Y != Zdroj) {
       std::memcpy(View.Row(Y), Vzor, Bajtu);
     }
+  }
+}
+
+void TMalirTvaru::Draw(const TPixelView& View, const TObrazTvaru& Obraz) {
+  const int W = std::min(View.Width, Obraz.Sirka);
+  const int H = std::min(View.Height, Obraz.Vyska);
+  if (W <= 0 || H <= 0) {
+    return;
+  }
+  // The areas at the end that cover few pixels are drawn over the bands, one by one.
+  std::size_t Pasmove = Obraz.Tvary.size();
+  const int64_t Strop = int64_t{W} * H / 8;
+  int64_t Nahore = 0;
+  while (Pasmove > 0 && Obraz.Tvary[Pasmove - 1].Druh == TTvar::TDruh::Plocha) {
+    Nahore += Pokryva(Obraz.Tvary[Pasmove - 1], W, H, Strop);
+    if (Nahore > Strop) {
+      break;
+    }
+    --Pasmove;
+  }
+
+  // The bands' shapes as strips cut to the picture, each shape's ordered by their first row, and
+  // the rows where a band begins.
+  Vrstvy_.clear();
+  Hrany_.assign(static_cast<std::size_t>(H) + 1, 0);
+  Hrany_[0] = 1;
+  Hrany_[static_cast<std::size_t>(H)] = 1;
+  const auto PoradiRadku = [](const TPas& A, const TPas& B) { return A.Y1 < B.Y1; };
+  // Room for every strip first, so that each is written where it goes.
+  std::size_t Nejvic = 0;
+  for (std::size_t I = 0; I < Pasmove; ++I) {
+    Nejvic += Obraz.Tvary[I].Obdelniky.size() + Obraz.Tvary[I].Cary.size();
+  }
+  if (Pasy_.size() < Nejvic) {
+    Pasy_.resize(Nejvic);
+    Sloupce_.resize(Nejvic);
+  }
+  std::size_t Pasu = 0;
+  std::size_t Sloupcu = 0;
+  for (std::size_t I = 0; I < Pasmove; ++I) {
+    TVrstva Vrstva;
+    Vrstva.Barva = Obraz.Tvary[I].Barva.Pixel();
+    Vrstva.Od = Pasu;
+    Vrstva.SloupceOd = Sloupcu;
+    TPas* const Pasy = Pasy_.data();
+    TPas* const Sloupce = Sloupce_.data();
+    // The counts in locals, so that the loops keep them in registers.
+    std::size_t NovychPasu = Pasu;
+    std::size_t NovychSloupcu = Sloupcu;
+    int PosledniPasu = 0;  // the first rows of the last strips, while they come in order
+    int PosledniSloupcu = 0;
+    bool Serazene = true;
+    const auto Zapis = [&](int64_t X1, int64_t Y1, int64_t X2, int64_t Y2) {
+      X1 = std::max<int64_t>(X1, 0);
+      Y1 = std::max<int64_t>(Y1, 0);
+      X2 = std::min<int64_t>(X2, W);
+      Y2 = std::min<int64_t>(Y2, H);
+      if (X1 < X2 && Y1 < Y2) {
+        const TPas Pas{static_cast<int>(Y1), static_cast<int>(Y2), static_cast<int>(X1),
+                       static_cast<int>(X2)};
+        if (X2 - X1 == 1) {
+          Serazene = Serazene && Pas.Y1 >= PosledniSloupcu;
+          PosledniSloupcu = Pas.Y1;
+          Sloupce[NovychSloupcu++] = Pas;
+        } else {
+          Serazene = Serazene && Pas.Y1 >= PosledniPasu;
+          PosledniPasu = Pas.Y1;
+          Pasy[NovychPasu++] = Pas;
+        }
+      }
+    };
+    const TTvar& Tvar = Obraz.Tvary[I];
+    if (Tvar.Druh == TTvar::TDruh::Plocha) {
+      for (const TObdelnik& O : Tvar.Obdelniky) {
+        Zapis(O.X, O.Y, int64_t{O.X} + O.Sirka, int64_t{O.Y} + O.Vyska);
+      }
+    } else {
+      for (const TCara& C : Tvar.Cary) {
+        if (C.Svisla) {
+          Zapis(C.Poloha, C.Od, int64_t{C.Poloha} + 1, C.Do);
+        } else {
+          Zapis(C.Od, C.Poloha, C.Do, int64_t{C.Poloha} + 1);
+        }
+      }
+    }
+    Pasu = NovychPasu;
+    Sloupcu = NovychSloupcu;
+    Vrstva.Do = Pasu;
+    Vrstva.SloupceDo = Sloupcu;
+    unsigned char* const Hrany = Hrany_.data();
+    for (std::size_t K = Vrstva.Od; K < Vrstva.Do; ++K) {
+      Hrany[Pasy[K].Y1] = 1;
+      Hrany[Pasy[K].Y2] = 1;
+    }
+    for (std::size_t K = Vrstva.SloupceOd; K < Vrstva.SloupceDo; ++K) {
+      Hrany[Sloupce[K].Y1] = 1;
+      Hrany[Sloupce[K].Y2] = 1;
+    }
+    if (!Serazene) {
+      std::sort(Pasy + Vrstva.Od, Pasy + Vrstva.Do, PoradiRadku);
+      std::sort(Sloupce + Vrstva.SloupceOd, Sloupce + Vrstva.SloupceDo, PoradiRadku);
+    }
+    if (Vrstva.Od == Vrstva.Do && Vrstva.SloupceOd == Vrstva.SloupceDo) {
+      continue;
+    }
+    Vrstva.Zacatek = Vrstva.Dalsi = Vrstva.Od;
+    Vrstva.DalsiSloupec = Vrstva.SloupceOd;
+    Vrstva.Konec = Vrstva.KonecRad = H;
+    Vrstvy_.push_back(Vrstva);
+  }
+  if (Rady_.size() < Vrstvy_.size()) {
+    Rady_.resize(Vrstvy_.size());
+  }
+  for (std::size_t L = 0; L < Vrstvy_.size(); ++L) {
+    Rady_[L].clear();
+  }
+
+  const TPixel Pozadi = Obraz.Pozadi.Pixel();
+  const std::size_t Bajtu = static_cast<std::size_t>(W) * sizeof(TPixel);
+  int Y = 0;
+  while (Y < H) {
+    const void* Hrana =
+        std::memchr(&Hrany_[static_cast<std::size_t>(Y) + 1], 1, static_cast<std::size_t>(H - Y));
+    const int Konec = static_cast<int>(static_cast<const unsigned char*>(Hrana) - Hrany_.data());
+    TPixel* Radek = View.Row(Y);
+    FillPixels(Radek, W, Pozadi);
+    for (std::size_t L = 0; L < Vrstvy_.size(); ++L) {
+      TVrstva& Vrstva = Vrstvy_[L];
+      if (Vrstva.Konec <= Y) {
+        // The strips that ended give their places to the first ones.
+        int Konci = H;
+        for (std::size_t K = Vrstva.Zacatek; K < Vrstva.Dalsi; ++K) {
+          if (Pasy_[K].Y2 <= Y) {
+            Pasy_[K] = Pasy_[Vrstva.Zacatek++];
+          } else {
+            Konci = std::min(Konci, Pasy_[K].Y2);
+          }
+        }
+        Vrstva.Konec = Konci;
+      }
+      for (; Vrstva.Dalsi < Vrstva.Do && Pasy_[Vrstva.Dalsi].Y1 <= Y; ++Vrstva.Dalsi) {
+        Vrstva.Konec = std::min(Vrstva.Konec, Pasy_[Vrstva.Dalsi].Y2);
+      }
+      std::vector<TRada>& Rady = Rady_[L];
+      if (Vrstva.KonecRad <= Y) {
+        int Konci = H;
+        std::erase_if(Rady, [Y](const TRada& R) { return R.Y2 <= Y; });
+        for (const TRada& R : Rady) {
+          Konci = std::min(Konci, R.Y2);
+        }
+        Vrstva.KonecRad = Konci;
+      }
+      for (; Vrstva.DalsiSloupec < Vrstva.SloupceDo && Sloupce_[Vrstva.DalsiSloupec].Y1 <= Y;
+           ++Vrstva.DalsiSloupec) {
+        // A column continues the last row of columns when it ends with them and keeps their
+        // step.
+        const TPas& S = Sloupce_[Vrstva.DalsiSloupec];
+        Vrstva.KonecRad = std::min(Vrstva.KonecRad, S.Y2);
+        if (!Rady.empty() && Rady.back().Y2 == S.Y2) {
+          TRada& R = Rady.back();
+          const int Krok = S.X1 - (R.X0 + (R.Pocet - 1) * R.Krok);
+          if (R.Pocet == 1 && Krok > 0) {
+            R.Krok = Krok;
+            R.Pocet = 2;
+            continue;
+          }
+          if (Krok == R.Krok) {
+            ++R.Pocet;
+            continue;
+          }
+        }
+        Rady.push_back(TRada{S.X1, 1, 1, S.Y2});
+      }
+      const TPixel Barva = Vrstva.Barva;
+      for (std::size_t K = Vrstva.Zacatek; K < Vrstva.Dalsi; ++K) {
+        const TPas& Pas = Pasy_[K];
+        FillPixels(Radek + Pas.X1, Pas.X2 - Pas.X1, Barva);
+      }
+      for (const TRada& R : Rady) {
+        TPixel* Bod = Radek + R.X0;
+        for (int K = 0; K < R.Pocet; ++K, Bod += R.Krok) {
+          *Bod = Barva;
+        }
+      }
+    }
+    for (int R = Y + 1; R < Konec; ++R) {
+      std::memcpy(View.Row(R), Radek, Bajtu);
+    }
+    Y = Konec;
+  }
+
+  for (std::size_t I = Pasmove; I < Obraz.Tvary.size(); ++I) {
+    const TPixel Barva = Obraz.Tvary[I].Barva.Pixel();
+    ProPasy(Obraz.Tvary[I], W, H, [&](int Y1, int Y2, int X1, int X2) {
+      for (int R = Y1; R < Y2; ++R) {
+        FillPixels(View.Row(R) + X1, X2 - X1, Barva);
+      }
+    });
   }
 }
 

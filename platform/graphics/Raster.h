@@ -6,8 +6,10 @@
 #pragma once
 
 #include <cstddef>
+#include <vector>
 
 #include "platform/graphics/Bitmapa.h"
+#include "platform/graphics/Tvary.h"
 
 namespace platform::raster {
 
@@ -41,5 +43,62 @@ void DrawBody(const TPixelView& View, int Y, int X0, int Krok, int Pocet, TPixel
 
 // Rows Y1 <= y < Y2 made copies of row Zdroj (which must lie inside the image), row by row.
 void RepeatRadek(const TPixelView& View, int Zdroj, int Y1, int Y2);
+
+// The raster of a picture of shapes (Tvary.h), exact: the pixels 0 <= x < min(Sirka, Width),
+// 0 <= y < min(Vyska, Height) of View take the picture's background, then each shape's colour
+// where its rectangles and lines lie, shape by shape in order; a line is the pixels it covers
+// (Od <= t < Do of its column or row). Pixels outside that area are left as they are.
+//
+// The picture is drawn in bands of rows in which no rectangle or line begins or ends: each
+// band's first row painted shape by shape, the rest of the band copies of it. The shapes at the
+// end that cover few pixels (areas only, together at most an eighth of the picture) are drawn
+// one by one over the bands instead, so that an icon's rows do not break the bands up. Either
+// way every pixel is the one painting the shapes in order gives.
+//
+// The painter keeps its working memory from one drawing to the next: drawing pictures of the
+// same kind again allocates nothing.
+class TMalirTvaru {
+ public:
+  void Draw(const TPixelView& View, const TObrazTvaru& Obraz);
+
+ private:
+  // A rectangle or a line cut to the picture: rows Y1 <= y < Y2, columns X1 <= x < X2.
+  struct TPas {
+    int Y1;
+    int Y2;
+    int X1;
+    int X2;
+  };
+  // Columns of one pixel that begin and end at the same rows, Pocet of them, the first at X0 and
+  // each next one Krok further right.
+  struct TRada {
+    int X0;
+    int Krok;
+    int Pocet;
+    int Y2;
+  };
+  // One shape drawn in the bands. Its strips one pixel wide are Sloupce_[SloupceOd, SloupceDo),
+  // the others Pasy_[Od, Do), each ordered by their first row. Those over the current row are
+  // Pasy_[Zacatek, Dalsi) in any order, the first of them to end at row Konec, and the columns
+  // up to DalsiSloupec in Rady_ of the layer, the first to end at row KonecRad.
+  struct TVrstva {
+    TPixel Barva = 0;
+    std::size_t Od = 0;
+    std::size_t Do = 0;
+    std::size_t Zacatek = 0;
+    std::size_t Dalsi = 0;
+    int Konec = 0;
+    std::size_t SloupceOd = 0;
+    std::size_t SloupceDo = 0;
+    std::size_t DalsiSloupec = 0;
+    int KonecRad = 0;
+  };
+
+  std::vector<TPas> Pasy_;
+  std::vector<TPas> Sloupce_;
+  std::vector<TVrstva> Vrstvy_;
+  std::vector<std::vector<TRada>> Rady_;  // per layer
+  std::vector<unsigned char> Hrany_;      // per row, whether a band begins there
+};
 
 }  // namespace platform::raster

@@ -1,6 +1,7 @@
 // A picture as shapes: filled areas made of pixel-aligned rectangles and lines one pixel wide,
-// each in one colour, painted in their order over a background. The raster, the vector files
-// and the printer draw the same shapes, so that they show the same picture. Standard C++ only.
+// each in one colour, painted in their order over a background. The raster (raster::TMalirTvaru
+// in Raster.h), the vector files and the printer draw the same shapes, so that they show the
+// same picture. Standard C++ only.
 //
 // Coordinates are pixels at 100 %, x to the right and y downwards from (0, 0), the top-left
 // corner of the picture.
