@@ -10,8 +10,6 @@
 #include "maze/FileIo.h"
 #include "platform/graphics/Vektor.h"
 #include "render/Pasy.h"
-#include "render/Trasy.h"
-#include "render/Tvary.h"
 
 namespace orvela::cli {
 
@@ -52,18 +50,6 @@ TSnimky Snimky(const TRezimObrazu& Rezim) {
   return S;
 }
 
-platform::TObrazTvaru PopisObrazu(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Krok,
-                                  const TRezimObrazu& Rezim) {
-  platform::TObrazTvaru Obraz = PopisScenu(B, Osa, Krok, Rezim.Stopa);
-  if (Rezim.Orez) {
-    platform::Orizni(Obraz, StranaKresby(B.Sirka), StranaKresby(B.Vyska));
-  }
-  if (Rezim.Trasy) {
-    AddTrasyExportu(Obraz, B);
-  }
-  return Obraz;
-}
-
 TFormat FormatPodleJmena(const std::string& Vystup) {
   const auto Konci = [&](std::string_view Pripona) {
     if (Vystup.size() < Pripona.size()) {
@@ -84,9 +70,9 @@ std::string Zakoduj(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t 
                     const TRezimObrazu& Rezim) {
   switch (Rezim.Format) {
     case TFormat::Svg:
-      return platform::EncodeSvg(PopisObrazu(B, Osa, Krok, Rezim), Rezim.Meritko);
+      return platform::EncodeSvg(PopisSnimku(B, Osa, Krok, Snimky(Rezim)), Rezim.Meritko);
     case TFormat::Pdf:
-      return platform::EncodePdf(PopisObrazu(B, Osa, Krok, Rezim), Rezim.Meritko);
+      return platform::EncodePdf(PopisSnimku(B, Osa, Krok, Snimky(Rezim)), Rezim.Meritko);
     case TFormat::Png:
       break;
   }

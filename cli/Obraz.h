@@ -45,11 +45,6 @@ TFormat FormatPodleJmena(const std::string& Vystup);
 // How Rezim draws a picture.
 TSnimky Snimky(const TRezimObrazu& Rezim);
 
-// The same picture as shapes (render/Tvary.h), cropped as Rezim says; Rezim.Meritko is left to
-// the vector file's encoder.
-platform::TObrazTvaru PopisObrazu(const TBludisteData& B, const TCasovaOsa* Osa, std::int32_t Krok,
-                                  const TRezimObrazu& Rezim);
-
 // Reads Soubor, draws it, encodes the file of Rezim.Format (PNG, SVG or PDF) in memory and writes
 // it as Vystup through the one writer of bytes, ReplaceFile (maze/FileIo.h): an existing Vystup
 // stays untouched when the write fails, keeps its mode and owner, and is refused when it is not a

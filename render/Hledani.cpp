@@ -213,4 +213,16 @@ std::string ObrazekPng(const TBludisteData& Data, const TCasovaOsa* Osa, std::in
                    [](const platform::TBitmapa& Obraz) { return platform::EncodePng(Obraz); });
 }
 
+platform::TObrazTvaru PopisSnimku(const TBludisteData& Data, const TCasovaOsa* Osa,
+                                  std::int32_t Krok, const TSnimky& Snimky) {
+  platform::TObrazTvaru Obraz = PopisScenu(Data, Osa, Krok, Snimky.Stopa);
+  if (Snimky.Orez) {
+    platform::Orizni(Obraz, StranaKresby(Data.Sirka), StranaKresby(Data.Vyska));
+  }
+  if (Snimky.Trasy) {
+    AddTrasyExportu(Obraz, Data);
+  }
+  return Obraz;
+}
+
 }  // namespace orvela

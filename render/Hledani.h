@@ -10,6 +10,7 @@
 
 #include "maze/Blud.h"
 #include "platform/graphics/Bitmapa.h"
+#include "platform/graphics/Tvary.h"
 #include "render/CasoveOsy.h"
 
 namespace orvela {
@@ -58,5 +59,10 @@ platform::TBitmapa DrawSnimek(const TBludisteData& Data, const TCasovaOsa* Osa, 
 // drawn as Snimky says; empty when it could not be encoded.
 std::string ObrazekPng(const TBludisteData& Data, const TCasovaOsa* Osa, std::int32_t Krok,
                        const TSnimky& Snimky);
+
+// The same scene as shapes, for the vector files: its drawn area alone with Orez, every scout's
+// route over it with Trasy (Meritko is the files' to apply).
+platform::TObrazTvaru PopisSnimku(const TBludisteData& Data, const TCasovaOsa* Osa,
+                                  std::int32_t Krok, const TSnimky& Snimky);
 
 }  // namespace orvela

@@ -71,9 +71,8 @@ void TExportObrazu::Obrazek() {
   // every scout's route over the picture, as orvela-cli render --routes.
   const TSnimky Snimky = Okno_.MoznostiObrazku->Snimky(Pohled.Stopa());
   const TBludisteData& Data = Pohled.Zobrazeni().Data;
-  if (const auto Vektor =
-          VektorovyObrazek(SD_Export.FileName, Data, Pohled.OsaSceny(), Pohled.KrokSceny(),
-                           Snimky.Stopa, Snimky.Meritko, Snimky.Orez, Snimky.Trasy)) {
+  if (const auto Vektor = VektorovyObrazek(SD_Export.FileName, Data, Pohled.OsaSceny(),
+                                           Pohled.KrokSceny(), Snimky)) {
     ZapisObrazek(SD_Export.FileName, QByteArray::fromStdString(Vektor->Bytes), Vektor->Chyba);
     return;
   }

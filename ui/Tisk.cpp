@@ -20,8 +20,6 @@
 #include "platform/graphics/Surface.h"
 #include "platform/graphics/Vektor.h"
 #include "render/Renderer.h"
-#include "render/Trasy.h"
-#include "render/Tvary.h"
 
 namespace orvela {
 
@@ -99,9 +97,9 @@ std::optional<platform::TObrazTvaru> ReseniKTisku(const TBludiste& B) {
   if (Osa == nullptr) {
     return std::nullopt;
   }
-  platform::TObrazTvaru Obraz = PopisScenu(B, Osa.get(), -1, false);
-  platform::Orizni(Obraz, StranaKresby(B.Sirka), StranaKresby(B.Vyska));
-  return Obraz;
+  TSnimky Snimky;
+  Snimky.Orez = true;
+  return PopisSnimku(B, Osa.get(), -1, Snimky);
 }
 
 TTiskovyPodklad PodkladTisku(const QString& FileName, const TBludisteData& Data,
@@ -109,11 +107,13 @@ TTiskovyPodklad PodkladTisku(const QString& FileName, const TBludisteData& Data,
                              const TBludiste* Reseni, bool Trasy) {
   TTiskovyPodklad Podklad;
   Podklad.Titulek = TitulekKTisku(FileName);
-  Podklad.Scena = PopisScenu(Data, Osa, Krok, Stopa);
+  TSnimky Snimky;
+  Snimky.Orez = true;
+  Snimky.Stopa = Stopa;
+  Podklad.Scena = PopisSnimku(Data, Osa, Krok, Snimky);
   if (Trasy || dynamic_cast<const TOsaHlidek*>(Osa) != nullptr) {
     Podklad.Sipky = SipkyTras(Data);
   }
-  platform::Orizni(Podklad.Scena, StranaKresby(Data.Sirka), StranaKresby(Data.Vyska));
   if (Reseni != nullptr) {
     Podklad.Reseni = ReseniKTisku(*Reseni);
   }
@@ -176,22 +176,16 @@ int Tiskni(QPrinter& Printer, const TTiskovyPodklad& Podklad) {
 
 std::optional<TVektorovyObrazek> VektorovyObrazek(const QString& FileName,
                                                   const TBludisteData& Data, const TCasovaOsa* Osa,
-                                                  std::int32_t Krok, bool Stopa, int Meritko,
-                                                  bool Orez, bool Trasy) {
+                                                  std::int32_t Krok, const TSnimky& Snimky) {
   const QString Pripona = QFileInfo(FileName).suffix().toLower();
   const bool Svg = Pripona == QLatin1String("svg");
   if (!Svg && Pripona != QLatin1String("pdf")) {
     return std::nullopt;
   }
-  platform::TObrazTvaru Tvary = PopisScenu(Data, Osa, Krok, Stopa);
-  if (Orez) {
-    platform::Orizni(Tvary, StranaKresby(Data.Sirka), StranaKresby(Data.Vyska));
-  }
-  if (Trasy) {
-    AddTrasyExportu(Tvary, Data);
-  }
+  const platform::TObrazTvaru Tvary = PopisSnimku(Data, Osa, Krok, Snimky);
   TVektorovyObrazek Obrazek;
-  Obrazek.Bytes = Svg ? platform::EncodeSvg(Tvary, Meritko) : platform::EncodePdf(Tvary, Meritko);
+  Obrazek.Bytes =
+      Svg ? platform::EncodeSvg(Tvary, Snimky.Meritko) : platform::EncodePdf(Tvary, Snimky.Meritko);
   if (Obrazek.Bytes.empty()) {
     Obrazek.Chyba = TTisk::tr("obraz nelze zakodovat do %1").arg(Pripona.toUpper());
   }

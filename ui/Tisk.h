@@ -19,6 +19,7 @@
 #include "platform/graphics/Bitmapa.h"
 #include "platform/graphics/Tvary.h"
 #include "render/CasoveOsy.h"
+#include "render/Hledani.h"
 
 class QAction;
 class QImage;
@@ -69,19 +70,17 @@ void KresliStranu(QPainter& Painter, const QRectF& Plocha, const QString& Titule
 // number of pages printed; 0 when the printer could not start.
 int Tiskni(QPrinter& Printer, const TTiskovyPodklad& Podklad);
 
-// The view's picture (Data with Osa at step Krok, the trail with Stopa) as the vector file that
+// The view's picture (Data with Osa at step Krok, drawn as Snimky says) as the vector file that
 // FileName's extension names, .svg or .pdf in any case: its bytes, or, when they could not be
-// encoded, empty bytes and the reason. Nothing for any other name. With Orez the maze's drawn
-// area alone, each pixel Meritko units, as orvela-cli render --crop --scale writes it; with
-// Trasy every scout's route over it, as render --routes.
+// encoded, empty bytes and the reason. Nothing for any other name. The shapes are orvela-cli
+// render's (--crop, --scale, --routes).
 struct TVektorovyObrazek {
   std::string Bytes;
   QString Chyba;
 };
 std::optional<TVektorovyObrazek> VektorovyObrazek(const QString& FileName,
                                                   const TBludisteData& Data, const TCasovaOsa* Osa,
-                                                  std::int32_t Krok, bool Stopa, int Meritko = 1,
-                                                  bool Orez = false, bool Trasy = false);
+                                                  std::int32_t Krok, const TSnimky& Snimky);
 
 // The print command of a window: its menu items and its preview dialog.
 class TTisk : public QObject {
