@@ -347,9 +347,9 @@ bool TDXDraw::PaintDirectly(QPainter& Painter, const QRegion& Oblast, const QRec
     Smi &= Klip;
   }
   const QPoint Posun = ScrollOffset();
-  if (Surovy && OpakovaneZapisy_ != Surface_.Zapisy()) {
-    Opakovane_ = StejneRadky(Surface_.Image(), Modul_);
-    OpakovaneZapisy_ = Surface_.Zapisy();
+  if (Surovy && StejneZapisy_ != Surface_.Zapisy()) {
+    Stejne_ = StejneRadky(Surface_.Image(), Modul_);
+    StejneZapisy_ = Surface_.Zapisy();
   }
   uchar* Bity = Obraz.bits();
   const auto Radek = static_cast<std::ptrdiff_t>(Obraz.bytesPerLine() / sizeof(TPixel));
@@ -360,7 +360,7 @@ bool TDXDraw::PaintDirectly(QPainter& Painter, const QRegion& Oblast, const QRec
     const QPoint Scena = Cast.topLeft() - Odsazeni + Posun * Nasobek;
     if (Surovy) {
       CopyRadky(Cil, Surface_.Image(), {Scena.x(), Scena.y(), Cast.width(), Cast.height()},
-                Opakovane_);
+                Stejne_);
     } else {
       TDirectDrawSurface Plocha(std::move(Cil));
       Kreslic_(Plocha, TBod{Scena.x(), Scena.y()}, M.Roztec * Nasobek);

@@ -161,8 +161,8 @@ class TDXDraw : public QAbstractScrollArea {
   // they cannot be drawn where the painter paints.
   std::unique_ptr<TDirectDrawSurface> Zvetseny_;
   // The first of the surface's rows equal to each, as of the surface's count of writes.
-  std::vector<std::int32_t> Opakovane_;
-  std::uint64_t OpakovaneZapisy_ = ~std::uint64_t{0};
+  std::vector<std::int32_t> Stejne_;
+  std::uint64_t StejneZapisy_ = ~std::uint64_t{0};
 };
 
 }  // namespace platform
