@@ -224,8 +224,8 @@ void Procesy(benchmark::State& State, F&& Prikaz) {
 // The programs whose runs the ratios compare, one run of each in turn on the same file (the
 // empty program on none), so that a change of the machine's load between them falls on all of
 // them alike: an empty C++ program, check, render, and render to standard output (/dev/null),
-// whose difference to render is the writer of files' part (ReplaceFile: the folder's leftovers
-// looked for, the file and the folder synced, the name given).
+// whose difference to render is the writer of files' part (ReplaceFile: the file and the folder
+// synced, the name given).
 enum TProgram { Prazdny, Check, Render, NaVystup, Programu };
 constexpr const char* JmenaProgramu[Programu] = {"empty_ms", "check_ms", "render_ms", "stdout_ms"};
 
