@@ -13,6 +13,20 @@
 
 namespace orvela_bench {
 
+// The library's reading of the command line, which leaves the program's own arguments in argv;
+// false when it holds an argument the library does not know (it has said so), and the program
+// then ends with 1.
+inline bool ReadArguments(int& argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  return !benchmark::ReportUnrecognizedArguments(argc, argv);
+}
+
+// Runs the benchmarks the command line chose, reporting to Reporter, and ends the library's run.
+inline void RunBenchmarks(benchmark::BenchmarkReporter& Reporter) {
+  benchmark::RunSpecifiedBenchmarks(&Reporter);
+  benchmark::Shutdown();
+}
+
 // How a benchmark prints whether its target holds.
 inline const char* Splneno(bool Ano) {
   return Ano ? "met" : "NOT MET";

@@ -140,8 +140,7 @@ BENCHMARK(BM_FindBezpecnaCesta)->Repetitions(5)->ReportAggregatesOnly(true);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+  if (!orvela_bench::ReadArguments(argc, argv)) {
     return 1;
   }
   {
@@ -152,8 +151,7 @@ int main(int argc, char** argv) {
     }
   }
   orvela_bench::TZapisovac Zapisovac;
-  benchmark::RunSpecifiedBenchmarks(&Zapisovac);
-  benchmark::Shutdown();
+  orvela_bench::RunBenchmarks(Zapisovac);
 
   std::printf(
       "\nFindPrekazky's CPU time as a ratio to FindCesta's, cycling through 1,000 mazes of each "

@@ -320,13 +320,11 @@ BENCHMARK(BM_AnimateSpread)->Arg(0)->Arg(1)->Apply(Opakovane);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+  if (!orvela_bench::ReadArguments(argc, argv)) {
     return 1;
   }
   orvela_bench::TZapisovac Zapisovac;
-  benchmark::RunSpecifiedBenchmarks(&Zapisovac);
-  benchmark::Shutdown();
+  orvela_bench::RunBenchmarks(Zapisovac);
 
   // The processor times of the runs as the benchmarks measured them, in milliseconds: the
   // tool's runs as the median run of each program over all repetitions.

@@ -98,13 +98,11 @@ BENCHMARK(BM_HolaVypln)->Repetitions(5)->ReportAggregatesOnly(true);
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+  if (!orvela_bench::ReadArguments(argc, argv)) {
     return 1;
   }
   orvela_bench::TZapisovac Zapisovac;
-  benchmark::RunSpecifiedBenchmarks(&Zapisovac);
-  benchmark::Shutdown();
+  orvela_bench::RunBenchmarks(Zapisovac);
 
   const double Hola = Zapisovac.Cas("BM_HolaVypln/");
   const double SeZmenou = Zapisovac.Cas("BM_FillOblast/1");

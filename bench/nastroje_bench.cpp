@@ -6,13 +6,13 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QTemporaryDir>
 #include <cstdio>
-#include <cstdlib>
-#include <map>
 #include <string>
-#include <vector>
 
+#include "bench/Zapisovac.h"
 #include "render/Renderer.h"
+#include "tests/support/OffscreenObrazovka.h"
 #include "ui/Main.h"
 
 namespace {
@@ -68,28 +68,14 @@ void BM_NahledObdelniku(benchmark::State& State) {
 }
 BENCHMARK(BM_NahledObdelniku)->Unit(benchmark::kMicrosecond);
 
-class TRatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& Reports) override {
-    ConsoleReporter::ReportRuns(Reports);
-    for (const Run& R : Reports) {
-      if (R.run_type == Run::RT_Iteration || R.aggregate_name == "mean") {
-        CpuTimes[R.run_name.function_name] = R.GetAdjustedCPUTime();
-      }
-    }
-  }
-  std::map<std::string, double> CpuTimes;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (std::getenv("QT_QPA_PLATFORM") == nullptr) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 1);
-  }
+  // The offscreen platform, with settings of the run's own rather than the user's.
+  const QTemporaryDir Slozka;
+  orvela::test::UseOffscreenScreen(Slozka.path(), "1920x1200");
   QApplication Application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+  if (!orvela_bench::ReadArguments(argc, argv)) {
     return 1;
   }
   orvela::TF_Main Main;
@@ -97,15 +83,12 @@ int main(int argc, char** argv) {
   Main.Dokument.ZacniZnovu();
   Window = &Main;
 
-  TRatioReporter Reporter;
-  benchmark::RunSpecifiedBenchmarks(&Reporter);
-  benchmark::Shutdown();
+  orvela_bench::TZapisovac Zapisovac;
+  orvela_bench::RunBenchmarks(Zapisovac);
 
-  const auto Nahled = Reporter.CpuTimes.find("BM_NahledObdelniku");
-  const auto Celek = Reporter.CpuTimes.find("BM_Prekreslit");
-  const double Pomer = (Nahled == Reporter.CpuTimes.end() || Celek == Reporter.CpuTimes.end())
-                           ? -1.0
-                           : Nahled->second / Celek->second;
+  const double Nahled = Zapisovac.Cas("BM_NahledObdelniku/");
+  const double Celek = Zapisovac.Cas("BM_Prekreslit/");
+  const double Pomer = Nahled <= 0 || Celek <= 0 ? -1.0 : Nahled / Celek;
   std::printf("rectangle preview frame / full redraw: %.2f (at most 1.5)\n", Pomer);
   return 0;
 }

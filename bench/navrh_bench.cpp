@@ -119,8 +119,7 @@ BENCHMARK(BM_CountNebezpeci)->Arg(0)->Arg(1)->Repetitions(5)->ReportAggregatesOn
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+  if (!orvela_bench::ReadArguments(argc, argv)) {
     return 1;
   }
   for (int Ktere = 0; Ktere < 2; ++Ktere) {
@@ -134,8 +133,7 @@ int main(int argc, char** argv) {
     }
   }
   orvela_bench::TZapisovac Zapisovac;
-  benchmark::RunSpecifiedBenchmarks(&Zapisovac);
-  benchmark::Shutdown();
+  orvela_bench::RunBenchmarks(Zapisovac);
 
   const double Kolo = Zapisovac.Cas("BM_LevelCandidates/");
   if (Kolo > 0) {

@@ -82,8 +82,7 @@ BENCHMARK(BM_PrehledUrovne)
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+  if (!orvela_bench::ReadArguments(argc, argv)) {
     return 1;
   }
   // The three contents are what they are named: no way, a way, a way.
@@ -95,8 +94,7 @@ int main(int argc, char** argv) {
     }
   }
   orvela_bench::TZapisovac Zapisovac;
-  benchmark::RunSpecifiedBenchmarks(&Zapisovac);
-  benchmark::Shutdown();
+  orvela_bench::RunBenchmarks(Zapisovac);
 
   std::printf("All the level panel's figures of one content:\n");
   const char* const Jmena[3] = {"80 x 80, 64 scouts, no way", "80 x 80, 64 scouts, a way",

@@ -14,11 +14,10 @@
 #include <QTemporaryDir>
 #include <cstdint>
 #include <cstdio>
-#include <cstdlib>
 #include <map>
 #include <string>
-#include <vector>
 
+#include "bench/Zapisovac.h"
 #include "maze/Generator.h"
 #include "render/Renderer.h"
 #include "tests/support/OffscreenObrazovka.h"
@@ -253,25 +252,6 @@ void BM_TahKrok(benchmark::State& State) {
 }
 BENCHMARK(BM_TahKrok)->Unit(benchmark::kMicrosecond);
 
-// Keeps the time per iteration of each benchmark while the console shows the usual table.
-class TRatioReporter : public benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& Reports) override {
-    ConsoleReporter::ReportRuns(Reports);
-    for (const Run& R : Reports) {
-      // With repetitions the mean stands for the benchmark.
-      if (R.run_type == Run::RT_Iteration || R.aggregate_name == "mean") {
-        const std::string Name =
-            R.run_name.function_name + (R.run_name.args.empty() ? "" : "/" + R.run_name.args);
-        RealTimes[Name] = R.GetAdjustedRealTime();
-        CpuTimes[Name] = R.GetAdjustedCPUTime();
-      }
-    }
-  }
-  std::map<std::string, double> RealTimes;
-  std::map<std::string, double> CpuTimes;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -279,8 +259,7 @@ int main(int argc, char** argv) {
   const QTemporaryDir Slozka;
   orvela::test::UseOffscreenScreen(Slozka.path(), "1920x1200");
   QApplication Application(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+  if (!orvela_bench::ReadArguments(argc, argv)) {
     return 1;
   }
 
@@ -293,46 +272,44 @@ int main(int argc, char** argv) {
   Window = &Main;
   StartupSize = Main.size();
 
-  TRatioReporter Reporter;
-  benchmark::RunSpecifiedBenchmarks(&Reporter);
-  benchmark::Shutdown();
+  orvela_bench::TZapisovac Zapisovac;
+  orvela_bench::RunBenchmarks(Zapisovac);
 
   // On a shared machine the processor time is the steadier of the two. A ratio is -1 when one
-  // of its benchmarks did not run.
-  const auto Ratio = [](const std::map<std::string, double>& Times, const char* Top,
-                        const char* Bottom) {
-    const auto Upper = Times.find(Top);
-    const auto Lower = Times.find(Bottom);
-    if (Upper == Times.end() || Lower == Times.end() || Lower->second <= 0) {
-      return -1.0;
-    }
-    return Upper->second / Lower->second;
+  // of its benchmarks did not run. Names as the reporter keeps them: "BM_X/1", "BM_Fill/".
+  const auto Ratio = [](const auto& Time, const std::string& Top, const std::string& Bottom) {
+    const double Upper = Time(Top);
+    const double Lower = Time(Bottom);
+    return Upper <= 0 || Lower <= 0 ? -1.0 : Upper / Lower;
   };
+  const auto Cpu = [&](const std::string& Jmeno) { return Zapisovac.Cas(Jmeno); };
+  const auto Realny = [&](const std::string& Jmeno) { return Zapisovac.Realny(Jmeno); };
   // Each target printed with the measured processor-time ratio and whether it is met; a ratio
   // without a target (0) is printed alone.
-  const auto Line = [&](const std::string& What, const std::string& Top, const char* Bottom,
+  const auto Line = [&](const std::string& What, const std::string& Top, const std::string& Bottom,
                         double Target, double Scale) {
-    const double Real = Ratio(Reporter.RealTimes, Top.c_str(), Bottom);
-    const double Cpu = Ratio(Reporter.CpuTimes, Top.c_str(), Bottom);
-    if (Real < 0) {
+    const double Real = Ratio(Realny, Top, Bottom);
+    const double Procesor = Ratio(Cpu, Top, Bottom);
+    if (Real < 0 || Procesor < 0) {
       return;
     }
     if (Target <= 0) {
-      std::printf("%-40s %5.2f (real time %5.2f)\n", What.c_str(), Cpu * Scale, Real * Scale);
+      std::printf("%-40s %5.2f (real time %5.2f)\n", What.c_str(), Procesor * Scale, Real * Scale);
       return;
     }
-    std::printf("%-40s %5.2f (real time %5.2f), target <= %.1f: %s\n", What.c_str(), Cpu * Scale,
-                Real * Scale, Target, Cpu * Scale <= Target ? "met" : "NOT MET");
+    std::printf("%-40s %5.2f (real time %5.2f), target <= %.1f: %s\n", What.c_str(),
+                Procesor * Scale, Real * Scale, Target,
+                orvela_bench::Splneno(Procesor * Scale <= Target));
   };
   std::printf("\nAs a ratio to a bare fill of the 820 x 820 surface, in processor time:\n");
   for (int Which = 0; Which < 3; ++Which) {
     Line(std::string("redraw ") + MazeNames[Which] + " / fill",
-         "BM_Prekreslit/" + std::to_string(Which), "BM_Fill", 3, 1);
+         "BM_Prekreslit/" + std::to_string(Which), "BM_Fill/", 3, 1);
   }
   const double Surface = double{orvela::VelikostPlochy} * orvela::VelikostPlochy;
   if (PresentPixels > 0) {
-    Line("present at 100 % / fill", "BM_Present", "BM_Fill", 1.5, 1);
-    Line("present at 100 % / fill of as many pixels", "BM_Present", "BM_Fill", 1.5,
+    Line("present at 100 % / fill", "BM_Present/", "BM_Fill/", 1.5, 1);
+    Line("present at 100 % / fill of as many pixels", "BM_Present/", "BM_Fill/", 1.5,
          Surface / PresentPixels);
   }
   std::printf("As a ratio to a bare fill of the same area (the visible area, the drawn area):\n");
@@ -340,13 +317,13 @@ int main(int argc, char** argv) {
     const int Which = Run.first;
     const std::string Arg = "/" + std::to_string(Which);
     Line(std::string("zoomed present ") + ZoomNames[Which] + " / fill", "BM_ZoomPresent" + Arg,
-         ("BM_ZoomFill" + Arg).c_str(), 3, 1);
+         "BM_ZoomFill" + Arg, 3, 1);
   }
   for (const int Roztec : {7, 10}) {
     const std::string Arg = "/" + std::to_string(Roztec);
     Line("renderer Generated80 at pitch " + std::to_string(Roztec) + " / fill", "BM_Renderer" + Arg,
-         ("BM_RendererFill" + Arg).c_str(), 0, 1);
+         "BM_RendererFill" + Arg, 0, 1);
   }
-  Line("stroke step / redraw Fullest80", "BM_TahKrok", "BM_Prekreslit/0", 1.5, 1);
+  Line("stroke step / redraw Fullest80", "BM_TahKrok/", "BM_Prekreslit/0", 1.5, 1);
   return 0;
 }

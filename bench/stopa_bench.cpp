@@ -98,13 +98,11 @@ BENCHMARK(BM_AnimationOfSpread)
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+  if (!orvela_bench::ReadArguments(argc, argv)) {
     return 1;
   }
   orvela_bench::TZapisovac Zapisovac;
-  benchmark::RunSpecifiedBenchmarks(&Zapisovac);
-  benchmark::Shutdown();
+  orvela_bench::RunBenchmarks(Zapisovac);
 
   const double Krok = 1e3 / 60;  // ms a step at 60 steps per second
   std::printf(
