@@ -205,14 +205,6 @@ platform::TBitmapa DrawSnimek(const TBludisteData& Data, const TCasovaOsa* Osa, 
   });
 }
 
-std::string ObrazekPng(const TBludisteData& Data, const TCasovaOsa* Osa, std::int32_t Krok,
-                       const TSnimky& Snimky) {
-  const TRenderer Renderer;
-  platform::TDirectDrawSurface Surface(VelikostPlochy, VelikostPlochy);
-  return SeSnimkem(Renderer, Surface, Data, Osa, Krok, Snimky,
-                   [](const platform::TBitmapa& Obraz) { return platform::EncodePng(Obraz); });
-}
-
 platform::TObrazTvaru PopisSnimku(const TBludisteData& Data, const TCasovaOsa* Osa,
                                   std::int32_t Krok, const TSnimky& Snimky) {
   platform::TObrazTvaru Obraz = PopisScenu(Data, Osa, Krok, Snimky.Stopa);

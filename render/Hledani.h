@@ -55,11 +55,6 @@ platform::TBitmapa UpravSnimek(const platform::TBitmapa& Plocha, const TBludiste
 platform::TBitmapa DrawSnimek(const TBludisteData& Data, const TCasovaOsa* Osa, std::int32_t Krok,
                               const TSnimky& Snimky);
 
-// The PNG file's bytes of the scene of Data with Osa (null: none) at step Krok (-1 its whole),
-// drawn as Snimky says; empty when it could not be encoded.
-std::string ObrazekPng(const TBludisteData& Data, const TCasovaOsa* Osa, std::int32_t Krok,
-                       const TSnimky& Snimky);
-
 // The same scene as shapes, for the vector files: its drawn area alone with Orez, every scout's
 // route over it with Trasy (Meritko is the files' to apply).
 platform::TObrazTvaru PopisSnimku(const TBludisteData& Data, const TCasovaOsa* Osa,

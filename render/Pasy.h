@@ -32,7 +32,8 @@ bool DrawSnimekPoPasech(const TBludisteData& Data, const TCasovaOsa* Osa, std::i
                         const TSnimky& Snimky, const platform::TPouzijPas& Pouzij,
                         int Radku = VyskaPasu);
 
-// ObrazekPng's bytes, the picture drawn band by band; empty when it could not be encoded.
+// The PNG file's bytes of DrawSnimek's picture, drawn band by band; empty when it could not be
+// encoded.
 std::string ObrazekPngPoPasech(const TBludisteData& Data, const TCasovaOsa* Osa, std::int32_t Krok,
                                const TSnimky& Snimky, int Radku = VyskaPasu);
 

@@ -1,7 +1,7 @@
 // render's picture drawn band by band (render/Pasy.h) against the whole picture: the bands' rows
-// are DrawSnimek's and the PNG file is ObrazekPng's, byte for byte, for every timeline, step,
-// trail, crop, scale and routes, at band heights from one row to more than the picture. And the
-// encoder of bands (platform::EncodePng of bands) gives the file of the whole picture for
+// are DrawSnimek's and the PNG file is the whole picture's, byte for byte, for every timeline,
+// step, trail, crop, scale and routes, at band heights from one row to more than the picture. And
+// the encoder of bands (platform::EncodePng of bands) gives the file of the whole picture for
 // pictures of any colours cut anywhere, and nothing for bands that do not make up the picture.
 #include <gtest/gtest.h>
 
@@ -87,7 +87,7 @@ TEST_P(PasyTest, BandsGiveTheWholePicturesRowsAndPngBytes) {
   const TBitmapa Cely = orvela::DrawSnimek(*B, Osa.get(), Krok, Snimky);
   const platform::TBod Velikost = orvela::VelikostSnimku(*B, Snimky);
   EXPECT_EQ(Velikost, (platform::TBod{Cely.Width(), Cely.Height()}));
-  const std::string Png = orvela::ObrazekPng(*B, Osa.get(), Krok, Snimky);
+  const std::string Png = platform::EncodePng(Cely);
   const testing_support::TPng Zpet = testing_support::DecodePng(Png);
   ASSERT_EQ(Zpet.Error, "");
   EXPECT_EQ(Zpet.Obraz, Cely);
