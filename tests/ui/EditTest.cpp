@@ -53,13 +53,7 @@ class EditTest : public MainWindowTest {
   }
 
   QString PathOf(const char* Name) const { return Dir.filePath(QString::fromLatin1(Name)); }
-  QByteArray Saved(const char* Name) {
-    Dialogs.SaveAnswers.push_back(PathOf(Name));
-    Main.MI_SaveAs->trigger();
-    QFile File(PathOf(Name));
-    EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << Name;
-    return File.readAll();
-  }
+  QByteArray Saved(const char* Name) { return SavedAs(PathOf(Name)); }
 
   // The scout dialog shown by a click on Cell with "Pridat zveda", with Type run inside it.
   testing_support::TModalRun AddScout(TPoint Cell,

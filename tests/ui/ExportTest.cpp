@@ -4,7 +4,6 @@
 // step; and "Otevrit" of another maze leaves nothing of the previous maze's results in the labels.
 #include <QAction>
 #include <QCheckBox>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
@@ -101,18 +100,7 @@ class ExportTest : public MainWindowTest {
     ASSERT_TRUE(QTest::qWaitFor([&] { return Main.DXD_Main->hasFocus(); }));
   }
   // The pixels in which two pictures of one size differ.
-  static int Ruzne(const QImage& A, const QImage& B) {
-    const QImage X = A.convertToFormat(QImage::Format_RGB32);
-    const QImage Y = B.convertToFormat(QImage::Format_RGB32);
-    EXPECT_EQ(X.size(), Y.size());
-    int N = 0;
-    for (int R = 0; R < std::min(X.height(), Y.height()); ++R) {
-      for (int C = 0; C < std::min(X.width(), Y.width()); ++C) {
-        N += (X.pixel(C, R) & 0xFFFFFF) != (Y.pixel(C, R) & 0xFFFFFF) ? 1 : 0;
-      }
-    }
-    return N;
-  }
+  static int Ruzne(const QImage& A, const QImage& B) { return DifferingPixels(A, B); }
   QTemporaryDir Slozka;
 };
 

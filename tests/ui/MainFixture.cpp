@@ -1,5 +1,6 @@
 #include "tests/ui/MainFixture.h"
 
+#include <QFile>
 #include <QPushButton>
 #include <QTest>
 #include <algorithm>
@@ -107,6 +108,27 @@ TCells MainWindowTest::PatrolStep(int K) {
 
 void MainWindowTest::Click(QPushButton* Button) {
   QTest::mouseClick(Button, Qt::LeftButton);
+}
+
+QByteArray MainWindowTest::SavedAs(const QString& Path) {
+  Dialogs.SaveAnswers.push_back(Path);
+  Main.MI_SaveAs->trigger();
+  QFile File(Path);
+  EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << Path.toStdString();
+  return File.readAll();
+}
+
+int DifferingPixels(const QImage& A, const QImage& B) {
+  const QImage X = A.convertToFormat(QImage::Format_RGB32);
+  const QImage Y = B.convertToFormat(QImage::Format_RGB32);
+  EXPECT_EQ(X.size(), Y.size());
+  int N = 0;
+  for (int R = 0; R < std::min(X.height(), Y.height()); ++R) {
+    for (int C = 0; C < std::min(X.width(), Y.width()); ++C) {
+      N += (X.pixel(C, R) & 0xFFFFFF) != (Y.pixel(C, R) & 0xFFFFFF) ? 1 : 0;
+    }
+  }
+  return N;
 }
 
 QRgb MainWindowTest::Pixel(int X, int Y) const {

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QByteArray>
 #include <QImage>
 #include <QPoint>
 #include <QRgb>
@@ -61,6 +62,10 @@ using TCells = std::set<orvela::TPoint, TCellLess>;
 
 std::string ToString(const orvela::TPoint& P);
 
+// How many pixels of A and B differ in colour (alpha left out), over the part both cover; the two
+// are expected to be of one size.
+int DifferingPixels(const QImage& A, const QImage& B);
+
 // The centre pixel of a cell's square on the drawing surface.
 inline QPoint Centre(orvela::TPoint Cell) {
   return QPoint(10 * Cell.X + 5, 10 * Cell.Y + 5);
@@ -96,6 +101,8 @@ class MainWindowTest : public ::testing::Test {
   char16_t CellOf(orvela::TPoint P) { return Maze().Pole[P.X][P.Y]; }
 
   void Click(QPushButton* Button);
+  // "Ulozit jako..." answered with Path: the bytes it wrote there.
+  QByteArray SavedAs(const QString& Path);
   QRgb Pixel(int X, int Y) const;
   // The colour of a cell's square, read at its bottom-right pixel, which no icon covers.
   QRgb CellColour(orvela::TPoint Cell) const { return Pixel(10 * Cell.X + 9, 10 * Cell.Y + 9); }

@@ -6,7 +6,6 @@
 // and then pixel for pixel what orvela-cli render --routes writes.
 #include <QAction>
 #include <QCheckBox>
-#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
@@ -91,13 +90,7 @@ class PatrolTest : public MainWindowTest {
   }
 
   QString PathOf(const char* Name) const { return Dir.filePath(QString::fromLatin1(Name)); }
-  QByteArray Saved(const char* Name) {
-    Dialogs.SaveAnswers.push_back(PathOf(Name));
-    Main.MI_SaveAs->trigger();
-    QFile File(PathOf(Name));
-    EXPECT_TRUE(File.open(QIODevice::ReadOnly)) << Name;
-    return File.readAll();
-  }
+  QByteArray Saved(const char* Name) { return SavedAs(PathOf(Name)); }
 
   QTemporaryDir Dir;
 };
@@ -399,16 +392,7 @@ class PatrolExportTest : public PatrolTest {
   static QImage Read(const QString& Name) {
     return QImage::fromData(ReadBytes(Name), "PNG").convertToFormat(QImage::Format_RGB32);
   }
-  static int Ruzne(const QImage& A, const QImage& B) {
-    EXPECT_EQ(A.size(), B.size());
-    int N = 0;
-    for (int R = 0; R < std::min(A.height(), B.height()); ++R) {
-      for (int C = 0; C < std::min(A.width(), B.width()); ++C) {
-        N += (A.pixel(C, R) & 0xFFFFFF) != (B.pixel(C, R) & 0xFFFFFF) ? 1 : 0;
-      }
-    }
-    return N;
-  }
+  static int Ruzne(const QImage& A, const QImage& B) { return DifferingPixels(A, B); }
 };
 
 // With the routes shown and a scout selected, the exported picture holds no route unless
